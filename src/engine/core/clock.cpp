@@ -1,0 +1,67 @@
+#include "engine/core/clock.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+
+namespace engine {
+namespace {
+
+class DeviceClock : public Clock {
+public:
+    double SteadySeconds() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    }
+
+    DateTime UtcNow() const override {
+        using Ticks = std::chrono::duration<std::int64_t, std::ratio<1, TimeSpan::TicksPerSecond>>;
+        const auto sinceEpoch = std::chrono::duration_cast<Ticks>(std::chrono::system_clock::now().time_since_epoch());
+        return DateTime::UnixEpoch() + TimeSpan{sinceEpoch.count()};
+    }
+
+    TimeSpan UtcOffset(DateTime at) const override {
+        const auto seconds = static_cast<std::time_t>(at.UnixSeconds());
+        std::tm local{};
+        return localtime_r(&seconds, &local) ? TimeSpan::FromSeconds(static_cast<double>(local.tm_gmtoff)) : TimeSpan{};
+    }
+};
+
+std::atomic<const Clock*> installed = nullptr;
+
+}  // namespace
+
+const Clock& Clock::Current() {
+    static const DeviceClock device;
+    const Clock* clock = installed;
+    return clock ? *clock : device;
+}
+
+void Clock::Install(const Clock* clock) {
+    installed = clock;
+}
+
+void VirtualClock::Advance(double seconds) {
+    const TimeSpan span = TimeSpan::FromSeconds(std::max(seconds, 0.0));
+    _steadyTicks = (TimeSpan{_steadyTicks} + span).Ticks;
+    SetUtc(UtcNow() + span);
+}
+
+void Time::Restart() {
+    _delta = _unscaledDelta = 0;
+    _scale = 1;
+    _scaled = _unscaled = _lastFrame = 0;
+    _start = Clock::Current().SteadySeconds();
+    _frameCount = 0;
+}
+
+void Time::BeginFrame() {
+    const double now = Real();
+    _unscaledDelta = std::min(static_cast<float>(now - _lastFrame), MaxDelta);
+    _lastFrame = now;
+    _delta = _unscaledDelta * _scale;
+    _scaled += _delta;
+    _unscaled += _unscaledDelta;
+    ++_frameCount;
+}
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/core/date_time.h"
+
+namespace engine {
+
+// The one source of time. Game code reads it through Time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Seconds since some fixed moment; never goes back, whatever is done to the device's date.
+    virtual double SteadySeconds() const = 0;
+    virtual DateTime UtcNow() const = 0;
+    // Local time minus UTC, around that moment.
+    virtual TimeSpan UtcOffset(DateTime at) const = 0;
+
+    // The device's clock, unless another was installed.
+    static const Clock& Current();
+    // Null brings the device's clock back.
+    static void Install(const Clock* clock);
+};
+
+// A clock that moves only when it is told to; for tests and the driver.
+class VirtualClock : public Clock {
+public:
+    explicit VirtualClock(DateTime start = DateTime::FromCivil(2027, 1, 4, 12)) : _utcTicks(start.Ticks) {}
+
+    // Lets time pass.
+    void Advance(double seconds);
+    // Changes the date as the device's owner could, without any time passing.
+    void SetUtc(DateTime now) { _utcTicks = now.Ticks; }
+    void SetUtcOffset(TimeSpan offset) { _offset = offset; }
+
+    double SteadySeconds() const override { return TimeSpan{_steadyTicks}.TotalSeconds(); }
+    DateTime UtcNow() const override { return {_utcTicks, DateTimeKind::Utc}; }
+    TimeSpan UtcOffset(DateTime) const override { return _offset; }
+
+private:
+    // Atomic because load workers read the date.
+    std::atomic<std::int64_t> _steadyTicks = 0;
+    std::atomic<std::int64_t> _utcTicks;
+    TimeSpan _offset;
+};
+
+// Time as the game sees it. All but Real and the dates stay the same throughout a frame.
+class Time {
+public:
+    // No frame counts for more than this, so that a hitch or a pause does not throw things across the screen.
+    static constexpr float MaxDelta = 1.0f / 3;
+
+    // This frame's step, times the time scale.
+    static float Delta() { return _delta; }
+    static float UnscaledDelta() { return _unscaledDelta; }
+    // The sum of all steps so far.
+    static double Scaled() { return _scaled; }
+    static double Unscaled() { return _unscaled; }
+    // Seconds since start-up, pauses included.
+    static double Real() { return Clock::Current().SteadySeconds() - _start; }
+    static std::int64_t FrameCount() { return _frameCount; }
+
+    static float Scale() { return _scale; }
+    static void SetScale(float scale) { _scale = scale > 0 ? scale : 0; }
+
+    static DateTime UtcNow() { return Clock::Current().UtcNow(); }
+    static DateTime LocalNow() { return UtcNow().ToLocal(); }
+
+private:
+    friend class Engine;
+    static void Restart();
+    static void BeginFrame();
+
+    static inline float _delta = 0;
+    static inline float _unscaledDelta = 0;
+    static inline float _scale = 1;
+    static inline double _scaled = 0;
+    static inline double _unscaled = 0;
+    static inline double _start = 0;
+    static inline double _lastFrame = 0;
+    static inline std::int64_t _frameCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+// The surface that the game is shown on. Screen positions are pixels from its lower left corner.
+class Screen {
+public:
+    static int Width() { return PixelSize().x; }
+    static int Height() { return PixelSize().y; }
+    static Vec2 Size() { return PixelSize(); }
+    static glm::ivec2 PixelSize();
+    // The part that no notch or rounded corner covers; on the desktop, all of it.
+    static Rect SafeArea() { return Rect::FromMinMax({0, 0}, Size()); }
+    // The window stands for a phone, so this is the density that a phone would have at this resolution.
+    static float Dpi();
+
+    // For the host, when the window has changed.
+    static void Resize(glm::ivec2 size);
+};
+
+}  // namespace engine
