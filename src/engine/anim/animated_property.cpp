@@ -18,7 +18,8 @@ MemberPath MemberPath::Resolve(SceneObject& root, std::string_view text) {
     const std::size_t colon = text.find(':');
     if (colon == std::string_view::npos) return {root, text};
     const Ref<SceneObject> object = root.Find(text.substr(0, colon));
-    if (!object) throw CheckError(fmt::format("there is no object '{}' below '{}'", text.substr(0, colon), root.Name()));
+    if (!object)
+        throw CheckError(fmt::format("there is no object '{}' below '{}'", text.substr(0, colon), root.Name()));
     return {object, text.substr(colon + 1)};
 }
 
@@ -40,8 +41,8 @@ void AnimatedProperty::FindInComponent(std::string_view member) {
         if (_field || _isEnabledFlag) return;
         throw CheckError(fmt::format("{} has no field '{}'", member.substr(0, dot), name));
     }
-    throw CheckError(fmt::format("'{}' has no '{}'; name active, a key such as scale, or Component.Field",
-                                 _object->Name(), member));
+    throw CheckError(
+        fmt::format("'{}' has no '{}'; name active, a key such as scale, or Component.Field", _object->Name(), member));
 }
 
 Vec4 AnimatedProperty::Get() const {

@@ -3,8 +3,8 @@
 #include <fmt/core.h>
 
 #include "engine/core/clock.h"
-#include "engine/core/guard.h"
 #include "engine/core/fields.h"
+#include "engine/core/guard.h"
 #include "engine/scene/engine.h"
 
 namespace engine {

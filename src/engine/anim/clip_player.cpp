@@ -41,7 +41,8 @@ void ClipPlayer::Release() {
 
 void ClipPlayer::Seek(float time) {
     const std::vector<ClipEvent>& events = _clip->Events();
-    _nextEvent = static_cast<std::size_t>(std::ranges::lower_bound(events, time, {}, &ClipEvent::Time) - events.begin());
+    _nextEvent =
+        static_cast<std::size_t>(std::ranges::lower_bound(events, time, {}, &ClipEvent::Time) - events.begin());
     _time = time;
     _showing = false;
 }

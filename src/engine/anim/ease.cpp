@@ -23,21 +23,21 @@ float Drop(float t) {
 float EaseIn(Family family, float t, float overshoot) {
     constexpr float elasticPeriod = 0.3f;
     switch (family) {
-    case Family::Sine: return 1 - std::cos(t * Pi / 2);
-    case Family::Quad: return t * t;
-    case Family::Cubic: return t * t * t;
-    case Family::Quart: return t * t * t * t;
-    case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return std::exp2(10 * (t - 1));
-    case Family::Circ: return 1 - std::sqrt(1 - t * t);
-    case Family::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / elasticPeriod);
-    case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
-    case Family::Bounce: return 1 - Drop(1 - t);
+        case Family::Sine: return 1 - std::cos(t * Pi / 2);
+        case Family::Quad: return t * t;
+        case Family::Cubic: return t * t * t;
+        case Family::Quart: return t * t * t * t;
+        case Family::Quint: return t * t * t * t * t;
+        case Family::Expo: return std::exp2(10 * (t - 1));
+        case Family::Circ: return 1 - std::sqrt(1 - t * t);
+        case Family::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * Pi / elasticPeriod);
+        case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
+        case Family::Bounce: return 1 - Drop(1 - t);
     }
     return t;
 }
 
-} // namespace
+}  // namespace
 
 float EvaluateEase(Ease ease, float t, float overshoot) {
     if (t >= 1) return 1;
@@ -56,4 +56,4 @@ float EvaluateEase(Ease ease, float t, float overshoot) {
     return t < 0.5f ? EaseIn(family, 2 * t, overshoot) / 2 : 1 - EaseIn(family, 2 - 2 * t, overshoot) / 2;
 }
 
-} // namespace engine
+}  // namespace engine

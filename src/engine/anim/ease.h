@@ -33,4 +33,4 @@ inline constexpr float DefaultOvershoot = 1.70158f;
 // Exactly 0 at and before t = 0, exactly 1 at and after t = 1. Only the Back eases read `overshoot`.
 float EvaluateEase(Ease ease, float t, float overshoot = DefaultOvershoot);
 
-} // namespace engine
+}  // namespace engine

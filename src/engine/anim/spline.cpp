@@ -95,7 +95,8 @@ void Spline::AddSmoothSegment(int index) {
 SplineSample Spline::SampleAtDistance(float distance) const {
     if (_stations.empty()) throw std::logic_error(Path() + " has no points");
     if (_closed) distance = Repeat(distance, Length());
-    const auto to = std::ranges::upper_bound(_stations.begin() + 1, _stations.end() - 1, distance, {}, &Station::Distance);
+    const auto to =
+        std::ranges::upper_bound(_stations.begin() + 1, _stations.end() - 1, distance, {}, &Station::Distance);
     const auto from = to - 1;
     const float t = InverseLerp(from->Distance, to->Distance, distance);
     const Vec3 tangent(DirectionOf(Lerp(from->Tangent, to->Tangent, t)), 0);

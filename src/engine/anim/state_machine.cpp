@@ -48,12 +48,12 @@ Transition ReadTransition(const Value::Entry& entry) {
 
 bool Condition::HoldsFor(float value) const {
     switch (Kind) {
-    case Test::Equal: return value == Operand;
-    case Test::NotEqual: return value != Operand;
-    case Test::Less: return value < Operand;
-    case Test::LessOrEqual: return value <= Operand;
-    case Test::Greater: return value > Operand;
-    case Test::GreaterOrEqual: return value >= Operand;
+        case Test::Equal: return value == Operand;
+        case Test::NotEqual: return value != Operand;
+        case Test::Less: return value < Operand;
+        case Test::LessOrEqual: return value <= Operand;
+        case Test::Greater: return value > Operand;
+        case Test::GreaterOrEqual: return value >= Operand;
     }
     return false;
 }

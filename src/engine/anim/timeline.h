@@ -32,7 +32,7 @@ public:
     void MoveForwardTo(float position, Notify notify);
     void MoveBackTo(float position, Notify notify);
 
-    Lifetime Owner; // what the timeline writes to
+    Lifetime Owner;   // what the timeline writes to
     Lifetime Target;  // what it is killed, completed and counted by
     float CycleSeconds;
     float DelayLeft = 0;
@@ -70,7 +70,8 @@ private:
 // Hands its eased progress to a function.
 class ProgressTimeline : public Timeline {
 public:
-    ProgressTimeline(const Tracked& owner, float seconds, std::function<void(float)> apply, std::function<void()> begin);
+    ProgressTimeline(const Tracked& owner, float seconds, std::function<void(float)> apply,
+                     std::function<void()> begin);
 
 private:
     void Begin() override;

@@ -220,7 +220,8 @@ Sequence TweenSequence(const Tracked& target) {
 
 Tween TweenProgress(const Tracked& target, float seconds, std::function<void(float)> apply,
                     std::function<void()> begin) {
-    return Tween(Tweens().Adopt(std::make_shared<ProgressTimeline>(target, seconds, std::move(apply), std::move(begin))));
+    return Tween(
+        Tweens().Adopt(std::make_shared<ProgressTimeline>(target, seconds, std::move(apply), std::move(begin))));
 }
 
 Tween TweenPunch(const Tracked& target, float seconds, int vibrato, float elasticity, std::function<void(float)> add) {

@@ -126,8 +126,7 @@ Tween TweenBetween(const Tracked& target, const T& from, const std::type_identit
 // The same for a field that is a member of `target`.
 template <class T>
 Tween TweenField(const Tracked& target, T& field, const std::type_identity_t<T>& to, float seconds) {
-    return TweenValue(
-        target, [&field] { return field; }, [&field](const T& value) { field = value; }, to, seconds);
+    return TweenValue(target, [&field] { return field; }, [&field](const T& value) { field = value; }, to, seconds);
 }
 
 // Swings out to 1, back and forth ever less, and ends on 0. `add` is given the change since its last call, so punches

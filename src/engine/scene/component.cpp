@@ -58,6 +58,9 @@ void Component::SyncWithObject() {
         _waking = false;
     }
 
+    const bool wasOnActiveObject = std::exchange(_onActiveObject, _awake && _object->IsActiveInHierarchy());
+    if (wasOnActiveObject && !_onActiveObject) Guarded(*this, [this] { OnObjectDeactivated(); });
+
     const bool live = _awake && _enabled && !_dying && _object->IsActiveInHierarchy();
     if (live == _live) return;
     _live = live;

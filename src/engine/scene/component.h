@@ -84,6 +84,8 @@ protected:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // The object, or one of its ancestors, has been deactivated.
+    virtual void OnObjectDeactivated() {}
     // The object, or one of its ancestors, has got another parent.
     virtual void OnParentChanged() {}
     // A child was added, removed or moved among its siblings.
@@ -120,6 +122,7 @@ private:
     bool _enabled = true;
     bool _awake = false;
     bool _waking = false;
+    bool _onActiveObject = false;
     bool _live = false;
     bool _started = false;
     bool _dying = false;

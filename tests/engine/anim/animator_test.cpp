@@ -13,7 +13,9 @@ using ::testing::HasSubstr;
 class ClipWitness : public Component {
 public:
     void Describe(Fields& f) override { f("Tint", Tint)("Word", Word); }
-    void DescribeMethods(Methods& m) override { m("Note", this, &ClipWitness::Note)("Vanish", this, &ClipWitness::Vanish); }
+    void DescribeMethods(Methods& m) override {
+        m("Note", this, &ClipWitness::Note)("Vanish", this, &ClipWitness::Vanish);
+    }
     void Note(const std::string& note) { Notes += note; }
     void Vanish() { Object().SetActive(false); }
 

@@ -9,7 +9,8 @@ using SplineTest = EngineTest;
 
 TEST_F(SplineTest, ARoundedCircuitIsFollowedAtEvenSpeedWithPicturesFacingForward) {
     const Ref<Spline> spline = Make(R"(components: {Spline: {Closed: true, CornerRadius: 190,
-        Points: [[400, 0], [400, 585], [-400, 585], [-400, -585], [400, -585]]}})")->GetComponent<Spline>();
+        Points: [[400, 0], [400, 585], [-400, 585], [-400, -585], [400, -585]]}})")
+                                   ->GetComponent<Spline>();
     EXPECT_NEAR(spline->Length(), 2 * (420 + 790) + 2 * Pi * 190, 0.5);
     EXPECT_NEAR(glm::distance(spline->SampleAtDistance(spline->Length() * 1.5f).Location, Vec3(-400, 0, 0)), 0, 0.01);
 

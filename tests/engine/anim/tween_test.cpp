@@ -23,10 +23,17 @@ protected:
 
 TEST(EaseTest, MatchesTheStandardCurves) {
     const std::tuple<Ease, float, float> cases[] = {
-        {Ease::OutQuad, 0.5f, 0.75f},       {Ease::InOutCubic, 0.25f, 0.0625f}, {Ease::InOutCubic, 0.75f, 0.9375f},
-        {Ease::OutSine, 0.5f, 0.70711f},    {Ease::OutBack, 0.5f, 1.0877f},     {Ease::InOutBack, 0.25f, -0.09968f},
-        {Ease::OutBounce, 0.5f, 0.765625f}, {Ease::OutElastic, 0.15f, 1.35355f}, {Ease::OutExpo, 1, 1},
-        {Ease::InCirc, 0.6f, 0.2f},         {Ease::Step, 0.99f, 0},
+        {Ease::OutQuad, 0.5f, 0.75f},
+        {Ease::InOutCubic, 0.25f, 0.0625f},
+        {Ease::InOutCubic, 0.75f, 0.9375f},
+        {Ease::OutSine, 0.5f, 0.70711f},
+        {Ease::OutBack, 0.5f, 1.0877f},
+        {Ease::InOutBack, 0.25f, -0.09968f},
+        {Ease::OutBounce, 0.5f, 0.765625f},
+        {Ease::OutElastic, 0.15f, 1.35355f},
+        {Ease::OutExpo, 1, 1},
+        {Ease::InCirc, 0.6f, 0.2f},
+        {Ease::Step, 0.99f, 0},
     };
     for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(EvaluateEase(ease, t), expected, 1e-4) << EnumName(ease);
 }
