@@ -75,7 +75,7 @@ void ContentBuild::Import(std::vector<SourceFile> files) {
         } else if (extension == ".json") {
             Value::ParseJson(file.Read());
             AddBlob(file.Path, file.Read());
-        } else if (extension != ".svg") {
+        } else {
             throw std::runtime_error("nothing imports this kind of file");
         }
     });

@@ -1,0 +1,97 @@
+#include "engine/platform/window.h"
+
+#include <GLES3/gl3.h>
+#include <SDL.h>
+
+#include <stdexcept>
+
+#include "engine/platform/screen.h"
+
+namespace engine {
+namespace {
+
+Window* current = nullptr;
+int contextsMade = 0;
+
+[[noreturn]] void ThrowNoGl() {
+    throw std::runtime_error(std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() +
+                             "); install or update the graphics driver, or Mesa for drawing in software.");
+}
+
+SDL_Window* Open(const Window::Options& options) {
+    if (current) throw std::logic_error("There is a window already; open yours before anything is drawn");
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    const Uint32 look = options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          options.Width, options.Height, SDL_WINDOW_OPENGL | look);
+    if (!window) ThrowNoGl();
+    return window;
+}
+
+}  // namespace
+
+Window::Video::Video() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowNoGl();
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const Options& options)
+    : _window(Open(options), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext),
+      _isHidden(options.Hidden) {
+    if (!_context) ThrowNoGl();
+    SDL_GL_SetSwapInterval(options.WaitsForDisplay ? 1 : 0);
+    glDisable(GL_DITHER);
+    current = this;
+    ++contextsMade;
+}
+
+Window::~Window() {
+    current = nullptr;
+}
+
+Window& Window::Require() {
+    if (current) return *current;
+    // Tools and tests neither need a display nor want SDL to turn their interrupt signal into an event.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_DEFAULT);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    static Window hidden({.Title = "", .Width = 16, .Height = 16, .Hidden = true});
+    return hidden;
+}
+
+int Window::ContextId() {
+    return current ? contextsMade : 0;
+}
+
+void Window::UpdateScreenSize() {
+    if (_isHidden) return;
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(_window.get(), &width, &height);
+    Screen::Resize({width, height});
+}
+
+float Window::PixelDensity() const {
+    int width = 0;
+    SDL_GetWindowSize(_window.get(), &width, nullptr);
+    return _isHidden || width <= 0 ? 1 : static_cast<float>(Screen::Width()) / width;
+}
+
+void Window::Present() {
+    if (_isHidden) {
+        glFinish();
+    } else {
+        SDL_GL_SwapWindow(_window.get());
+    }
+}
+
+}  // namespace engine

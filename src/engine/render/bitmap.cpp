@@ -1,0 +1,140 @@
+#include "engine/render/bitmap.h"
+
+#include <stb/stb_image.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+constexpr int Channels = 4;
+static_assert(sizeof(Color32) == Channels);
+
+Color32 Premultiplied(Color32 color) {
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>((channel * color.A + 127) / 255); };
+    return {scale(color.R), scale(color.G), scale(color.B), color.A};
+}
+
+Color32 Unpremultiplied(Color32 color) {
+    if (color.A == 0) return color;
+    const auto scale = [&](int channel) { return static_cast<std::uint8_t>(std::min(255, channel * 255 / color.A)); };
+    return {scale(color.R), scale(color.G), scale(color.B), color.A};
+}
+
+// A packed picture is its width and height, then runs until it is full. A run is a count and one pixel to repeat, or a
+// negated count and that many pixels.
+template <class T>
+void Append(std::string& bytes, const T* values, std::size_t count = 1) {
+    bytes.append(reinterpret_cast<const char*>(values), count * sizeof(T));
+}
+
+template <class T>
+void Take(std::string_view& bytes, T* values, std::size_t count = 1) {
+    const std::size_t size = count * sizeof(T);
+    if (size > bytes.size()) throw std::runtime_error("A packed picture is cut short; rebuild the content");
+    std::memcpy(values, bytes.data(), size);
+    bytes.remove_prefix(size);
+}
+
+}  // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const int left = std::max(X, other.X);
+    const int bottom = std::max(Y, other.Y);
+    const int right = std::min(X + Width, other.X + other.Width);
+    const int top = std::min(Y + Height, other.Y + other.Height);
+    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+}
+
+PixelRect PixelRect::Union(const PixelRect& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    const int left = std::min(X, other.X);
+    const int bottom = std::min(Y, other.Y);
+    const int right = std::max(X + Width, other.X + other.Width);
+    const int top = std::max(Y + Height, other.Y + other.Height);
+    return {left, bottom, right - left, top - bottom};
+}
+
+Bitmap::Bitmap(int width, int height, Color32 fill) : _width(width), _height(height) {
+    if (width < 0 || height < 0) throw std::invalid_argument("A bitmap cannot have a negative size");
+    _pixels.assign(static_cast<std::size_t>(width) * height, fill);
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    int width = 0;
+    int height = 0;
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                              &height, nullptr, Channels),
+        stbi_image_free);
+    if (!decoded) return std::nullopt;
+
+    Bitmap bitmap(width, height);
+    const stbi_uc* pixel = decoded.get();
+    for (int y = height - 1; y >= 0; --y) {
+        for (int x = 0; x < width; ++x, pixel += Channels) {
+            bitmap.At(x, y) = Premultiplied({pixel[0], pixel[1], pixel[2], pixel[3]});
+        }
+    }
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    std::vector<Color32> topDown;
+    topDown.reserve(_pixels.size());
+    for (int y = _height - 1; y >= 0; --y) {
+        for (int x = 0; x < _width; ++x) topDown.push_back(Unpremultiplied(At(x, y)));
+    }
+    if (!stbi_write_png(file.c_str(), _width, _height, Channels, topDown.data(), _width * Channels)) {
+        throw std::runtime_error("Cannot write " + file.string());
+    }
+}
+
+std::string Bitmap::Pack() const {
+    std::string bytes;
+    Append(bytes, &_width);
+    Append(bytes, &_height);
+    for (auto run = _pixels.begin(); run != _pixels.end();) {
+        auto end = std::adjacent_find(run, _pixels.end());
+        const bool repeats = end == run;
+        if (repeats) end = std::find_if(run, _pixels.end(), [&](Color32 pixel) { return pixel != *run; });
+        const auto length = static_cast<std::int32_t>(end - run);
+        const std::int32_t count = repeats ? length : -length;
+        Append(bytes, &count);
+        Append(bytes, &*run, repeats ? 1 : length);
+        run = end;
+    }
+    return bytes;
+}
+
+Bitmap Bitmap::Unpack(std::string_view bytes) {
+    int width = 0;
+    int height = 0;
+    Take(bytes, &width);
+    Take(bytes, &height);
+    Bitmap bitmap(width, height);
+    for (std::span<Color32> rest = bitmap.Pixels(); !rest.empty();) {
+        std::int32_t count = 0;
+        Take(bytes, &count);
+        const auto length = static_cast<std::size_t>(std::abs(std::int64_t{count}));
+        if (length == 0 || length > rest.size()) {
+            throw std::runtime_error("A packed picture is damaged; rebuild the content");
+        }
+        Take(bytes, rest.data(), count > 0 ? 1 : length);
+        if (count > 0) std::ranges::fill(rest.first(length), Color32(rest[0]));
+        rest = rest.subspan(length);
+    }
+    return bitmap;
+}
+
+Color32 Bitmap::AtClamped(int x, int y) const {
+    return At(std::clamp(x, 0, _width - 1), std::clamp(y, 0, _height - 1));
+}
+
+}  // namespace engine

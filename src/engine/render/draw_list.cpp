@@ -1,0 +1,169 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/render/material.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+constexpr float Infinity = std::numeric_limits<float>::infinity();
+constexpr int NoPiece = -1;
+
+// Stretches clip space, -1 to 1, over the viewport.
+Mat4 ClipToPixels(const PixelRect& viewport) {
+    const Vec2 half = Vec2(viewport.Width, viewport.Height) * 0.5f;
+    Mat4 matrix(1);
+    matrix[0][0] = half.x;
+    matrix[1][1] = half.y;
+    matrix[3] = {viewport.X + half.x, viewport.Y + half.y, 0, 1};
+    return matrix;
+}
+
+}  // namespace
+
+bool DrawList::Bounds::Overlaps(const Bounds& other) const {
+    return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
+}
+
+void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport) {
+    _worldToClip = worldToClip;
+    _worldToPixels = ClipToPixels(viewport) * worldToClip;
+    _isPerspective = worldToClip[0].w != 0 || worldToClip[1].w != 0 || worldToClip[2].w != 0;
+    _viewport = viewport;
+    _clip.reset();
+    _scissor = viewport;
+    _opacity = 1;
+    _vertices.clear();
+    _indices.clear();
+    _pieces.clear();
+    _batches.clear();
+    _chains.clear();
+}
+
+void DrawList::Add(const Mesh& mesh, Texture* texture, const Material* material) {
+    if (mesh.IsEmpty() || _opacity <= 0) return;
+    const std::size_t first = _vertices.size();
+    _vertices.insert(_vertices.end(), mesh.Vertices.begin(), mesh.Vertices.end());
+    Commit(mesh, first, texture, material);
+}
+
+void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material) {
+    if (mesh.IsEmpty() || _opacity <= 0) return;
+    const std::size_t first = _vertices.size();
+    _vertices.insert(_vertices.end(), mesh.Vertices.begin(), mesh.Vertices.end());
+    for (Vertex& vertex : std::span(_vertices).subspan(first)) vertex.Position = toWorld * Vec4(vertex.Position, 1);
+    Commit(mesh, first, texture, material);
+}
+
+void DrawList::SetClip(const std::optional<ClipArea>& clip) {
+    if (clip == _clip) return;
+    _clip = clip;
+    _scissor = _viewport;
+    if (!clip) return;
+
+    const Bounds bounds = Project(glm::min(clip->Min, clip->Max), glm::max(clip->Min, clip->Max));
+    const Vec2 low(_viewport.X, _viewport.Y);
+    const Vec2 high = low + Vec2(_viewport.Width, _viewport.Height);
+    const auto snap = [&](Vec2 point) {
+        // Unlike clamp, these two turn a coordinate that is not a number into a limit.
+        return glm::ivec2(std::lround(std::fmin(std::fmax(point.x, low.x), high.x)),
+                          std::lround(std::fmin(std::fmax(point.y, low.y), high.y)));
+    };
+    const glm::ivec2 min = snap(bounds.Min);
+    const glm::ivec2 max = snap(bounds.Max);
+    _scissor = {min.x, min.y, max.x - min.x, max.y - min.y};
+}
+
+// Takes the vertices from `firstVertex` on into a batch, or takes them back if they cannot be seen.
+void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material) {
+    Vec3 min(Infinity);
+    Vec3 max(-Infinity);
+    int anyAlpha = 0;
+    for (Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
+        min = glm::min(min, vertex.Position);
+        max = glm::max(max, vertex.Position);
+        if (_opacity < 1) vertex.Color.A = static_cast<std::uint8_t>(vertex.Color.A * _opacity + 0.5f);
+        anyAlpha |= vertex.Color.A;
+    }
+    Bounds bounds = Project(min, max);
+    bounds.Min = glm::max(bounds.Min, Vec2(_scissor.X, _scissor.Y));
+    bounds.Max = glm::min(bounds.Max, Vec2(_scissor.X + _scissor.Width, _scissor.Y + _scissor.Height));
+    const bool isVisible = anyAlpha != 0 && bounds.Min.x < bounds.Max.x && bounds.Min.y < bounds.Max.y;
+    if (!isVisible) return _vertices.resize(firstVertex);
+
+    const State state{texture ? texture : &Texture::White(), material ? material : Material::Default().get(), _scissor};
+    Chain& chain = _chains[FindBatch(state, bounds)];
+    _pieces.push_back({bounds, static_cast<std::uint32_t>(_indices.size()),
+                       static_cast<std::uint32_t>(mesh.Indices.size()), chain.LastPiece});
+    chain.LastPiece = static_cast<int>(_pieces.size()) - 1;
+    chain.Covers = {glm::min(chain.Covers.Min, bounds.Min), glm::max(chain.Covers.Max, bounds.Max)};
+    for (const std::uint16_t index : mesh.Indices) _indices.push_back(static_cast<std::uint32_t>(firstVertex + index));
+}
+
+// The pixels that a box in world space can touch.
+DrawList::Bounds DrawList::Project(const Vec3& min, const Vec3& max) const {
+    const Mat4& m = _worldToPixels;
+    if (!_isPerspective) {
+        const Vec3 middle = (min + max) * 0.5f;
+        const Vec3 half = (max - min) * 0.5f;
+        const Vec2 centre = Vec2(m[0]) * middle.x + Vec2(m[1]) * middle.y + Vec2(m[2]) * middle.z + Vec2(m[3]);
+        const Vec2 reach =
+            glm::abs(Vec2(m[0])) * half.x + glm::abs(Vec2(m[1])) * half.y + glm::abs(Vec2(m[2])) * half.z;
+        return {centre - reach, centre + reach};
+    }
+    Bounds bounds{Vec2(Infinity), Vec2(-Infinity)};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 point =
+            m * Vec4(corner & 1 ? max.x : min.x, corner & 2 ? max.y : min.y, corner & 4 ? max.z : min.z, 1);
+        if (point.w <= 0) return {Vec2(-Infinity), Vec2(Infinity)};
+        bounds = {glm::min(bounds.Min, Vec2(point) / point.w), glm::max(bounds.Max, Vec2(point) / point.w)};
+    }
+    return bounds;
+}
+
+// The earliest batch that a mesh may join, so that later ones stay free for what lies on top of it; else a new one.
+std::size_t DrawList::FindBatch(const State& state, const Bounds& bounds) {
+    const auto isMatch = [&](const Batch& batch) { return batch.With == state; };
+    const auto earliest = static_cast<std::size_t>(std::ranges::find_if(_batches, isMatch) - _batches.begin());
+    std::size_t found = _batches.size();
+    for (std::size_t i = _batches.size(); i-- > earliest;) {
+        if (isMatch(_batches[i])) found = i;
+        if (i == earliest || Overlaps(_chains[i], bounds)) break;
+    }
+    if (found == _batches.size()) {
+        _batches.push_back({.With = state});
+        _chains.push_back({bounds, NoPiece});
+    }
+    return found;
+}
+
+bool DrawList::Overlaps(const Chain& chain, const Bounds& bounds) const {
+    if (!chain.Covers.Overlaps(bounds)) return false;
+    // Past this many, one more draw call is cheaper than going on looking.
+    constexpr int MostPiecesTested = 256;
+    int tested = 0;
+    for (int i = chain.LastPiece; i != NoPiece; i = _pieces[i].Previous) {
+        if (++tested > MostPiecesTested || _pieces[i].Covers.Overlaps(bounds)) return true;
+    }
+    return false;
+}
+
+void DrawList::End() {
+    _sortedIndices.resize(_indices.size());
+    auto cursor = static_cast<std::uint32_t>(_indices.size());
+    for (std::size_t batch = _batches.size(); batch-- > 0;) {
+        const std::uint32_t end = cursor;
+        for (int i = _chains[batch].LastPiece; i != NoPiece; i = _pieces[i].Previous) {
+            cursor -= _pieces[i].IndexCount;
+            std::copy_n(&_indices[_pieces[i].FirstIndex], _pieces[i].IndexCount, &_sortedIndices[cursor]);
+        }
+        _batches[batch].FirstIndex = cursor;
+        _batches[batch].IndexCount = end - cursor;
+    }
+}
+
+}  // namespace engine

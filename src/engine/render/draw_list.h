@@ -1,0 +1,104 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+// Two opposite corners, in world space, of a rectangle that is upright on screen.
+struct ClipArea {
+    Vec3 Min{0};
+    Vec3 Max{0};
+    bool operator==(const ClipArea&) const = default;
+};
+
+// Collects what one camera sees, back to front, into as few draw calls as it can: a mesh joins an earlier batch of the
+// same texture, material and clip whenever it overlaps nothing that was added in between. What cannot be seen is
+// dropped. Textures and materials must live until the list has been drawn.
+class DrawList {
+public:
+    struct State {
+        engine::Texture* Texture = nullptr;
+        const engine::Material* Material = nullptr;
+        PixelRect Scissor;
+        bool operator==(const State&) const = default;
+    };
+
+    // One draw call.
+    struct Batch {
+        State With;
+        std::uint32_t FirstIndex = 0;
+        std::uint32_t IndexCount = 0;
+    };
+
+    void Begin(const Mat4& worldToClip, const PixelRect& viewport);
+
+    // Adds a mesh that is in world space already. No texture means white, no material the default one.
+    void Add(const Mesh& mesh, Texture* texture, const Material* material = nullptr);
+    void Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material = nullptr);
+
+    // Both hold for what is added from now on; the camera resets them before each renderer.
+    void SetClip(const std::optional<ClipArea>& clip);
+    void SetOpacity(float opacity) { _opacity = opacity; }
+
+    // Puts the indices in batch order; the accessors below are valid from here to the next Begin.
+    void End();
+    const Mat4& WorldToClip() const { return _worldToClip; }
+    const PixelRect& Viewport() const { return _viewport; }
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const std::uint32_t> Indices() const { return _sortedIndices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    // A box in target pixels.
+    struct Bounds {
+        Vec2 Min;
+        Vec2 Max;
+        bool Overlaps(const Bounds& other) const;
+    };
+
+    // One added mesh. The pieces of a batch are chained from the last to the first.
+    struct Piece {
+        Bounds Covers;
+        std::uint32_t FirstIndex;
+        std::uint32_t IndexCount;
+        int Previous;
+    };
+
+    // What is known of a batch while meshes may still join it.
+    struct Chain {
+        Bounds Covers;
+        int LastPiece;
+    };
+
+    void Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material);
+    Bounds Project(const Vec3& min, const Vec3& max) const;
+    std::size_t FindBatch(const State& state, const Bounds& bounds);
+    bool Overlaps(const Chain& chain, const Bounds& bounds) const;
+
+    Mat4 _worldToClip{1};
+    Mat4 _worldToPixels{1};
+    bool _isPerspective = false;
+    PixelRect _viewport;
+    std::optional<ClipArea> _clip;
+    PixelRect _scissor;
+    float _opacity = 1;
+
+    std::vector<Vertex> _vertices;
+    std::vector<std::uint32_t> _indices;
+    std::vector<std::uint32_t> _sortedIndices;
+    std::vector<Piece> _pieces;
+    std::vector<Batch> _batches;
+    std::vector<Chain> _chains;
+};
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#include "engine/render/render_texture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/gl.h"
+
+namespace engine {
+
+RenderTexture::RenderTexture(int width, int height)
+    : Texture(std::max(1, width), std::max(1, height), TextureWrap::Clamp) {}
+
+std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
+    static std::vector<std::shared_ptr<RenderTexture>> pool;
+    const auto isFree = [](const auto& texture) { return texture.use_count() == 1; };
+    for (const auto& texture : pool) {
+        if (isFree(texture) && texture->Width() == width && texture->Height() == height) return texture;
+    }
+    // The free ones are of a size that is no longer asked for.
+    std::erase_if(pool, isFree);
+    return pool.emplace_back(std::make_shared<RenderTexture>(width, height));
+}
+
+void RenderTexture::Clear(const PixelRect& area, const Color& color) {
+    gl::SetTarget(this);
+    gl::Clear(area, color);
+}
+
+void RenderTexture::Draw(const DrawList& list, int pass) {
+    gl::SetTarget(this);
+    gl::Draw(list, nullptr, pass);
+}
+
+Bitmap RenderTexture::ReadPixels() {
+    Bitmap pixels(Width(), Height());
+    const gl::Calls calls;
+    BindAsTarget();
+    glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    return pixels;
+}
+
+void RenderTexture::Bind() {
+    CreateIfMissing();
+    Texture::Bind();
+}
+
+void RenderTexture::BindAsTarget() {
+    const gl::Calls calls;
+    CreateIfMissing();
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+}
+
+void RenderTexture::CreateIfMissing() {
+    if (_framebuffer) return;
+    const gl::Calls calls;
+    // This may happen in the middle of drawing into another target.
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    Create(Bitmap(Width(), Height()).Pixels().data(), 0);
+    _framebuffer = GlObject(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _onDevice.Name(), 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void Blit(Texture& source, RenderTexture& target, const Material* material, int pass) {
+    const PixelRect area{0, 0, target.Width(), target.Height()};
+    Mesh quad;
+    quad.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    DrawList list;
+    list.Begin(Mat4(1), area);
+    list.Add(quad, &source, material);
+    list.End();
+
+    target.Clear(area);
+    target.Draw(list, pass);
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+class DrawList;
+class Material;
+
+// A texture that cameras and blits draw into. It starts out transparent.
+class RenderTexture : public Texture {
+public:
+    RenderTexture(int width, int height);
+
+    // One from a pool, with undefined contents. It is free for reuse when its last holder lets go of it.
+    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
+
+    void Clear(const PixelRect& area, const Color& color = Color::Clear());
+    // Draws a finished list into its viewport, without a camera.
+    void Draw(const DrawList& list, int pass = 0);
+
+    Bitmap ReadPixels() override;
+    void Bind() override;
+    // Sends what is drawn from now on here.
+    void BindAsTarget();
+
+private:
+    void CreateIfMissing();
+
+    GlObject _framebuffer;
+};
+
+// Replaces all of `target` with `source`, as a pass of the material's shader draws it.
+void Blit(Texture& source, RenderTexture& target, const Material* material = nullptr, int pass = 0);
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gl_object.h"
+
+namespace engine {
+
+class Material;
+class Texture;
+
+// One variant of a shader, compiled and linked with the vertex stage that all shaders share.
+class ShaderProgram {
+public:
+    // Throws the compiler's messages if the source is at fault.
+    ShaderProgram(std::string_view defines, std::string_view source);
+
+    // False once the context has gone.
+    bool IsLoaded() const { return static_cast<bool>(_program); }
+
+    // Readies the device to draw with a material: program, uniforms, textures and blending.
+    void Use(const Material& material, Texture& meshTexture, const Mat4& worldToClip, const PixelRect& target);
+
+private:
+    struct Uniform {
+        std::string Name;
+        int Location;
+        unsigned Type;
+    };
+
+    void FindUniforms();
+
+    GlObject _program;
+    std::vector<Uniform> _uniforms;
+};
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#include "engine/render/stored_texture.h"
+
+#include <algorithm>
+#include <bit>
+#include <stdexcept>
+#include <vector>
+
+#include "engine/core/fields.h"
+#include "engine/render/gl.h"
+#include "engine/scene/assets.h"
+
+namespace engine {
+namespace {
+
+std::vector<StoredTexture*> instances;
+
+Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
+    // Two channels at a time, each with a spare byte above it.
+    constexpr std::uint32_t EvenBytes = 0x00ff00ff;
+    std::uint32_t even = 0x00020002;
+    std::uint32_t odd = 0x00020002;
+    for (const Color32 pixel : {a, b, c, d}) {
+        even += std::bit_cast<std::uint32_t>(pixel) & EvenBytes;
+        odd += std::bit_cast<std::uint32_t>(pixel) >> 8 & EvenBytes;
+    }
+    return std::bit_cast<Color32>((even >> 2 & EvenBytes) | (odd >> 2 & EvenBytes) << 8);
+}
+
+Bitmap Halved(const Bitmap& source) {
+    Bitmap half(source.Width() / 2, source.Height() / 2);
+    for (int y = 0; y < half.Height(); ++y) {
+        const Color32* lower = &source.At(0, 2 * y);
+        const Color32* upper = &source.At(0, 2 * y + 1);
+        Color32* row = &half.At(0, y);
+        for (int x = 0; x < half.Width(); ++x) {
+            row[x] = Average(lower[2 * x], lower[2 * x + 1], upper[2 * x], upper[2 * x + 1]);
+        }
+    }
+    return half;
+}
+
+}  // namespace
+
+BOOST_DESCRIBE_ENUM(TextureWrap, Clamp, Repeat)
+REGISTER_TYPE(StoredTexture);
+
+StoredTexture::StoredTexture() : Texture(0, 0, TextureWrap::Clamp) {
+    instances.push_back(this);
+}
+
+StoredTexture::~StoredTexture() {
+    std::erase(instances, this);
+}
+
+void StoredTexture::Describe(Fields& f) {
+    f("Blob", _blob)("Width", _width)("Height", _height)("Wrap", _wrap);
+}
+
+void StoredTexture::ReleaseUnused() {
+    for (StoredTexture* texture : instances) {
+        if (texture->IsResident() && ++texture->_framesUnused > FramesKept) texture->_onDevice = {};
+    }
+}
+
+Bitmap StoredTexture::ReadPixels() {
+    Bitmap pixels = Bitmap::Unpack(Assets::Blob(_blob));
+    if (pixels.Width() != Width() || pixels.Height() != Height()) {
+        throw std::runtime_error(_blob + " is not of the size listed; rebuild the content");
+    }
+    return pixels;
+}
+
+void StoredTexture::Bind() {
+    _framesUnused = 0;
+    if (IsResident()) return Texture::Bind();
+
+    // Software GL would first compile a shader to make the smaller levels, which takes longer than making them here.
+    Bitmap pixels = ReadPixels();
+    const int levels = std::min(Width(), Height()) >> MipLevels > 0 ? MipLevels : 0;
+    const gl::Calls calls;
+    Create(pixels.Pixels().data(), levels);
+    for (int level = 1; level <= levels; ++level) {
+        pixels = Halved(pixels);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.Pixels().data());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/texture.h"
+
+namespace engine {
+
+// A texture of the content pack, usually an atlas page. Its pixels are read when it is first drawn, and its memory is
+// given back when it has not been drawn for a while, so only the art in use is resident.
+class StoredTexture : public Texture {
+public:
+    // How many times the picture is halved for drawing it small.
+    static constexpr int MipLevels = 2;
+    static constexpr int FramesKept = 1200;
+
+    StoredTexture();
+    ~StoredTexture() override;
+    void Describe(Fields& f) override;
+
+    // Called once for every drawn frame.
+    static void ReleaseUnused();
+
+    bool IsResident() const { return static_cast<bool>(_onDevice); }
+    Bitmap ReadPixels() override;
+    void Bind() override;
+
+private:
+    std::string _blob;
+    int _framesUnused = 0;
+};
+
+}  // namespace engine

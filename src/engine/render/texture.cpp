@@ -1,0 +1,71 @@
+#include "engine/render/texture.h"
+
+#include <utility>
+
+#include "engine/render/gl.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+Texture::Texture(int width, int height, TextureWrap wrap) : _width(width), _height(height), _wrap(wrap) {}
+
+Texture::Texture(Bitmap pixels, TextureWrap wrap) : Texture(pixels.Width(), pixels.Height(), wrap) {
+    _pixels = std::move(pixels);
+}
+
+Texture& Texture::White() {
+    static Texture white(Bitmap(1, 1, {255, 255, 255, 255}));
+    return white;
+}
+
+void Texture::Apply() {
+    // The bitmap may have been replaced by one of another size.
+    if (_pixels.Width() != _width || _pixels.Height() != _height) {
+        _width = _pixels.Width();
+        _height = _pixels.Height();
+        _onDevice = {};
+    }
+    Apply(_pixels.Area());
+}
+
+void Texture::Apply(const PixelRect& changed) {
+    _changed = _changed.Union(changed).Intersection(_pixels.Area());
+}
+
+void Texture::Bind() {
+    const gl::Calls calls;
+    const PixelRect changed = std::exchange(_changed, {});
+    if (!_onDevice) return Create(_pixels.Pixels().data(), 0);
+
+    glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
+    if (changed.IsEmpty()) return;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.Y, _width, changed.Height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    &_pixels.At(0, changed.Y));
+}
+
+void Texture::Create(const Color32* pixels, int mipLevels) {
+    const gl::Calls calls;
+    _onDevice = GlObject(GlObject::Kind::Texture);
+    glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, _width, _height);
+    if (pixels) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+
+    const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // Blending two levels would cost software GL a quarter more for every pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void Codec<std::shared_ptr<Texture>>::Read(std::shared_ptr<Texture>& field, const Value& value, Reader& reader) {
+    if (value.IsNull()) return field.reset();
+    const std::shared_ptr<Described> asset = reader.LoadAsset(value);
+    const auto sprite = std::dynamic_pointer_cast<Sprite>(asset);
+    if (sprite && sprite->Uv != Rect{0, 0, 1, 1}) {
+        value.Fail("'" + value.AsText() + "' shares an atlas; data-wrap=\"clamp\" or \"repeat\" makes it a texture");
+    }
+    field = sprite ? sprite->Texture : std::dynamic_pointer_cast<Texture>(asset);
+    if (!field) value.Fail("'" + value.AsText() + "' is not a texture");
+}
+
+}  // namespace engine

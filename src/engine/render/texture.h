@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/field.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gl_object.h"
+
+namespace engine {
+
+enum class TextureWrap { Clamp, Repeat };
+
+// A picture that shaders can sample; (0, 0) is its bottom left. It reaches the graphics device when it is first drawn.
+class Texture : public Described {
+public:
+    // A texture that keeps its pixels in memory, where they may be changed: a glyph page, a download, a capture.
+    explicit Texture(Bitmap pixels, TextureWrap wrap = TextureWrap::Clamp);
+
+    static Texture& White();
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+
+    // Of a texture made from a bitmap; any other has none. Changes show after Apply.
+    Bitmap& Pixels() { return _pixels; }
+    void Apply();
+    void Apply(const PixelRect& changed);
+
+    // A copy of what the texture shows, for every kind of texture.
+    virtual Bitmap ReadPixels() { return _pixels; }
+
+    // Makes this the texture of the active texture unit, sending the device whatever it lacks.
+    virtual void Bind();
+
+protected:
+    Texture(int width, int height, TextureWrap wrap);
+    // Makes and binds the device's texture. Without pixels its contents are undefined.
+    void Create(const Color32* pixels, int mipLevels);
+
+    GlObject _onDevice;
+    int _width;
+    int _height;
+    TextureWrap _wrap;
+
+private:
+    Bitmap _pixels;
+    PixelRect _changed;
+};
+
+// Content names a texture by an SVG file that has `data-wrap`, and so a texture to itself.
+template <>
+struct Codec<std::shared_ptr<Texture>> {
+    static void Read(std::shared_ptr<Texture>& field, const Value& value, Reader& reader);
+};
+
+}  // namespace engine

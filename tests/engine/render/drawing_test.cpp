@@ -1,0 +1,215 @@
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/stored_texture.h"
+#include "support/engine_test.h"
+#include "support/pixels.h"
+
+namespace test {
+namespace {
+
+// A black screen of 100 x 100 pixels that shows 10 x 10 units, with the origin in the middle.
+class DrawingTest : public EngineTest {
+protected:
+    DrawingTest() {
+        Screen::Resize({100, 100});
+        _camera = Make("{z: -10, components: {Camera: {OrthographicSize: 5, Clears: true}}}")->GetComponent<Camera>();
+    }
+
+    // A square of 4 x 4 units in the middle.
+    Ref<SpriteRenderer> Square(const std::string& fields, const std::string& placement = "z: 0") {
+        return Make(fmt::format(
+                        "{{scale: 4, {}, components: {{SpriteRenderer: {{Sprite: test/render/square.svg, {}}}}}}}",
+                        placement, fields))
+            ->GetComponent<SpriteRenderer>();
+    }
+
+    static Color32 Middle() { return Screenshot().At(50, 50); }
+
+    Ref<Camera> _camera;
+};
+
+TEST_F(DrawingTest, SpriteIsUprightOnItsPivotAndBlendsWithoutDarkening) {
+    _camera->BackgroundColor = {0, 0, 1, 1};
+    Make("components: {SpriteRenderer: {Sprite: test/render/quarters.svg}}");
+
+    const Bitmap shot = Screenshot();
+    EXPECT_THAT(shot.At(40, 59), IsColor("#ff0000"));
+    EXPECT_THAT(shot.At(79, 59), IsColor("#00ff00"));
+    EXPECT_THAT(shot.At(70, 45), IsColor("#8080ff"));
+    EXPECT_THAT(shot.At(39, 55), IsColor("#0000ff"));
+    EXPECT_THAT(shot.At(80, 55), IsColor("#0000ff"));
+}
+
+TEST_F(DrawingTest, OrderIsLayerThenOrderThenDistance) {
+    const auto red = Square("Color: '#f00'", "z: -1");
+    const auto green = Square("Color: '#0f0'");
+    EXPECT_THAT(Middle(), IsColor("#f00"));
+    green->SortingOrder = 1;
+    EXPECT_THAT(Middle(), IsColor("#0f0"));
+    red->SortingLayer = 1;
+    EXPECT_THAT(Middle(), IsColor("#f00"));
+    red->SetEnabled(false);
+    EXPECT_THAT(Middle(), IsColor("#0f0"));
+}
+
+TEST_F(DrawingTest, CamerasDrawTheirLayersIntoTheirViewportsByDepth) {
+    Square("Color: '#f00'")->Object().SetLayer(3);
+    _camera->CullingMask = 1;
+    const auto side = Make(R"(
+        z: -10
+        components:
+          Camera: {OrthographicSize: 5, Depth: 1, CullingMask: [3], Viewport: [0.5, 0, 0.5, 1],
+                   Clears: true, BackgroundColor: "#00f"})")
+                          ->GetComponent<Camera>();
+
+    const Bitmap shot = Screenshot();
+    EXPECT_THAT(shot.At(45, 50), IsColor("#000"));
+    EXPECT_THAT(shot.At(52, 50), IsColor("#00f"));
+    EXPECT_THAT(shot.At(57, 50), IsColor("#f00"));
+
+    side->Depth = -1;
+    EXPECT_THAT(Screenshot().At(57, 50), IsColor("#000"));
+
+    // Where a swipe begins and ends.
+    side->Depth = 1;
+    side->Viewport = {1, 0, -0.02f, 1};
+    side->SetAspect(0);
+    EXPECT_THAT(Screenshot().At(99, 50), IsColor("#000"));
+}
+
+TEST_F(DrawingTest, ConversionsAgreeWithWhatIsDrawn) {
+    const auto dot = Square("Color: '#f00'", "at: [2, 1], z: 3");
+    dot->GetTransform().SetLocalScale(0.8f);
+    _camera->GetTransform().SetLocalEulerAngles({0, 5, 30});
+    _camera->Viewport = {0.2f, 0.1f, 0.8f, 0.7f};
+    for (const bool orthographic : {true, false}) {
+        _camera->Orthographic = orthographic;
+        const Vec3 world = dot->GetTransform().Position();
+        const Vec3 screen = _camera->WorldToScreenPoint(world);
+        EXPECT_THAT(Screenshot().At(screen.x, screen.y), IsColor("#f00"));
+        EXPECT_LT(glm::distance(_camera->ScreenToWorldPoint(screen), world), 1e-3f);
+        const Ray ray = _camera->ScreenPointToRay(screen);
+        EXPECT_LT(glm::length(glm::cross(world - ray.Origin, ray.Direction)), 1e-2f);
+    }
+}
+
+TEST_F(DrawingTest, MaterialsOfOneShaderKeepTheirOwnValuesKeywordsAndBlending) {
+    _camera->BackgroundColor = {0, 0, 1, 1};
+    const auto square = Square("Material: {Shader: test/render/probe.glsl}");
+    const std::shared_ptr<Material> shared = square->Material;
+    square->Material = shared->Clone();
+
+    square->Material->SetColor("_Color", {1, 0, 0, 0.5f});
+    EXPECT_THAT(Middle(), IsColor("#800080"));
+    square->Material->SetFloat("_Destination", static_cast<float>(BlendFactor::One));
+    EXPECT_THAT(Middle(), IsColor("#8000ff"));
+
+    square->Material = shared;
+    EXPECT_THAT(Middle(), IsColor("#00ff00")) << "the shader's default, not the value of the last material";
+    shared->SetKeyword("INVERT", true);
+    EXPECT_THAT(Middle(), IsColor("#ffff00"));
+    shared->SetKeyword("INVERT", false);
+    Shader::SetGlobalKeyword("PATTERN", true);
+    EXPECT_THAT(Middle(), IsColor("#ffffff"));
+}
+
+TEST_F(DrawingTest, RepeatingTextureTilesAndScrolls) {
+    const auto square = Square(
+        "Material: {Shader: test/render/probe.glsl, Keywords: [PATTERN], Textures: {_Pattern: "
+        "test/render/stripes.svg}}");
+    square->Sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(100, 100)), Rect{0, 0, 100, 100});
+    square->Material->SetTextureScale("_Pattern", {2, 1});
+    EXPECT_THAT(Screenshot().At(55, 50), IsColor("#000"));
+    square->Material->SetTextureOffset("_Pattern", {0.5f, 0});
+    EXPECT_THAT(Screenshot().At(55, 50), IsColor("#fff"));
+}
+
+TEST_F(DrawingTest, BrokenShaderIsReportedAndDrawsPlainly) {
+    Square("Color: '#f00'")->Material =
+        std::make_shared<Material>(std::make_shared<Shader>("bad.glsl", "void main( {"));
+    EXPECT_THAT(Middle(), IsColor("#f00"));
+    ExpectError("bad.glsl");
+}
+
+TEST_F(DrawingTest, AllTextureChannelsReachTheShaderInsideTheClip) {
+    Mesh mesh;
+    mesh.AddQuad({-1, -1, 2, 2}, {}, Color::White());
+    for (Vertex& vertex : mesh.Vertices) vertex.Uv = {Vec2(0), Vec2(0.2f, 0), Vec2(0, 0.4f), Vec2(0.6f, 0)};
+    Material material(Assets::Load<Shader>("test/render/probe.glsl"));
+    material.SetKeyword("CHANNELS", true);
+    DrawList list;
+    list.Begin(Mat4(1), {0, 0, 8, 8});
+    list.SetClip(ClipArea{{-1, 0, 0}, {0, 1, 0}});
+    list.Add(mesh, nullptr, &material);
+    list.End();
+
+    RenderTexture target(8, 8);
+    target.Draw(list);
+    const Bitmap pixels = target.ReadPixels();
+    EXPECT_THAT(pixels.At(3, 4), IsColor("#336699"));
+    EXPECT_THAT(pixels.At(4, 4), IsColor("#00000000"));
+    EXPECT_THAT(pixels.At(3, 3), IsColor("#00000000"));
+}
+
+TEST_F(DrawingTest, ChangedPixelsShowAfterApply) {
+    const auto texture = std::make_shared<Texture>(Bitmap(40, 40, {255, 0, 0, 255}));
+    Square("Color: '#fff'")->Sprite = std::make_shared<Sprite>(texture, Rect{0, 0, 40, 40}, Vec2(0.5f), 40);
+    EXPECT_THAT(Middle(), IsColor("#f00"));
+
+    texture->Pixels().At(20, 20) = {0, 255, 0, 255};
+    texture->Pixels().At(5, 30) = {0, 0, 255, 255};
+    texture->Apply({20, 20, 1, 1});
+    texture->Apply({5, 30, 1, 1});
+    const Bitmap shot = Screenshot();
+    EXPECT_THAT(shot.At(50, 50), IsColor("#0f0"));
+    EXPECT_THAT(shot.At(35, 60), IsColor("#00f"));
+}
+
+TEST_F(DrawingTest, CaptureIsBlurredOneAxisAPass) {
+    Square("Color: '#fff'");
+    const auto capture = RenderTexture::GetTemporary(50, 50);
+    const auto scratch = RenderTexture::GetTemporary(50, 50);
+    ASSERT_NE(capture, scratch);
+    _camera->TargetTexture = capture;
+    _camera->Render();
+    EXPECT_THAT(capture->ReadPixels().At(14, 25), IsColor("#000"));
+
+    const auto blur = Assets::Load<Material>("materials/blur");
+    Blit(*capture, *scratch, blur.get(), 3);
+    EXPECT_THAT(scratch->ReadPixels().At(14, 25), IsColor("#666", 20));
+    EXPECT_THAT(scratch->ReadPixels().At(25, 14), IsColor("#000"));
+    Blit(*scratch, *capture, blur.get(), 4);
+    EXPECT_THAT(capture->ReadPixels().At(25, 14), IsColor("#666", 20));
+    EXPECT_THAT(capture->ReadPixels().At(25, 25), IsColor("#fff"));
+}
+
+TEST_F(DrawingTest, ArtIsResidentOnlyWhileItIsDrawn) {
+    const auto square = Square("Color: '#f00'");
+    const auto page = std::static_pointer_cast<StoredTexture>(square->Sprite->Texture);
+    int workDone = 0;
+    Graphics::BeforeNextDraw({this, [&] { ++workDone; }});
+    RunFrames(3);
+    EXPECT_FALSE(page->IsResident());
+    EXPECT_EQ(workDone, 0);
+
+    RunFrame(FrameSeconds, Engine::Drawing::Draw);
+    EXPECT_TRUE(page->IsResident());
+    for (int i = 0; i < StoredTexture::FramesKept; ++i) StoredTexture::ReleaseUnused();
+    EXPECT_FALSE(page->IsResident());
+    EXPECT_THAT(Middle(), IsColor("#f00"));
+    EXPECT_EQ(workDone, 1);
+}
+
+TEST_F(DrawingTest, SpritesOfOneAtlasTakeOneDrawCall) {
+    Square("Color: '#f00'");
+    Make("components: {SpriteRenderer: {Sprite: test/render/quarters.svg}}");
+    EXPECT_EQ(CountDrawCalls(), 1);
+}
+
+}  // namespace
+}  // namespace test
