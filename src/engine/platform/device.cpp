@@ -1,0 +1,112 @@
+#include "engine/platform/device.h"
+
+#include <ifaddrs.h>
+#include <net/if.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/platform/application.h"
+#include "engine/platform/cipher.h"
+#include "engine/scene/engine.h"
+
+namespace engine {
+namespace {
+
+constexpr std::size_t IdentifierLength = 32;
+
+struct DeviceState {
+    std::string Identifier;
+    std::optional<NetworkReachability> Reachability;
+};
+
+PerRun<DeviceState> state;
+
+Path EnvironmentPath(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string FolderName(std::string_view name) {
+    std::string cleaned(name);
+    std::erase_if(cleaned, [](char c) { return c == '/' || c == '\0'; });
+    return cleaned;
+}
+
+// Hashed, since the system's own identifier is not meant to leave it.
+std::string MachineIdentifier() {
+    std::string machine;
+    try {
+        machine = ReadFile("/etc/machine-id").value_or("");
+    } catch (const std::system_error&) {
+        // A machine that hides its identity counts as one that has none.
+    }
+    return cipher::Sha256Hex("tavrin:" + machine).substr(0, IdentifierLength);
+}
+
+// The checksum tells a damaged file from the identifier of another machine.
+std::string WithChecksum(const std::string& identifier) {
+    return identifier + " " + cipher::Sha256Hex(identifier).substr(0, 8) + "\n";
+}
+
+std::string LoadIdentifier(const Path& directory) {
+    const Path file = directory / "device.id";
+    std::string identifier = MachineIdentifier();
+    try {
+        const std::string text = ReadFile(file).value_or("");
+        std::string stored = text.substr(0, IdentifierLength);
+        if (text == WithChecksum(stored)) return stored;
+        FileSystem::Current().CreateDirectories(directory);
+        ReplaceFile(file, WithChecksum(identifier));
+    } catch (const std::system_error& error) {
+        Log::Warning("[Device] The identifier cannot be kept with the saves: {}", error.what());
+    }
+    return identifier;
+}
+
+bool IsConnected(const ifaddrs& link) {
+    const bool running = (link.ifa_flags & IFF_RUNNING) && !(link.ifa_flags & IFF_LOOPBACK);
+    return running && link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
+}
+
+}  // namespace
+
+Path Device::DefaultSaveDirectory(std::string_view product, std::string_view company) {
+    Path directory = EnvironmentPath("XDG_DATA_HOME");
+    if (directory.empty()) directory = EnvironmentPath("HOME") / ".local/share";
+    for (const std::string& folder : {FolderName(company), FolderName(product)}) {
+        if (!folder.empty()) directory /= folder;
+    }
+    return directory;
+}
+
+const std::string& Device::UniqueIdentifier() {
+    if (state->Identifier.empty()) state->Identifier = LoadIdentifier(Application::SaveDirectory());
+    return state->Identifier;
+}
+
+NetworkReachability Device::Reachability() {
+    if (state->Reachability) return *state->Reachability;
+    if (Engine::Options().Deterministic) return NetworkReachability::ViaLocalAreaNetwork;
+
+    ifaddrs* first = nullptr;
+    if (getifaddrs(&first) != 0) return NetworkReachability::NotReachable;
+    const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> owner(first, freeifaddrs);
+
+    auto best = NetworkReachability::NotReachable;
+    for (const ifaddrs* link = first; link; link = link->ifa_next) {
+        if (!IsConnected(*link)) continue;
+        const bool modem = std::string_view(link->ifa_name).starts_with("ww");
+        if (!modem) return NetworkReachability::ViaLocalAreaNetwork;
+        best = NetworkReachability::ViaCarrierDataNetwork;
+    }
+    return best;
+}
+
+void Device::OverrideReachability(std::optional<NetworkReachability> reachability) {
+    state->Reachability = reachability;
+}
+
+}  // namespace engine

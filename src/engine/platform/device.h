@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/files.h"
+
+namespace engine {
+
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+// What the game needs to know about the device it runs on. Main thread only.
+class Device {
+public:
+    // The user's data folder (XDG_DATA_HOME, else ~/.local/share) with the company and the product as sub-folders;
+    // an empty name is skipped.
+    static Path DefaultSaveDirectory(std::string_view product = "Tavrin", std::string_view company = {});
+
+    // The text that save keys are derived from. It is made from the machine's identity and then kept beside the saves:
+    // they survive a reinstalled system or a move to a new machine, and also the loss of that one file.
+    static const std::string& UniqueIdentifier();
+
+    // Whether a network interface is up; it says nothing of whether a server would answer.
+    static NetworkReachability Reachability();
+    // Fixes the answer for this run. A deterministic run is online unless it is told otherwise.
+    static void OverrideReachability(std::optional<NetworkReachability> reachability);
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/core/root/handlers.h"
+#include "framework/core/saves/json_data_storage_dirty.h"
+
+namespace framework {
+
+// The service that writes each dirty storage when its saving time has come, so that many changes cost one write.
+// At a pause and at the quit it writes all that are scheduled, after everyone else has had their notice.
+class SavingManager : public Tracked, public IUpdateHandler, public IOnEndOfFrameHandler {
+public:
+    // Creates and registers the manager if need be. The storages own it: it goes with the last of them.
+    static std::shared_ptr<SavingManager> AddDataStorage(AJsonDataStorageDirty& storage);
+    ~SavingManager() override;
+
+    void OnUpdate() override;
+    bool EndOfFrameCallbackEnabled() const override { return _endOfFrameCallbackEnabled; }
+    void OnEndOfFrame() override;
+
+private:
+    struct Entry {
+        Ref<AJsonDataStorageDirty> Storage;
+        // The real time after which a OneSecond save is due.
+        double TimeStamp = 0;
+    };
+
+    void OnSavingTimeChange(AJsonDataStorageDirty& storage, SavingTime previous);
+    void OnPauseChanged(bool paused);
+    void SaveAllScheduled();
+    template <class IsDue>
+    void SaveThose(SavingTime occasion, IsDue isDue);
+    void SetEndOfFrameCallbackEnabled(bool enabled);
+
+    std::vector<Entry> _dataStorages;
+    bool _endOfFrameCallbackEnabled = false;
+};
+
+}  // namespace framework
