@@ -1,0 +1,115 @@
+#include "engine/ui/draw_order.h"
+
+#include <unordered_map>
+
+#include "engine/render/draw_list.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+namespace {
+
+void Apply(const CanvasState& state, DrawList& list) {
+    std::optional<ClipArea> clip;
+    if (state.Clip) clip = ClipArea{{state.Clip->Min(), state.ClipDepth}, {state.Clip->Max(), state.ClipDepth}};
+    list.SetClip(clip);
+    list.SetOpacity(state.Opacity);
+}
+
+}  // namespace
+
+void DrawOrder::Draw(DrawList& list) {
+    Refresh();
+    DrawSteps(list, 0, _steps.size(), {});
+}
+
+std::vector<Graphic*> DrawOrder::Graphics() {
+    Refresh();
+    std::vector<Graphic*> graphics;
+    for (std::size_t i = 0; i < _steps.size();) {
+        const Step& step = _steps[i];
+        const bool enabled = step.Source->IsActiveAndEnabled();
+        if (step.Is == Role::Graphic && enabled) graphics.push_back(static_cast<Graphic*>(step.Source));
+        i = step.Is == Role::Canvas && !enabled ? step.End : i + 1;
+    }
+    return graphics;
+}
+
+// Remembered by type: casts that fail are slow, and a busy scene changes its hierarchy in most frames.
+DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
+    static std::unordered_map<const std::type_info*, Role> known;
+    const auto [entry, isNew] = known.try_emplace(&typeid(component), Role::None);
+    if (!isNew) return entry->second;
+    if (dynamic_cast<const Graphic*>(&component)) return entry->second = Role::Graphic;
+    if (dynamic_cast<const Canvas*>(&component)) return entry->second = Role::Canvas;
+    if (dynamic_cast<const Renderer*>(&component)) return entry->second = Role::Renderer;
+    if (dynamic_cast<const ICanvasModifier*>(&component)) return entry->second = Role::Modifier;
+    return Role::None;
+}
+
+void DrawOrder::Refresh() {
+    if (_builtFor == SceneObject::HierarchyVersion()) return;
+    _builtFor = SceneObject::HierarchyVersion();
+    _steps.clear();
+    AddInheritedGroups();
+    const std::size_t inherited = _steps.size();
+    AddTree(_owner.Object());
+    CloseScopes(0, inherited);
+}
+
+void DrawOrder::AddInheritedGroups() {
+    for (Ref<SceneObject> above = _owner.Object().Parent(); above; above = above->Parent()) {
+        if (CanvasGroup* group = above->GetComponent<CanvasGroup>().Get()) {
+            _steps.push_back({group, group, 0, Role::Modifier});
+        }
+    }
+}
+
+void DrawOrder::AddTree(const SceneObject& object) {
+    const std::size_t first = _steps.size();
+    std::size_t scopesEnd = first;
+    for (const auto& component : object.ComponentList()) {
+        const Role role = component.get() == &_owner ? Role::None : RoleOf(*component);
+        if (role == Role::Canvas && static_cast<Canvas&>(*component).OverridesSorting()) return _steps.resize(first);
+        if (role == Role::Graphic || role == Role::Renderer) {
+            _steps.push_back({component.get(), nullptr, 0, role});
+        } else if (role != Role::None) {
+            // Ahead of the object's own graphics, whatever the order of the components.
+            const Step scope{component.get(), dynamic_cast<const ICanvasModifier*>(component.get()), 0, role};
+            _steps.insert(_steps.begin() + static_cast<std::ptrdiff_t>(scopesEnd++), scope);
+        }
+    }
+    for (const auto& child : object.ChildList()) {
+        if (child->IsActiveSelf()) AddTree(*child);
+    }
+    CloseScopes(first, scopesEnd);
+}
+
+void DrawOrder::CloseScopes(std::size_t first, std::size_t end) {
+    for (std::size_t i = first; i < end; ++i) _steps[i].End = static_cast<std::uint32_t>(_steps.size());
+}
+
+void DrawOrder::DrawSteps(DrawList& list, std::size_t first, std::size_t end, const CanvasState& state) const {
+    Apply(state, list);
+    for (std::size_t i = first; i < end; ++i) {
+        const Step& step = _steps[i];
+        if (!step.Source->IsActiveAndEnabled()) {
+            if (step.Is == Role::Canvas) i = step.End - 1;
+        } else if (step.Is == Role::Graphic) {
+            const Mat4& toWorld = step.Source->GetTransform().LocalToWorld();
+            static_cast<Graphic*>(step.Source)
+                ->Draw(list, state.Displacement ? *state.Displacement * toWorld : toWorld);
+        } else if (step.Is == Role::Renderer) {
+            static_cast<Renderer*>(step.Source)->Draw(list);
+        } else if (step.Is == Role::Modifier) {
+            CanvasState inner = state;
+            step.Modifier->Modify(inner);
+            if (inner.Opacity > 0) DrawSteps(list, i + 1, step.End, inner);
+            Apply(state, list);
+            i = step.End - 1;
+        }
+    }
+}
+
+}  // namespace engine

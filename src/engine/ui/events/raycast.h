@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+class Camera;
+
+struct RaycastHit {
+    Ref<SceneObject> Object;
+    Ref<Camera> SeenBy;
+};
+
+// The objects whose graphics catch a touch at this screen point, on all canvases, topmost first.
+std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
+
+// While it is disabled, nothing on or below its object catches touches. A root canvas adds one to itself.
+class GraphicRaycaster : public Component {
+public:
+    // The objects at this screen point that have this as their nearest raycaster, topmost first.
+    std::vector<Ref<SceneObject>> Raycast(Vec2 screenPoint) const;
+};
+
+}  // namespace engine
