@@ -1,0 +1,75 @@
+#include "engine/render/draw_list.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/random.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+class DrawListTest : public testing::Test {
+protected:
+    DrawListTest() { _list.Begin(glm::ortho(0.0f, 100.0f, 0.0f, 100.0f), {0, 0, 100, 100}); }
+
+    void Add(const Rect& area, int texture, Color color = Color::White()) {
+        Mesh mesh;
+        mesh.AddQuad(area, {}, color);
+        _list.Add(mesh, &_textures.at(texture));
+    }
+
+    DrawList _list;
+    std::array<Texture, 3> _textures{Texture(Bitmap()), Texture(Bitmap()), Texture(Bitmap())};
+};
+
+TEST_F(DrawListTest, CellsOfThreeLayersTakeThreeBatches) {
+    for (int cell = 0; cell < 25; ++cell) {
+        for (int layer = 0; layer < 3; ++layer) Add({cell % 5 * 20.0f, cell / 5 * 20.0f, 18, 18}, layer);
+    }
+    _list.End();
+    EXPECT_EQ(_list.Batches().size(), 3u);
+}
+
+TEST_F(DrawListTest, ReorderingNeverSwapsMeshesThatOverlap) {
+    Random random(7);
+    std::vector<Rect> areas;
+    std::vector<int> textures;
+    for (int i = 0; i < 400; ++i) {
+        areas.push_back({random.Range(0.0f, 90.0f), random.Range(0.0f, 90.0f), random.Range(1.0f, 9.0f), 6});
+        textures.push_back(random.Range(0, 3));
+        Add(areas.back(), textures.back());
+    }
+    _list.End();
+
+    std::vector<std::size_t> drawn;
+    for (const DrawList::Batch& batch : _list.Batches()) {
+        for (std::size_t i = 0; i < batch.IndexCount; i += 6) {
+            const std::size_t quad = _list.Indices()[batch.FirstIndex + i] / 4;
+            ASSERT_EQ(batch.With.Texture, &_textures.at(textures[quad]));
+            for (const std::size_t earlier : drawn)
+                ASSERT_TRUE(earlier < quad || !areas[earlier].Overlaps(areas[quad]));
+            drawn.push_back(quad);
+        }
+    }
+    EXPECT_EQ(drawn.size(), areas.size());
+    EXPECT_LT(_list.Batches().size(), 40u);
+}
+
+TEST_F(DrawListTest, DropsWhatCannotBeSeenAndFadesTheRest) {
+    Add({101, 0, 10, 10}, 0);
+    Add({0, 0, 10, 10}, 0, Color::Clear());
+    _list.SetClip(ClipArea{{50, 50, 0}, {60, 60, 0}});
+    Add({0, 0, 10, 10}, 0);
+    _list.SetOpacity(0.5f);
+    Add({45, 45, 10, 10}, 1);
+    _list.End();
+
+    ASSERT_EQ(_list.Vertices().size(), 4u);
+    EXPECT_EQ(_list.Vertices()[0].Color.A, 128);
+    EXPECT_EQ(_list.Batches()[0].With.Scissor, (PixelRect{50, 50, 10, 10}));
+}
+
+}  // namespace
+}  // namespace engine
