@@ -57,7 +57,7 @@ void RenderTexture::CreateIfMissing() {
     // This may happen in the middle of drawing into another target.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    Create(Bitmap(Width(), Height()).Pixels().data(), 0);
+    Create(Bitmap(Width(), Height()), 0);
     _framebuffer = GlObject(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _onDevice.Name(), 0);

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/core/fields.h"
-#include "engine/render/gl.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/assets.h"
 
 namespace engine {
 namespace {
+
+constexpr int WidestSmallScreen = 720;
 
 std::vector<StoredTexture*> instances;
 
@@ -53,7 +55,7 @@ StoredTexture::~StoredTexture() {
 }
 
 void StoredTexture::Describe(Fields& f) {
-    f("Blob", _blob)("Width", _width)("Height", _height)("Wrap", _wrap);
+    f("Blob", _blob)("Width", _width)("Height", _height)("Wrap", _wrap)("IsFine", _isFine);
 }
 
 void StoredTexture::ReleaseUnused() {
@@ -72,17 +74,21 @@ Bitmap StoredTexture::ReadPixels() {
 
 void StoredTexture::Bind() {
     _framesUnused = 0;
-    if (IsResident()) return Texture::Bind();
+    int levels = std::min(Width(), Height()) >> MipLevels > 0 ? MipLevels : 0;
+    const bool halve = _isFine && levels > 0 && Screen::Width() <= WidestSmallScreen;
+    if (IsResident() && halve == _isHalved) return Texture::Bind();
 
-    // Software GL would first compile a shader to make the smaller levels, which takes longer than making them here.
     Bitmap pixels = ReadPixels();
-    const int levels = std::min(Width(), Height()) >> MipLevels > 0 ? MipLevels : 0;
-    const gl::Calls calls;
-    Create(pixels.Pixels().data(), levels);
+    _isHalved = halve;
+    if (halve) {
+        pixels = Halved(pixels);
+        --levels;
+    }
+    Create(pixels, levels);
+    // Software GL would first compile a shader to make the smaller levels.
     for (int level = 1; level <= levels; ++level) {
         pixels = Halved(pixels);
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.Pixels().data());
+        UploadLevel(level, pixels);
     }
 }
 

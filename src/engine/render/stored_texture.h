@@ -27,6 +27,9 @@ public:
 
 private:
     std::string _blob;
+    // Art that was rasterised finely for large screens is kept at half size on small ones.
+    bool _isFine = false;
+    bool _isHalved = false;
     int _framesUnused = 0;
 };
 

@@ -35,7 +35,7 @@ void Texture::Apply(const PixelRect& changed) {
 void Texture::Bind() {
     const gl::Calls calls;
     const PixelRect changed = std::exchange(_changed, {});
-    if (!_onDevice) return Create(_pixels.Pixels().data(), 0);
+    if (!_onDevice) return Create(_pixels, 0);
 
     glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
     if (changed.IsEmpty()) return;
@@ -43,18 +43,24 @@ void Texture::Bind() {
                     &_pixels.At(0, changed.Y));
 }
 
-void Texture::Create(const Color32* pixels, int mipLevels) {
+void Texture::Create(const Bitmap& pixels, int mipLevels) {
     const gl::Calls calls;
     _onDevice = GlObject(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
-    glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, _width, _height);
-    if (pixels) glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, pixels.Width(), pixels.Height());
+    UploadLevel(0, pixels);
 
     const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     // Blending two levels would cost software GL a quarter more for every pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void Texture::UploadLevel(int level, const Bitmap& pixels) {
+    const gl::Calls calls;
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels.Pixels().data());
 }
 
 void Codec<std::shared_ptr<Texture>>::Read(std::shared_ptr<Texture>& field, const Value& value, Reader& reader) {

@@ -34,8 +34,10 @@ public:
 
 protected:
     Texture(int width, int height, TextureWrap wrap);
-    // Makes and binds the device's texture. Without pixels its contents are undefined.
-    void Create(const Color32* pixels, int mipLevels);
+    // Makes and binds the device's texture, with room for that many smaller levels.
+    void Create(const Bitmap& pixels, int mipLevels);
+    // Of the bound texture.
+    static void UploadLevel(int level, const Bitmap& pixels);
 
     GlObject _onDevice;
     int _width;

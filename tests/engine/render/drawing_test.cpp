@@ -205,6 +205,15 @@ TEST_F(DrawingTest, ArtIsResidentOnlyWhileItIsDrawn) {
     EXPECT_EQ(workDone, 1);
 }
 
+TEST_F(DrawingTest, FineArtGetsItsDetailBackOnALargeScreen) {
+    // Stripes one texel wide, shown far larger than that.
+    Square("Color: '#fff'")->Sprite = Assets::Load<Sprite>("test/render/hairlines.svg");
+    _camera->OrthographicSize = 0.08f;
+    EXPECT_THAT(Screenshot().At(56, 50), IsColor("#808080"));
+    Screen::Resize({1000, 100});
+    EXPECT_THAT(Screenshot().At(506, 50), IsColor("#000", 30));
+}
+
 TEST_F(DrawingTest, SpritesOfOneAtlasTakeOneDrawCall) {
     Square("Color: '#f00'");
     Make("components: {SpriteRenderer: {Sprite: test/render/quarters.svg}}");

@@ -1,6 +1,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
+#include "support/allocations.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
@@ -93,6 +94,36 @@ TEST_F(EffectsTest, ParticlesFollowTheirObjectUnlessTheyAreInWorldSpace) {
         EXPECT_THAT(shot.At(x + 6, 60), IsColor("#000"));
         system->Object().DestroyNow();
     }
+}
+
+TEST_F(EffectsTest, InsideACanvasParticlesTakeTheirPlaceAndFadeWithIt) {
+    Make(R"(
+        components: {Canvas: {}}
+        children:
+          Below: {size: 9000, components: {Image: {Color: "#00f"}}}
+          Faded:
+            components: {CanvasGroup: {Alpha: 0.5}}
+            children:
+              Sparks: {components: {ParticleSystem: {Bursts: [{Count: 1}], Speed: 0, Size: 9000, StartColor: "#f00"}}}
+          Above: {size: 9000, pivot: [0, 0.5], components: {Image: {Color: "#0f0"}}})");
+    RunFrames(2);
+
+    const Bitmap shot = Screenshot();
+    EXPECT_THAT(shot.At(45, 50), IsColor("#800080"));
+    EXPECT_THAT(shot.At(55, 50), IsColor("#00ff00"));
+}
+
+TEST_F(EffectsTest, SteadyFramesAllocateNothing) {
+    if (!AllocationsOfThisThread()) GTEST_SKIP() << "allocations are not counted in this build";
+    Make("components: {SpriteRenderer: {Sprite: test/render/square.svg, Material: materials/blur}}");
+    Make("components: {TrailRenderer: {}}");
+    Particles("Rate: 600, MaxParticles: 50, Speed: 10, Material: materials/additive");
+    for (int frame = 0; frame < 20; ++frame) RunFrame(FrameSeconds, Engine::Drawing::Draw);
+
+    const std::size_t before = *AllocationsOfThisThread();
+    RunFrame(FrameSeconds, Engine::Drawing::Draw);
+    EXPECT_EQ(AllocationsOfThisThread(), before);
+    EXPECT_GT(before, 0u);
 }
 
 TEST_F(EffectsTest, TrailCoversOnlyTheRecentPathOnWhichItEmitted) {

@@ -74,6 +74,7 @@ void AddPage(const std::string& name, const AtlasPage& page, const Pictures& pic
                                        {"Blob", path},
                                        {"Width", page.Size.x},
                                        {"Height", page.Size.y},
+                                       {"IsFine", pictures.front()->IsFine()},
                                        {"Wrap", pictures.front()->Repeats.value_or(false) ? "Repeat" : "Clamp"}});
     const engine::Vec2 size = page.Size;
     for (const auto& [index, area] : page.Places) {
@@ -105,7 +106,7 @@ public:
             if (NeedsOwnTexture(*picture)) {
                 addPage(picture->File.Path, {size, {{0, {0, 0, size.x, size.y}}}}, {&*picture});
             } else {
-                atlases[AtlasOf(picture->File.Path)].push_back(&*picture);
+                atlases[AtlasOf(picture->File.Path) + (picture->IsFine() ? "-fine" : "")].push_back(&*picture);
             }
         }
         for (const auto& [name, members] : atlases) {

@@ -14,6 +14,8 @@ struct SvgPicture {
     static SvgPicture Read(const SourceFile& file);
 
     glm::ivec2 PixelSize() const;
+    // Whether it has so many pixels to a unit that half of them will do on a small screen.
+    bool IsFine() const { return Scale >= 1.5f; }
     // The bytes of a PNG file of that size.
     std::string Rasterize(const ContentBuild& build) const;
 

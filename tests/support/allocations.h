@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+namespace test {
+
+// How often the calling thread has used operator new so far. Unknown under the address sanitizer, whose own operator
+// new must stay in place.
+std::optional<std::size_t> AllocationsOfThisThread();
+
+}  // namespace test
