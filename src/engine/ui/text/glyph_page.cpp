@@ -17,6 +17,7 @@ constexpr std::array PixelSizes{8, 12, 16, 20, 24, 28, 34, 40, 48, 56, 68, 80, 9
 // pixels again keep it sharp wherever it lands; large glyphs do not need them.
 constexpr float Oversampling = 1.5f;
 constexpr float OversampledUpTo = 68;
+constexpr float RoundingSlack = 0.01f;
 
 constexpr int Border = 1;  // Clear pixels round each glyph, for its edge to fade into.
 constexpr float OutlineStepsPerEm = 200;
@@ -37,7 +38,7 @@ GlyphPage::~GlyphPage() = default;
 
 int GlyphPage::PixelSizeFor(float screenPixels) {
     const float wanted = std::max(screenPixels, std::min(screenPixels * Oversampling, OversampledUpTo));
-    return *std::lower_bound(PixelSizes.begin(), PixelSizes.end() - 1, wanted);
+    return *std::lower_bound(PixelSizes.begin(), PixelSizes.end() - 1, wanted - RoundingSlack);
 }
 
 const GlyphImage* GlyphPage::Find(const FontFace& face, uint32_t glyph, int pixelSize, float outline) {
