@@ -31,7 +31,8 @@ bool NeedsOwnTexture(const SvgPicture& picture) {
 std::string AtlasOf(const std::filesystem::path& path) {
     const std::filesystem::path folder = path.parent_path();
     const std::vector<std::filesystem::path> names(folder.begin(), folder.end());
-    static const std::map<std::string, std::size_t> levelsThatCount{{"modes", 3}, {"towns", 2}, {"windows", 1}};
+    static const std::map<std::string, std::size_t> levelsThatCount{
+        {"modes", 3}, {"towns", 2}, {"windows", 1}, {"scenes", 1}, {"tutorial", 1}};
     const auto levels = names.empty() ? levelsThatCount.end() : levelsThatCount.find(names.front());
     if (levels == levelsThatCount.end()) return "common";
 
