@@ -1,0 +1,106 @@
+#include "drive/commands.h"
+
+#include <sstream>
+
+#include "drive/look.h"
+
+namespace drive {
+namespace {
+
+// What follows a command's name. A command reads all that it takes before it does anything.
+class Arguments {
+public:
+    explicit Arguments(std::istream& line) : _line(line) {}
+
+    template <std::size_t Count>
+    std::array<double, Count> Numbers() {
+        std::array<double, Count> numbers{};
+        for (double& number : numbers) _line >> number;
+        if (std::string extra; !_line || _line >> extra) {
+            throw std::invalid_argument(fmt::format("expected {} number(s)", Count));
+        }
+        return numbers;
+    }
+    void None() { Numbers<0>(); }
+    double Number() { return Numbers<1>()[0]; }
+    double Amount() {
+        const double amount = Number();
+        if (amount < 0) throw std::invalid_argument("the number cannot be negative");
+        return amount;
+    }
+    Vec2 Point() {
+        const auto [x, y] = Numbers<2>();
+        return {x, y};
+    }
+    std::string Text() {
+        std::string text;
+        if (!std::getline(_line.ignore(), text)) throw std::invalid_argument("expected a text");
+        return text;
+    }
+
+private:
+    std::istream& _line;
+};
+
+Value Describe(const FrameCosts& costs) {
+    const Value cpu = Value::Map{{"median", costs.MedianMs}, {"p99", costs.P99Ms}};
+    return Value::Map{{"cpuMs", cpu}, {"drawCalls", costs.MostDrawCalls}};
+}
+
+Value Run(Session& session, const std::string& command, Arguments arguments) {
+    static const std::map<std::string, Key> keys{{"back", Key::Back}, {"erase", Key::Backspace}, {"enter", Key::Enter}};
+
+    if (command == "look") {
+        arguments.None();
+        return Look();
+    }
+    if (command == "frames") return Describe(session.DrawFrames(RoundToInt(arguments.Amount())));
+
+    if (command == "wait") {
+        session.Wait(arguments.Amount());
+    } else if (command == "tap") {
+        session.Tap(arguments.Point());
+    } else if (command == "drag") {
+        const auto [fromX, fromY, toX, toY] = arguments.Numbers<4>();
+        session.Drag({fromX, fromY}, {toX, toY});
+    } else if (command == "down") {
+        session.Down(arguments.Point());
+    } else if (command == "move") {
+        session.Move(arguments.Point());
+    } else if (command == "up") {
+        arguments.None();
+        session.Up();
+    } else if (command == "wheel") {
+        const auto [x, y, notches] = arguments.Numbers<3>();
+        session.Scroll({x, y}, static_cast<float>(notches));
+    } else if (command == "type") {
+        session.Type(arguments.Text());
+    } else if (keys.contains(command)) {
+        arguments.None();
+        session.Press(keys.at(command));
+    } else if (command == "away") {
+        session.Away(arguments.Number());
+    } else if (command == "shot") {
+        session.Shot(arguments.Text());
+    } else if (command != "quit") {
+        throw std::invalid_argument(fmt::format("unknown command '{}'", command));
+    }
+    return Value::Map();
+}
+
+}  // namespace
+
+Value Execute(Session& session, const std::string& line) {
+    std::istringstream words(line);
+    std::string command;
+    words >> command;
+    try {
+        Value answer = Run(session, command, Arguments(words));
+        answer.AsMap().insert(answer.AsMap().begin(), {"ok", true});
+        return answer;
+    } catch (const std::exception& error) {
+        return Value::Map{{"ok", false}, {"error", error.what()}};
+    }
+}
+
+}  // namespace drive

@@ -1,0 +1,34 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/commands.h"
+
+int main(int argc, char** argv) {
+    drive::SessionOptions options;
+    std::string size = "540x960";
+    std::string now;
+
+    CLI::App app("Plays Tavrin offscreen: one command a line in, one line of JSON out.", "tavrin-drive");
+    app.add_option("--save-dir", options.SaveDirectory, "Where progress is kept")->required();
+    app.add_option("--seed", options.Seed, "The seed of all chance");
+    app.add_option("--size", size, "The screen's size")->capture_default_str();
+    app.add_option("--fps", options.FramesPerSecond, "Frames to a second")->check(CLI::Range(1, 1000));
+    app.add_option("--now", now, "The date to start at, such as 2027-01-04T12:00:00Z");
+    app.add_option("--remote", options.Remote, "A file that replaces content/remote.json");
+    app.add_option("--scene", options.Scene, "A scene to load in place of the game");
+    app.add_option("--sound", options.SoundFile, "A WAV file to record the sound in");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        options.Size = game::ParseScreenSize(size);
+        options.Now = engine::DateTime::Parse(now);
+        if (!now.empty() && !options.Now) throw std::runtime_error("--now takes a date such as 2027-01-04T12:00:00Z.");
+        drive::Session session(options);
+        for (std::string line; !line.starts_with("quit") && std::getline(std::cin, line);) {
+            std::cout << drive::Execute(session, line).ToJson() << std::endl;
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,175 @@
+#include "drive/session.h"
+
+#include <chrono>
+
+#include "engine/audio/mixer.h"
+#include "engine/audio/sound.h"
+#include "engine/core/guard.h"
+#include "engine/platform/application.h"
+#include "engine/platform/process.h"
+#include "engine/platform/screen.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/pack.h"
+#include "engine/scene/scene.h"
+
+namespace drive {
+namespace {
+
+constexpr double DragSeconds = 0.3;
+
+EngineOptions EngineOptionsFor(const SessionOptions& options, const Clock& clock) {
+    std::vector packs{game::OpenGameContent()};
+    if (options.Scene.starts_with("test/")) packs.push_back(Pack::Open(InstalledPack("test")));
+    return {packs, options.SaveDirectory, options.Remote, options.Size, options.Seed, &clock, true};
+}
+
+std::string EncodeWav(std::span<const Vec2> frames) {
+    std::string wav;
+    const auto put = [&](std::size_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) wav += static_cast<char>(number >> (8 * i));
+    };
+    constexpr int FloatSamples = 3;
+    wav += "RIFF";
+    put(36 + frames.size_bytes(), 4);
+    wav += "WAVEfmt ";
+    put(16, 4);
+    put(FloatSamples, 2);
+    put(2, 2);
+    put(SampleRate, 4);
+    put(SampleRate * sizeof(Vec2), 4);
+    put(sizeof(Vec2), 2);
+    put(32, 2);
+    wav += "data";
+    put(frames.size_bytes(), 4);
+    return wav.append(reinterpret_cast<const char*>(frames.data()), frames.size_bytes());
+}
+
+}  // namespace
+
+Vec2 FlipY(Vec2 position) {
+    return {position.x, Screen::Size().y - position.y};
+}
+
+Session::Session(SessionOptions options)
+    : _options(std::move(options)),
+      _lock(_options.SaveDirectory),
+      _clock(StartTime()),
+      _engine(EngineOptionsFor(_options, _clock)) {
+    if (!_options.SoundFile.empty()) Sound::Output();
+    Scenes::LoadNow(_options.Scene);
+}
+
+Session::~Session() {
+    Application::Quit();
+    Guarded("closing", [&] {
+        ReplaceFile(ClockFile(), _clock.UtcNow().ToString());
+        if (!_options.SoundFile.empty()) ReplaceFile(_options.SoundFile, EncodeWav(_heard));
+    });
+}
+
+std::filesystem::path Session::ClockFile() const {
+    return _options.SaveDirectory / "drive-clock.txt";
+}
+
+DateTime Session::StartTime() const {
+    if (_options.Now) return *_options.Now;
+    return DateTime::Parse(ReadFile(ClockFile()).value_or("")).value_or(VirtualClock().UtcNow());
+}
+
+void Session::Frame(Engine::Drawing drawing) {
+    _clock.Advance(1.0 / _options.FramesPerSecond);
+    _engine.Tick(drawing);
+    if (_options.SoundFile.empty()) return;
+    const auto count = static_cast<std::size_t>(SampleRate / _options.FramesPerSecond);
+    _heard.resize(_heard.size() + count);
+    Sound::Output()->Mix(std::span(_heard).last(count));
+}
+
+void Session::Wait(double seconds) {
+    for (int left = RoundToInt(seconds * _options.FramesPerSecond); left > 0; --left) Frame();
+}
+
+void Session::PushTouch(Touch::Phase phase) {
+    Input::Push({phase, 0, FlipY(_finger)});
+    Frame();
+}
+
+void Session::Down(Vec2 position) {
+    _finger = position;
+    PushTouch(Touch::Phase::Down);
+}
+
+void Session::Move(Vec2 position) {
+    _finger = position;
+    PushTouch(Touch::Phase::Move);
+}
+
+void Session::Up() {
+    PushTouch(Touch::Phase::Up);
+}
+
+void Session::Tap(Vec2 position) {
+    Down(position);
+    Frame();
+    Up();
+    Frame();
+}
+
+void Session::Drag(Vec2 from, Vec2 to) {
+    Down(from);
+    const int steps = std::max(RoundToInt(DragSeconds * _options.FramesPerSecond), 2);
+    for (int step = 1; step <= steps; ++step) Move(Lerp(from, to, static_cast<float>(step) / steps));
+    Up();
+    Frame();
+}
+
+void Session::Scroll(Vec2 position, float notches) {
+    Input::PushWheel(notches, FlipY(position));
+    Frame();
+}
+
+void Session::Type(std::string_view text) {
+    Input::PushText(text);
+    Frame();
+}
+
+void Session::Press(Key key) {
+    Input::Push(key);
+    Frame();
+}
+
+void Session::Away(double seconds) {
+    Application::SetPaused(true);
+    if (seconds >= 0) {
+        _clock.Advance(seconds);
+    } else {
+        _clock.SetUtc(_clock.UtcNow().AddSeconds(seconds));
+    }
+    Application::SetPaused(false);
+    Frame();
+}
+
+void Session::Shot(const std::filesystem::path& file) {
+    Graphics::CaptureScreen().SavePng(file);
+}
+
+FrameCosts Session::DrawFrames(int count) {
+    FrameCosts costs;
+    std::vector<double> milliseconds;
+    Graphics::TakeStatistics();
+    for (int i = 0; i < count; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        Frame(Engine::Drawing::Draw);
+        const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        const FrameStatistics drawn = Graphics::TakeStatistics();
+        milliseconds.push_back((spent.count() - drawn.GlSeconds) * 1000);
+        costs.MostDrawCalls = std::max(costs.MostDrawCalls, drawn.DrawCalls);
+    }
+    if (milliseconds.empty()) return costs;
+    std::ranges::sort(milliseconds);
+    costs.MedianMs = milliseconds[milliseconds.size() / 2];
+    costs.P99Ms = milliseconds[milliseconds.size() * 99 / 100];
+    return costs;
+}
+
+}  // namespace drive

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/clock.h"
+#include "engine/core/value.h"
+#include "engine/platform/files.h"
+#include "engine/platform/input.h"
+#include "engine/scene/engine.h"
+#include "game/launch.h"
+
+namespace drive {
+
+using namespace engine;
+
+struct SessionOptions {
+    std::filesystem::path SaveDirectory;
+    std::uint64_t Seed = 0;
+    glm::ivec2 Size{540, 960};
+    int FramesPerSecond = 60;
+    // Without one, the clock goes on from where the last session on this directory stopped.
+    std::optional<DateTime> Now = {};
+    std::string Remote = {};
+    // Another scene than the game's first, which may be one of tests/content: "test/gallery".
+    std::string Scene = std::string(game::FirstScene);
+    // Where to write all that was heard, as a WAV file.
+    std::filesystem::path SoundFile = {};
+};
+
+struct FrameCosts {
+    double MedianMs = 0;
+    double P99Ms = 0;
+    int MostDrawCalls = 0;
+};
+
+// The real game, offscreen and on a virtual clock, touched only as a player could touch it.
+// Positions are window pixels from the top left.
+class Session {
+public:
+    explicit Session(SessionOptions options);
+    // Closes the game as a player would.
+    ~Session();
+
+    void Wait(double seconds);
+    void Down(Vec2 position);
+    void Move(Vec2 position);
+    void Up();
+    void Tap(Vec2 position);
+    void Drag(Vec2 from, Vec2 to);
+    void Scroll(Vec2 position, float notches);
+    void Type(std::string_view text);
+    void Press(Key key);
+    // Pauses, moves the device's clock (backwards too) and resumes.
+    void Away(double seconds);
+
+    void Shot(const std::filesystem::path& file);
+    FrameCosts DrawFrames(int count);
+
+private:
+    void Frame(Engine::Drawing drawing = Engine::Drawing::Skip);
+    void PushTouch(Touch::Phase phase);
+    std::filesystem::path ClockFile() const;
+    DateTime StartTime() const;
+
+    SessionOptions _options;
+    SaveDirectoryLock _lock;
+    VirtualClock _clock;
+    Engine _engine;
+    Vec2 _finger{0};
+    std::vector<Vec2> _heard;
+};
+
+// Window pixels from the top left to the engine's screen pixels from the bottom left, or back.
+Vec2 FlipY(Vec2 position);
+
+}  // namespace drive
