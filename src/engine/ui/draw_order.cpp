@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/core/guard.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -15,6 +16,12 @@ void Apply(const CanvasState& state, DrawList& list) {
     if (state.Clip) clip = ClipArea{{state.Clip->Min(), state.ClipDepth}, {state.Clip->Max(), state.ClipDepth}};
     list.SetClip(clip);
     list.SetOpacity(state.Opacity);
+}
+
+void DrawGraphic(Graphic& graphic, const CanvasState& state, DrawList& list) {
+    const Mat4& toWorld = graphic.GetTransform().LocalToWorld();
+    if (!state.Displacement) return graphic.Draw(list, toWorld);
+    graphic.Draw(list, *state.Displacement * toWorld);
 }
 
 }  // namespace
@@ -97,11 +104,9 @@ void DrawOrder::DrawSteps(DrawList& list, std::size_t first, std::size_t end, co
         if (!step.Source->IsActiveAndEnabled()) {
             if (step.Is == Role::Canvas) i = step.End - 1;
         } else if (step.Is == Role::Graphic) {
-            const Mat4& toWorld = step.Source->GetTransform().LocalToWorld();
-            static_cast<Graphic*>(step.Source)
-                ->Draw(list, state.Displacement ? *state.Displacement * toWorld : toWorld);
+            Guarded(*step.Source, [&] { DrawGraphic(static_cast<Graphic&>(*step.Source), state, list); });
         } else if (step.Is == Role::Renderer) {
-            static_cast<Renderer*>(step.Source)->Draw(list);
+            Guarded(*step.Source, [&] { static_cast<Renderer*>(step.Source)->Draw(list); });
         } else if (step.Is == Role::Modifier) {
             CanvasState inner = state;
             step.Modifier->Modify(inner);

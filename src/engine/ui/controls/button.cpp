@@ -1,5 +1,6 @@
 #include "engine/ui/controls/button.h"
 
+#include "engine/audio/sound.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 
@@ -15,7 +16,7 @@ REGISTER_TYPE(Button);
 
 void Button::Describe(Fields& f) {
     Control::Describe(f);
-    f("OnClick", _calls)("Sink", _sink)("PressedScale", _pressedScale);
+    f("OnClick", _calls)("ClickSound", _clickSound)("Sink", _sink)("PressedScale", _pressedScale);
 }
 
 void Button::Check() const {
@@ -24,6 +25,7 @@ void Button::Check() const {
 
 void Button::Click() {
     if (!AcceptsInput()) return;
+    Sound::Play(_clickSound);
     for (const MethodCall& call : _calls) call.Invoke();
     OnClick.Dispatch();
 }

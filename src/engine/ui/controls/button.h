@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class SoundClip;
+
 // Something to tap. While it is held it is drawn smaller and lower, together with its children; its transform stays as
 // it is, so layout, tweens and animators are free to use that.
 class Button : public Control,
@@ -43,6 +45,7 @@ private:
     void SetFingerInside(bool inside);
 
     std::vector<MethodCall> _calls;
+    std::shared_ptr<SoundClip> _clickSound;
     float _sink = 6;
     float _pressedScale = 0.96f;
 

@@ -1,0 +1,135 @@
+#include "engine/ui/canvas.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/events/raycast.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/screen_geometry.h"
+#include "support/pixels.h"
+#include "support/touch_test.h"
+
+namespace test {
+namespace {
+
+class CanvasTest : public TouchTest {
+protected:
+    // What is drawn at a point of the canvas.
+    static Color32 PixelAt(int x, int y) { return Screenshot().At(270 + x / 2, 480 + y / 2); }
+    static std::string TopmostAt(float x, float y) {
+        const std::vector<RaycastHit> hits = RaycastAll({270 + x / 2, 480 + y / 2});
+        return hits.empty() ? "" : hits.front().Object->Name();
+    }
+};
+
+TEST_F(CanvasTest, FillsTheViewOfEitherKindOfCameraOnAnyScreen) {
+    const auto canvas = MakeCanvas();
+    EXPECT_NEAR(canvas->GetTransform().WorldCorners()[2].x, 5.4f, 1e-4f);
+
+    const std::pair<glm::ivec2, Vec2> sizes[] = {
+        {{540, 960}, {1080, 1920}}, {{540, 1260}, {1080, 2520}}, {{960, 960}, {1920, 1920}}};
+    Camera::Main()->GetTransform().SetPosition({3, 1, -20});
+    for (const bool orthographic : {true, false}) {
+        for (const auto& [screen, expected] : sizes) {
+            Camera::Main()->Orthographic = orthographic;
+            Screen::Resize(screen);
+            RunFrames();
+            const Rect bounds = ScreenBounds(canvas->GetTransform());
+            EXPECT_LT(glm::distance(canvas->GetTransform().Size(), expected), 0.01f);
+            EXPECT_LT(glm::length(bounds.Min()) + glm::distance(bounds.Max(), Vec2(screen)), 0.01f);
+            EXPECT_NEAR(canvas->GetComponent<Canvas>()->ScaleFactor(), 0.5f, 1e-3f);
+        }
+    }
+}
+
+TEST_F(CanvasTest, WhatIsDrawnOnTopIsHitFirstAsTheHierarchyChanges) {
+    const auto canvas = MakeCanvas(R"(
+        Red: {size: 200, components: {Canvas: {SortingOrder: 1}, Image: {Color: "#ff0000", RaycastTarget: true}}}
+        Green: {size: 200, components: {Image: {Color: "#00ff00", RaycastTarget: true}}}
+        Blue: {size: 200, components: {Image: {Color: "#0000ff", RaycastTarget: true}}})");
+    const auto expectOnTop = [](const std::string& name, const std::string& color) {
+        EXPECT_EQ(TopmostAt(0, 0), name);
+        EXPECT_THAT(PixelAt(0, 0), IsColor(color)) << name;
+    };
+    const auto nested = canvas->Find("Red")->GetComponent<Canvas>();
+
+    expectOnTop("Blue", "#0000ff");
+    canvas->Find("Green")->SetAsLastSibling();
+    expectOnTop("Green", "#00ff00");
+    nested->SetOverrideSorting(true);
+    expectOnTop("Red", "#ff0000");
+    nested->SetOverrideSorting(false);
+    canvas->Find("Green")->DestroyNow();
+    expectOnTop("Blue", "#0000ff");
+    canvas->Find("Blue")->SetActive(false);
+    expectOnTop("Red", "#ff0000");
+    nested->SetEnabled(false);
+    expectOnTop("", "#000000");
+    Make("{name: Cover, components: {Canvas: {Mode: Overlay}, Image: {RaycastTarget: true}}}");
+    expectOnTop("Cover", "#ffffff");
+}
+
+TEST_F(CanvasTest, GroupsFadeAndMasksCutOnlyWhatIsBelowThem) {
+    const auto canvas = MakeCanvas(R"(
+        Outer:
+          size: [400, 200]
+          components: {RectMask: {}, CanvasGroup: {Alpha: 0.5}}
+          children:
+            Inner:
+              size: [200, 400]
+              components: {CanvasGroup: {Alpha: 0.5}, RectMask: {}}
+              children:
+                Big: {size: 600, components: {Image: {RaycastTarget: true}}}
+                Beyond: {at: [150, 0], size: 40, components: {Image: {}}}
+                Popup: {at: [-400, 0], size: 40, components: {Canvas: {OverrideSorting: true}, Image: {RaycastTarget: true}}}
+        After: {at: [400, 0], size: 40, components: {Image: {}}})");
+    const auto isVisible = [&](const std::string& name) {
+        return canvas->Find("Outer/Inner/" + name)->GetComponent<Graphic>()->IsVisible();
+    };
+
+    EXPECT_THAT(PixelAt(90, 90), IsColor("#404040"));
+    EXPECT_THAT(PixelAt(150, 0), IsColor("#000000"));
+    EXPECT_THAT(PixelAt(0, 110), IsColor("#000000"));
+    EXPECT_THAT(PixelAt(-400, 0), IsColor("#404040"));
+    EXPECT_THAT(PixelAt(400, 0), IsColor("#ffffff"));
+    EXPECT_EQ(TopmostAt(90, 90), "Big");
+    EXPECT_EQ(TopmostAt(110, 0), "");
+    EXPECT_EQ(TopmostAt(0, 110), "");
+    EXPECT_EQ(TopmostAt(-400, 0), "Popup");
+    EXPECT_TRUE(isVisible("Big"));
+    EXPECT_TRUE(isVisible("Popup"));
+    EXPECT_FALSE(isVisible("Beyond"));
+
+    canvas->Find("Outer")->GetComponent<CanvasGroup>()->Alpha = 0;
+    EXPECT_THAT(PixelAt(0, 0), IsColor("#000000"));
+    EXPECT_FALSE(isVisible("Popup"));
+    EXPECT_EQ(TopmostAt(0, 0), "Big");
+}
+
+TEST_F(CanvasTest, HitTestsFollowTheTransformAndTheSwitchesAbove) {
+    const auto canvas = MakeCanvas(R"(
+        Flat: {size: [400, 20], rotation: 90, scale: [1, 1, 0], components: {HitArea: {HitPadding: [0, 20]}}}
+        Window:
+          at: [300, 0]
+          components: {CanvasGroup: {}, GraphicRaycaster: {}}
+          children:
+            Panel: {size: 100, components: {HitArea: {}}}
+            Decoration: {size: 100, components: {Image: {}}}
+            Shrunk: {size: 100, scale: 0, components: {HitArea: {}}})");
+    EXPECT_EQ(TopmostAt(25, 190), "Flat");
+    EXPECT_EQ(TopmostAt(35, 0), "");
+    EXPECT_EQ(TopmostAt(300, 0), "Panel");
+
+    const auto window = canvas->Find("Window");
+    EXPECT_EQ(window->GetComponent<GraphicRaycaster>()->Raycast({420, 480}).size(), 1u);
+    EXPECT_TRUE(canvas->GetComponent<GraphicRaycaster>()->Raycast({420, 480}).empty());
+
+    window->GetComponent<CanvasGroup>()->BlocksRaycasts = false;
+    EXPECT_EQ(TopmostAt(300, 0), "");
+    window->GetComponent<CanvasGroup>()->BlocksRaycasts = true;
+    window->GetComponent<GraphicRaycaster>()->SetEnabled(false);
+    EXPECT_EQ(TopmostAt(300, 0), "");
+}
+
+}  // namespace
+}  // namespace test
