@@ -77,7 +77,8 @@ Ref<Scene> Scenes::LoadNow(std::string_view name) {
     ExpectScene(name);
     auto owned = std::make_unique<Scene>(std::string(name));
     ObjectBuilder builder(*owned);
-    builder.BuildScene(*Assets::Document(ContentPath(name)));
+    const Value document = *Assets::Document(ContentPath(name));
+    builder.BuildScene(document);
     builder.ReadFields();
 
     const Ref<Scene> scene = owned.get();
