@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace bench {
+
+// Times drawn frames and prints what they cost.
+class FrameMeter {
+public:
+    // `frame` does all that belongs to one frame, drawing included.
+    void Measure(int frames, const std::function<void()>& frame);
+    // One line of JSON. Times are in milliseconds: `ownMs` is the main thread outside GL calls, `frameMs` the whole
+    // frame, and `threadCpuMs` the processor time of the main thread, GL included, which other programs hardly affect.
+    // `drawCalls` and `allocations` are the most in any one frame.
+    void Print(std::string_view name) const;
+
+private:
+    std::vector<double> _ownMs;
+    std::vector<double> _frameMs;
+    std::vector<double> _threadCpuMs;
+    int _drawCalls = 0;
+    std::int64_t _allocations = 0;
+};
+
+}  // namespace bench
