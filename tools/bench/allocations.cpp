@@ -3,25 +3,26 @@
 #include <cstdlib>
 #include <new>
 
-namespace {
+#if __has_feature(address_sanitizer)
 
-thread_local std::int64_t allocationCount = 0;
-
-}  // namespace
-
-std::int64_t bench::AllocationCount() {
-    return allocationCount;
+std::optional<std::size_t> bench::AllocationsOfThisThread() {
+    return std::nullopt;
 }
 
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++allocationCount;
-    return std::malloc(size > 0 ? size : 1);
+#else
+
+namespace {
+thread_local std::size_t allocations = 0;
+}
+
+std::optional<std::size_t> bench::AllocationsOfThisThread() {
+    return allocations;
 }
 
 void* operator new(std::size_t size) {
-    void* memory = operator new(size, std::nothrow);
-    if (!memory) throw std::bad_alloc();
-    return memory;
+    ++allocations;
+    if (void* memory = std::malloc(size > 0 ? size : 1)) return memory;
+    throw std::bad_alloc();
 }
 
 void operator delete(void* memory) noexcept {
@@ -31,3 +32,5 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, std::size_t) noexcept {
     std::free(memory);
 }
+
+#endif

@@ -1,10 +1,12 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
+#include <optional>
 
 namespace bench {
 
-// How often this thread has called operator new, which the benchmark program replaces in order to count.
-std::int64_t AllocationCount();
+// How often the calling thread has used operator new so far. Unknown under the address sanitizer, whose own operator
+// new must stay in place.
+std::optional<std::size_t> AllocationsOfThisThread();
 
 }  // namespace bench

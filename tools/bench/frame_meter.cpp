@@ -34,13 +34,13 @@ std::string Summary(std::vector<double> samples) {
 void FrameMeter::Measure(int frames, const std::function<void()>& frame) {
     engine::Graphics::TakeStatistics();
     for (int i = 0; i < frames; ++i) {
-        const std::int64_t allocationsBefore = AllocationCount();
+        const std::size_t allocationsBefore = AllocationsOfThisThread().value_or(0);
         const double cpuBefore = ThreadCpuMs();
         const double wallBefore = WallMs();
         frame();
         const double wall = WallMs() - wallBefore;
         const double cpu = ThreadCpuMs() - cpuBefore;
-        _allocations = std::max(_allocations, AllocationCount() - allocationsBefore);
+        _allocations = std::max(_allocations, AllocationsOfThisThread().value_or(0) - allocationsBefore);
 
         const engine::FrameStatistics drawn = engine::Graphics::TakeStatistics();
         _drawCalls = std::max(_drawCalls, drawn.DrawCalls);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -22,7 +22,7 @@ private:
     std::vector<double> _frameMs;
     std::vector<double> _threadCpuMs;
     int _drawCalls = 0;
-    std::int64_t _allocations = 0;
+    std::size_t _allocations = 0;
 };
 
 }  // namespace bench

@@ -1,7 +1,7 @@
+#include "bench/allocations.h"
 #include "engine/platform/screen.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
-#include "support/allocations.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
@@ -114,15 +114,15 @@ TEST_F(EffectsTest, InsideACanvasParticlesTakeTheirPlaceAndFadeWithIt) {
 }
 
 TEST_F(EffectsTest, SteadyFramesAllocateNothing) {
-    if (!AllocationsOfThisThread()) GTEST_SKIP() << "allocations are not counted in this build";
+    if (!bench::AllocationsOfThisThread()) GTEST_SKIP() << "allocations are not counted in this build";
     Make("components: {SpriteRenderer: {Sprite: test/render/square.svg, Material: materials/blur}}");
     Make("components: {TrailRenderer: {}}");
     Particles("Rate: 600, MaxParticles: 50, Speed: 10, Material: materials/additive");
     for (int frame = 0; frame < 20; ++frame) RunFrame(FrameSeconds, Engine::Drawing::Draw);
 
-    const std::size_t before = *AllocationsOfThisThread();
+    const std::size_t before = *bench::AllocationsOfThisThread();
     RunFrame(FrameSeconds, Engine::Drawing::Draw);
-    EXPECT_EQ(AllocationsOfThisThread(), before);
+    EXPECT_EQ(bench::AllocationsOfThisThread(), before);
     EXPECT_GT(before, 0u);
 }
 

@@ -130,7 +130,8 @@ void ScrollView::Glide(float seconds) {
     } else {
         const float lost = _velocity * (1 - std::exp(-Friction * seconds));
         _velocity -= lost;
-        MoveTo(position + lost / Friction);
+        // Only just past an end, where the spring takes over.
+        MoveTo(Clamp(position + lost / Friction, -1, ScrollSize() + 1));
     }
 }
 
