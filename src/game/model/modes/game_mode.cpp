@@ -1,0 +1,78 @@
+#include "game/model/modes/game_mode.h"
+
+#include <vector>
+
+#include "engine/core/per_run.h"
+#include "engine/core/type_registry.h"
+#include "game/model/economy/economy.h"
+#include "game/model/modes/game_mode_save_data.h"
+
+namespace game {
+
+REGISTER_TYPE(GameMode);
+
+namespace {
+
+PerRun<std::vector<Action>> callbacksOnLoaded;
+
+}  // namespace
+
+bool GameMode::IsMainModeCurrent() {
+    return _current && _current->Definition() == Main();
+}
+
+CurrencyID GameMode::GetGameModeCurrency(GameModeCurrencyID role) {
+    if (!_current) return CurrencyID::Undefined;
+    switch (role) {
+        case GameModeCurrencyID::Primary: return _current->PrimaryCurrency();
+        case GameModeCurrencyID::Rare: return _current->RareCurrency();
+        case GameModeCurrencyID::Special: return _current->UpgradeCurrency();
+        case GameModeCurrencyID::Prestige: return CurrencyID::TownTools;
+        case GameModeCurrencyID::PrestigeKeys: return CurrencyID::TownKeys;
+        default: return CurrencyID::Undefined;
+    }
+}
+
+void GameMode::DoWhenLoaded(const Action& callback) {
+    if (_current) return callback();
+    callbacksOnLoaded->push_back(callback);
+}
+
+Routine GameMode::Initialize() {
+    if (_initializationComplete) co_return;
+    _current = this;
+
+    _initializationComplete = true;
+    OnGameModeChanged.Dispatch();
+    for (const Action& callback : std::exchange(*callbacksOnLoaded, {})) callback();
+}
+
+Routine GameMode::ResetState() {
+    while (!_initializationComplete) co_await NextFrame();
+
+    _saveData = nullptr;
+    _economy = nullptr;
+    _initializationComplete = false;
+}
+
+void GameMode::SetMode(std::shared_ptr<GameModeDefinition> definition) {
+    _gameModeDefinition = std::move(definition);
+    // Whoever asked for these since the reset has had the old mode's made again.
+    _saveData = nullptr;
+    _economy = nullptr;
+}
+
+Ref<GameModeSaveData> GameMode::SaveData() {
+    if (!_saveData) _saveData = GameModeSaveData::GetSaveData(_gameModeDefinition->GameModePrefix());
+    return _saveData;
+}
+
+std::shared_ptr<Economy> GameMode::Economy() {
+    if (!_economy) {
+        _economy = std::make_shared<game::Economy>(_gameModeDefinition->EconomyDefinition, SaveData()->Economy(),
+                                                   PrimaryCurrency(), RareCurrency(), UpgradeCurrency());
+    }
+    return _economy;
+}
+
+}  // namespace game

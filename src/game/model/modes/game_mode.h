@@ -1,0 +1,119 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+#include "game/model/modes/game_mode_definition.h"
+
+namespace engine {
+class Canvas;
+}
+
+namespace game {
+
+class ABaseEarningArea;
+class AutoHandManager;
+class BalloonBonusManager;
+class Economy;
+class GameModeSaveData;
+class HelpHandManager;
+class OfflineEarnings;
+class RoadSlotManager;
+class SlotContentManager;
+class SlotInteractionManager;
+class SlotManager;
+class StatisticsManager;
+class TemplateSwitcher;
+class UnitBoxManager;
+class UnitInstantBuyController;
+class UnitStore;
+
+// The mode being played: its definition, save set and economy, and the components of the board, the track and the HUD
+// that are bound to it. There is one, in the main screen, which switches it from one definition to another.
+//
+// game_mode_wiring.cpp holds all that needs to know those components.
+class GameMode : public Component {
+public:
+    // A change of mode starts; raised by the main screen.
+    static inline Signal<std::shared_ptr<GameModeDefinition>> OnGameModeStartChanging;
+    // A mode has finished initialising, the first one included.
+    static inline Signal<> OnGameModeChanged;
+
+    // Set as the first initialisation begins.
+    static Ref<GameMode> Current() { return _current; }
+    // The main mode's definition; null while it is not known.
+    static std::shared_ptr<GameModeDefinition> Main();
+    // A mode is current, and it is the main one.
+    static bool IsMainModeCurrent();
+    // Undefined without a current mode.
+    static CurrencyID GetGameModeCurrency(GameModeCurrencyID role);
+    // At once if a mode is current; otherwise when the first one has finished initialising.
+    static void DoWhenLoaded(const Action& callback);
+
+    void Describe(Fields& f) override;
+
+    // Makes this mode current and binds its components, over several frames. The save set must be loaded.
+    Routine Initialize();
+    // Waits for the initialisation to end, then undoes it and drops the save set and the economy.
+    Routine ResetState();
+    bool IsInitialized() const { return _initializationComplete; }
+    // Between a reset and the next initialisation.
+    void SetMode(std::shared_ptr<GameModeDefinition> definition);
+
+    const std::shared_ptr<GameModeDefinition>& Definition() const { return _gameModeDefinition; }
+    CurrencyID PrimaryCurrency() const { return _gameModeDefinition->PrimaryCurrency; }
+    CurrencyID RareCurrency() const { return _gameModeDefinition->RareCurrency; }
+    CurrencyID UpgradeCurrency() const { return _gameModeDefinition->UpgradeCurrency; }
+    std::shared_ptr<AGameModeSkin> GameModeSkin() const { return _gameModeDefinition->GameModeSkin; }
+    std::shared_ptr<game::SlotItemTemplates> SlotItemTemplates() const { return Definition()->SlotItemTemplates; }
+
+    // Both are made on first use.
+    Ref<GameModeSaveData> SaveData();
+    std::shared_ptr<game::Economy> Economy();
+
+    Ref<Canvas> MainCanvas() const { return _mainCanvas; }
+    Ref<Canvas> OverlayCanvas() const { return _overlayCanvas; }
+
+    Ref<ABaseEarningArea> EarningArea() const { return _earningArea; }
+    Ref<game::SlotManager> SlotManager() const { return _slotManager; }
+    Ref<game::RoadSlotManager> RoadSlotManager() const { return _roadSlotManager; }
+    Ref<game::SlotContentManager> SlotContentManager() const { return _slotContentManager; }
+    Ref<game::SlotInteractionManager> SlotInteractionManager() const { return _slotInteractionManager; }
+    Ref<game::UnitBoxManager> UnitBoxManager() const { return _unitBoxManager; }
+    Ref<game::UnitStore> UnitStore() const { return _unitStore; }
+    Ref<game::HelpHandManager> HelpHandManager() const { return _helpHandManager; }
+    Ref<game::AutoHandManager> AutoHandManager() const { return _autoHandManager; }
+    Ref<game::BalloonBonusManager> BalloonBonusManager() const { return _balloonBonusManager; }
+    Ref<game::UnitInstantBuyController> UnitInstantBuyController() const { return _unitInstantBuyController; }
+    // These two are bound and reset by the main screen.
+    Ref<OfflineEarnings> OfflineEarningsManager() const { return _offlineEarningsManager; }
+    Ref<game::StatisticsManager> StatisticsManager() const { return _statisticsManager; }
+
+private:
+    static inline Ref<GameMode> _current;
+
+    std::shared_ptr<GameModeDefinition> _gameModeDefinition;
+    Ref<GameModeSaveData> _saveData;
+    std::shared_ptr<game::Economy> _economy;
+    bool _initializationComplete = false;
+
+    Ref<Canvas> _mainCanvas;
+    Ref<Canvas> _overlayCanvas;
+
+    Ref<ABaseEarningArea> _earningArea;
+    Ref<game::SlotManager> _slotManager;
+    Ref<game::RoadSlotManager> _roadSlotManager;
+    Ref<game::SlotContentManager> _slotContentManager;
+    Ref<game::SlotInteractionManager> _slotInteractionManager;
+    Ref<game::UnitBoxManager> _unitBoxManager;
+    Ref<game::UnitStore> _unitStore;
+    Ref<game::HelpHandManager> _helpHandManager;
+    Ref<game::AutoHandManager> _autoHandManager;
+    Ref<game::BalloonBonusManager> _balloonBonusManager;
+    Ref<game::UnitInstantBuyController> _unitInstantBuyController;
+    Ref<OfflineEarnings> _offlineEarningsManager;
+    Ref<game::StatisticsManager> _statisticsManager;
+};
+
+}  // namespace game

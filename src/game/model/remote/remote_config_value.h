@@ -1,0 +1,78 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <string>
+
+#include "engine/core/fields.h"
+#include "game/prelude.h"
+
+namespace game {
+
+// One remote value, held as text.
+class RemoteConfigValue {
+public:
+    explicit RemoteConfigValue(std::string text = {}) : _stringValue(std::move(text)) {}
+
+    bool HasValue() const { return !_stringValue.empty(); }
+    const std::string& StringValue() const { return _stringValue; }
+
+    // These throw when the text is not of their kind. Empty text reads as false.
+    bool BooleanValue() const;
+    int IntValue() const;
+    float FloatValue() const;
+    std::int64_t LongValue() const;
+    double DoubleValue() const;
+
+    // The text read as JSON; a T with its own defaults when that fails.
+    template <class T>
+    T TypedValue() const {
+        try {
+            return As<T>();
+        } catch (const ValueError&) {
+            return T();
+        }
+    }
+
+    // The reader that suits T: one of those above, or JSON for any other type. Throws when the text does not read.
+    template <class T>
+    T As() const {
+        if constexpr (std::same_as<T, bool>) {
+            return BooleanValue();
+        } else if constexpr (std::same_as<T, int>) {
+            return IntValue();
+        } else if constexpr (std::same_as<T, std::int64_t>) {
+            return LongValue();
+        } else if constexpr (std::same_as<T, float>) {
+            return FloatValue();
+        } else if constexpr (std::same_as<T, double>) {
+            return DoubleValue();
+        } else if constexpr (std::same_as<T, std::string>) {
+            return _stringValue;
+        } else {
+            T record{};
+            FromValue(ParseJson(), record);
+            return record;
+        }
+    }
+
+private:
+    Value ParseJson() const;
+
+    std::string _stringValue;
+};
+
+// A remote switch with one answer for each platform. Every build follows the Android one.
+class PlatformDependentBool {
+public:
+    void Describe(Fields& f);
+
+    bool Value() const { return _androidValue; }
+
+private:
+    bool _androidValue = false;
+    bool _iosValue = false;
+    bool _otherValue = false;
+};
+
+}  // namespace game
