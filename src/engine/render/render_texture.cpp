@@ -1,6 +1,7 @@
 #include "engine/render/render_texture.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
@@ -8,8 +9,8 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height)
-    : Texture(std::max(1, width), std::max(1, height), TextureWrap::Clamp) {}
+RenderTexture::RenderTexture(int width, int height, int mipLevels)
+    : Texture(std::max(1, width), std::max(1, height), TextureWrap::Clamp), _mipLevels(mipLevels) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     static std::vector<std::shared_ptr<RenderTexture>> pool;
@@ -43,12 +44,16 @@ Bitmap RenderTexture::ReadPixels() {
 void RenderTexture::Bind() {
     CreateIfMissing();
     Texture::Bind();
+    if (!std::exchange(_levelsAreStale, false)) return;
+    const gl::Calls calls;
+    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void RenderTexture::BindAsTarget() {
     const gl::Calls calls;
     CreateIfMissing();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    _levelsAreStale = _mipLevels > 0;
 }
 
 void RenderTexture::CreateIfMissing() {
@@ -57,7 +62,7 @@ void RenderTexture::CreateIfMissing() {
     // This may happen in the middle of drawing into another target.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    Create(Bitmap(Width(), Height()), 0);
+    Create(Bitmap(Width(), Height()), _mipLevels);
     _framebuffer = GlObject(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _onDevice.Name(), 0);

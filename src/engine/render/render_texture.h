@@ -12,7 +12,8 @@ class Material;
 // A texture that cameras and blits draw into. It starts out transparent.
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height);
+    // With mip levels, which follow whatever is drawn, it can be shown much smaller than it is.
+    RenderTexture(int width, int height, int mipLevels = 0);
 
     // One from a pool, with undefined contents. It is free for reuse when its last holder lets go of it.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
@@ -30,6 +31,8 @@ private:
     void CreateIfMissing();
 
     GlObject _framebuffer;
+    int _mipLevels;
+    bool _levelsAreStale = false;
 };
 
 // Replaces all of `target` with `source`, as a pass of the material's shader draws it.

@@ -1,0 +1,73 @@
+#include "game/world/skins/unit_pictures.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/draw_order.h"
+#include "game/world/views/unit_view.h"
+
+namespace game {
+namespace {
+
+constexpr int PageWidth = 2048;
+constexpr int PageHeight = 1056;
+constexpr int MipLevels = 2;
+// Wide enough to keep neighbours apart on the smallest level.
+constexpr int Gap = 8;
+
+void Render(const SceneObject& viewTemplate, const AUnitSkinDefinition& unit,
+            const std::shared_ptr<Sprite>& numberSprite, RenderTexture& page, const PixelRect& area) {
+    const Ref<SceneObject> instance = Instantiate(viewTemplate);
+    const Ref<AUnitView> view = instance->GetComponent<AUnitView>();
+    view->ApplySkin(unit, numberSprite);
+    view->SkipAllAnimations();
+
+    const Transform& root = instance->GetTransform();
+    const Vec2 min = root.LocalRect().Min();
+    const Vec2 max = root.LocalRect().Max();
+    DrawList list;
+    list.Begin(glm::ortho(min.x, max.x, min.y, max.y) * root.WorldToLocal(), area);
+    DrawOrder(root).Draw(list);
+    list.End();
+    page.Draw(list);
+    instance->DestroyNow();
+}
+
+}  // namespace
+
+std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
+                                          std::shared_ptr<const AUnitSkinDefinition> unit,
+                                          std::shared_ptr<Sprite> numberSprite) {
+    if (!viewTemplate) return nullptr;
+    const Vec2 size = viewTemplate->GetTransform().SizeDelta();
+    const PixelRect area = Reserve(RoundToInt(size.x * Resolution), RoundToInt(size.y * Resolution));
+    Graphics::BeforeNextDraw({this, [=, page = _page] { Render(*viewTemplate, *unit, numberSprite, *page, area); }});
+
+    const auto sprite = std::make_shared<Sprite>(_page, Rect(area.X, area.Y, area.Width, area.Height));
+    sprite->Size = size;
+    return sprite;
+}
+
+PixelRect UnitPictures::Reserve(int width, int height) {
+    if (width > PageWidth || height > PageHeight) {
+        throw std::length_error("A unit's picture is too large for a page; lower the skin's PictureResolution");
+    }
+    if (_nextX + width > PageWidth) {
+        _nextX = 0;
+        _shelfBottom = _shelfTop;
+    }
+    if (!_page || _shelfBottom + height > PageHeight) {
+        _page = std::make_shared<RenderTexture>(PageWidth, PageHeight, MipLevels);
+        _nextX = _shelfBottom = _shelfTop = 0;
+    }
+
+    const PixelRect area{_nextX, _shelfBottom, width, height};
+    _nextX += width + Gap;
+    _shelfTop = std::max(_shelfTop, _shelfBottom + height + Gap);
+    return area;
+}
+
+}  // namespace game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/ref.h"
+#include "engine/render/bitmap.h"
+#include "game/prelude.h"
+
+namespace engine {
+class RenderTexture;
+class SceneObject;
+class Sprite;
+}  // namespace engine
+
+namespace game {
+
+class AUnitSkinDefinition;
+
+// Flattens unit views into sprites on shared pages, so that a unit in a cell or on the track costs one quad instead
+// of a dozen painted layers. A sprite can be used at once; its pixels are rendered just before the next frame that is
+// really drawn, so a run that draws nothing needs no graphics device.
+class UnitPictures : public Tracked {
+public:
+    // The picture covers the rectangle of the view's root. Null without a view.
+    std::shared_ptr<Sprite> Add(const Ref<SceneObject>& viewTemplate, std::shared_ptr<const AUnitSkinDefinition> unit,
+                                std::shared_ptr<Sprite> numberSprite);
+
+    // Pixels to one unit of a view.
+    float Resolution = 1;
+
+private:
+    // Pictures go side by side on shelves, and these up the page; a full page gives way to a new one.
+    PixelRect Reserve(int width, int height);
+
+    std::shared_ptr<RenderTexture> _page;
+    int _nextX = 0;
+    int _shelfBottom = 0;
+    int _shelfTop = 0;
+};
+
+}  // namespace game
