@@ -1,0 +1,71 @@
+#include "framework/view/windows/window_buttons.h"
+
+#include "engine/core/fields.h"
+#include "engine/ui/controls/button.h"
+#include "framework/core/root/game.h"
+#include "framework/view/windows/window_manager.h"
+
+namespace framework {
+
+REGISTER_TYPE(CloseWindowButton);
+REGISTER_TYPE(OpenWindowButton);
+
+void CloseWindowButton::Describe(Fields& f) {
+    AWindowBehaviour::Describe(f);
+    f("CloseImmediately", CloseImmediately)("ReturnValue", ReturnValue);
+    f("ReturnString", ReturnString)("ReturnInt", ReturnInt)("ReturnBool", ReturnBool);
+}
+
+void CloseWindowButton::Check() const {
+    Require(static_cast<bool>(GetComponent<Button>()), "CloseWindowButton needs a Button on its object");
+}
+
+void CloseWindowButton::OnShowView(BaseParentViewBehaviour* parent) {
+    AWindowBehaviour::OnShowView(parent);
+    GetComponent<Button>()->OnClick.Add(this, &CloseWindowButton::OnClick);
+}
+
+void CloseWindowButton::OnHideView(BaseParentViewBehaviour* parent) {
+    AWindowBehaviour::OnHideView(parent);
+    if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.RemoveAll(this);
+}
+
+void CloseWindowButton::OnClick() {
+    CloseWindow(CloseImmediately, Result());
+}
+
+Payload CloseWindowButton::Result() const {
+    switch (ReturnValue) {
+        case ReturnType::String: return ReturnString;
+        case ReturnType::Integer: return ReturnInt;
+        case ReturnType::Bool: return ReturnBool;
+        case ReturnType::Nothing: break;
+    }
+    return {};
+}
+
+void OpenWindowButton::Describe(Fields& f) {
+    f("WindowDefinition", Definition)("OrWindowID", OrWindowID)("CloseCallbackEvents", CloseCallbackEvents);
+}
+
+void OpenWindowButton::Check() const {
+    Require(static_cast<bool>(GetComponent<Button>()), "OpenWindowButton needs a Button on its object");
+    Require(Definition || !OrWindowID.empty(), "Give a WindowDefinition or an OrWindowID");
+    for (const MethodCall& call : CloseCallbackEvents) call.RequireMethod();
+}
+
+void OpenWindowButton::Awake() {
+    GetComponent<Button>()->OnClick.Add(this, &OpenWindowButton::OnClick);
+}
+
+void OpenWindowButton::OnClick() {
+    const WindowKey key = Definition ? WindowKey(Definition) : WindowKey(OrWindowID);
+    AGame::Service<WindowManager>()->OpenWindowOnRoot(key, {}, {this, &OpenWindowButton::ReportClosed});
+}
+
+void OpenWindowButton::ReportClosed(const WindowReturnData& data) {
+    for (const MethodCall& call : CloseCallbackEvents) call.Invoke();
+    OnWindowClosed.Dispatch(data);
+}
+
+}  // namespace framework
