@@ -42,8 +42,8 @@ private:
     WindowAnimationState _state = WindowAnimationState::Opened;
 };
 
-// A segment played by an animator, which has the two bool parameters and the states OpenIdle and ClosedIdle. Its opening
-// and closing clips end with the events OnOpenAnimationFinished and OnCloseAnimationFinished.
+// A segment played by an animator, which has the two bool parameters and the states OpenIdle and ClosedIdle. Its
+// opening and closing clips end with the events OnOpenAnimationFinished and OnCloseAnimationFinished.
 class WindowAnimationBridge : public AWindowAnimationSegment {
 public:
     void Describe(Fields& f) override;

@@ -20,8 +20,8 @@ void AWindowTweenSegment::ShowLook(bool opened) {
 
 bool AWindowTweenSegment::Play(bool opening) {
     _playing.OnFinished.Clear();
-    _playing.OnFinished.Add(this, opening ? &AWindowTweenSegment::OnOpenAnimationFinished
-                                          : &AWindowTweenSegment::OnCloseAnimationFinished);
+    _playing.OnFinished.Add(
+        this, opening ? &AWindowTweenSegment::OnOpenAnimationFinished : &AWindowTweenSegment::OnCloseAnimationFinished);
     _playing.Play(Animations(), AnimationTarget, opening);
     return _playing.IsPlaying();
 }

@@ -23,7 +23,12 @@ struct ScreenPreloadSettings {
     void Describe(Fields& f);
 };
 
-enum class ReloadMode { UnloadFullyBeforeLoad, UnloadAsyncAndLoadWaitForBoth, LoadThenUnloadAsync, LoadThenWaitForUnloadAsync };
+enum class ReloadMode {
+    UnloadFullyBeforeLoad,
+    UnloadAsyncAndLoadWaitForBoth,
+    LoadThenUnloadAsync,
+    LoadThenWaitForUnloadAsync
+};
 
 // The record of one screen: loads, holds and unloads its scene. Its routines run on the manager.
 class ScreenDetail : public Tracked {

@@ -32,7 +32,8 @@ void ScreenManager::Describe(Fields& f) {
 
 void ScreenManager::Awake() {
     AServiceManager::Awake();
-    for (const ScreenPreloadSettings& settings : ScreenPreloadSetting) GetScreenDetail(settings.ID)->Settings = settings;
+    for (const ScreenPreloadSettings& settings : ScreenPreloadSetting)
+        GetScreenDetail(settings.ID)->Settings = settings;
     if (PreloadTime == ScreensPreloadTime::OnCreate) StartRoutine(Preload());
     if (!WindowManager) return;
     WindowManager->OnWindowEventSignal.Add(this, &ScreenManager::OnWindowEvent);

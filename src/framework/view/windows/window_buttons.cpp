@@ -12,7 +12,7 @@ REGISTER_TYPE(OpenWindowButton);
 
 void CloseWindowButton::Describe(Fields& f) {
     AWindowBehaviour::Describe(f);
-    f("CloseImmediately", CloseImmediately)("ReturnValue", ReturnValue);
+    f("AnswersBackKey", AnswersBackKey)("CloseImmediately", CloseImmediately)("ReturnValue", ReturnValue);
     f("ReturnString", ReturnString)("ReturnInt", ReturnInt)("ReturnBool", ReturnBool);
 }
 
@@ -28,6 +28,10 @@ void CloseWindowButton::OnShowView(BaseParentViewBehaviour* parent) {
 void CloseWindowButton::OnHideView(BaseParentViewBehaviour* parent) {
     AWindowBehaviour::OnHideView(parent);
     if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.RemoveAll(this);
+}
+
+void CloseWindowButton::Press() {
+    GetComponent<Button>()->Click();
 }
 
 void CloseWindowButton::OnClick() {

@@ -21,6 +21,10 @@ public:
     void OnShowView(BaseParentViewBehaviour* parent) override;
     void OnHideView(BaseParentViewBehaviour* parent) override;
 
+    // Does what a tap does, if the button takes input just now.
+    void Press();
+
+    bool AnswersBackKey = false;
     bool CloseImmediately = false;
     ReturnType ReturnValue = ReturnType::Nothing;
     std::string ReturnString;

@@ -6,6 +6,7 @@
 #include "framework/view/animation/window_animation_controller.h"
 #include "framework/view/windows/custom_return_value.h"
 #include "framework/view/windows/window_background_blur.h"
+#include "framework/view/windows/window_buttons.h"
 #include "framework/view/windows/window_manager.h"
 
 namespace framework {
@@ -23,11 +24,15 @@ void BaseWindowController::DescribeMethods(Methods& m) {
     m("CloseWindow", this, &BaseWindowController::CloseWithoutResult);
 }
 
+void BaseWindowController::OnCreated() {
+    if (!AnimationController) AnimationController = GetComponent<AWindowAnimationController>();
+    if (!BlurredBackground) BlurredBackground = GetComponentInChildren<WindowBackgroundBlur>(Inactive::Include);
+}
+
 void BaseWindowController::Awake() {
     BaseParentViewBehaviour::Awake();
     Group().Alpha = 1;
     Object().GetOrAddComponent<GraphicRaycaster>();
-    if (!AnimationController) AnimationController = GetComponent<AWindowAnimationController>();
     if (!AnimationController) return;
     AnimationController->OnOpenAnimationFinishedSignal.Add(this, &BaseWindowController::OnOpenFinished);
     AnimationController->OnCloseAnimationFinishedSignal.Add(this, &BaseWindowController::OnCloseFinished);
@@ -58,8 +63,11 @@ void BaseWindowController::CloseWindowImmediately(const Payload& result, const W
 
 void BaseWindowController::HandleBackKeyPress() {
     // The key must not replace the answer of a window that is already leaving.
-    if (!CloseWindowOnBackPress || _state == WindowState::Closing) return;
-    CloseWindow(ReturnValue ? ReturnValue->GetValue() : Payload());
+    if (_state == WindowState::Closing) return;
+    if (CloseWindowOnBackPress) return CloseWindow(ReturnValue ? ReturnValue->GetValue() : Payload());
+    for (const Ref<CloseWindowButton>& button : GetComponentsInChildren<CloseWindowButton>()) {
+        if (button->AnswersBackKey) return button->Press();
+    }
 }
 
 bool BaseWindowController::HandleGameEvent(std::string_view eventId, const Payload& param) {

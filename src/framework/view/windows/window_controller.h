@@ -44,10 +44,11 @@ public:
 
     // Scales real time for waits that are measured in the window's own time.
     float WindowTimeScale = 1;
+    // Without it, the back key presses the close button that answers it, if there is one.
     bool CloseWindowOnBackPress = false;
     // The result when the back key closes the window.
     std::shared_ptr<ACustomReturnValue> ReturnValue;
-    // Unless set, the one on the window's own object, if any.
+    // Unless set, these are looked for in the window.
     Ref<AWindowAnimationController> AnimationController;
     Ref<WindowBackgroundBlur> BlurredBackground;
     WindowOccludingView WindowOccludesView = WindowOccludingView::Never;
@@ -79,6 +80,7 @@ protected:
 
     // An override must call these.
     bool HandleGameEvent(std::string_view eventId, const Payload& param) override;
+    void OnCreated() override;
     void Awake() override;
     void OnDestroy() override;
 

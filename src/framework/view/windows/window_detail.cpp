@@ -1,6 +1,7 @@
 #include "framework/view/windows/window_detail.h"
 
 #include "engine/scene/assets.h"
+#include "framework/view/helpers/object_helpers.h"
 #include "framework/view/windows/window_controller.h"
 
 namespace framework {
@@ -16,11 +17,6 @@ Ref<SceneObject> InstantiateInactive(SceneObject& original, SceneObject& parent)
     return instance;
 }
 
-void MoveToLayer(SceneObject& object, int layer) {
-    object.SetLayer(layer);
-    for (const auto& child : object.ChildList()) MoveToLayer(*child, layer);
-}
-
 }  // namespace
 
 std::shared_ptr<WindowDetail> WindowDetail::LoadWindow(const std::shared_ptr<WindowDefinition>& definition,
@@ -33,7 +29,7 @@ std::shared_ptr<WindowDetail> WindowDetail::LoadWindow(const std::shared_ptr<Win
     }
 
     const Ref<SceneObject> root = InstantiateInactive(*original, parent);
-    MoveToLayer(*root, parent.Layer());
+    SetLayer(*root, parent.Layer(), true);
     const auto window = std::make_shared<WindowDetail>();
     window->_definition = definition;
     window->_uniqueId = ++*lastUniqueId;

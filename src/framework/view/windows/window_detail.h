@@ -10,8 +10,8 @@ namespace framework {
 
 class BaseWindowController;
 
-// The record of one window instance. It may be kept after the window is gone: it then has no controller and its state is
-// Undefined, but it still knows its definition and id.
+// The record of one window instance. It may be kept after the window is gone: it then has no controller and its state
+// is Undefined, but it still knows its definition and id.
 class WindowDetail : public Tracked, public std::enable_shared_from_this<WindowDetail> {
 public:
     const std::shared_ptr<WindowDefinition>& Definition() const { return _definition; }
