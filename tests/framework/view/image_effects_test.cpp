@@ -70,6 +70,23 @@ TEST_F(ImageEffectsTest, ARevealBorrowsAMaterialOnlyWhileItRuns) {
     EXPECT_EQ(manager->GetPaintMaterialInstance(), bodyCopy);
 }
 
+TEST_F(ImageEffectsTest, PaintSpreadsOverTheImageAsTheParameterRises) {
+    Instantiate(Assets::FindTemplate("world/paint_materials"));
+    const Ref<PaintAnim> paint = MakeCanvas(R"(
+        Wall: {anchor: stretch, components: {Image: {}, PaintAnim: {PaintMap: world/art/paint_map.svg}}})")
+                                     ->GetComponentInChildren<PaintAnim>();
+    const auto shareAt = [&](float progress, const std::string& color) {
+        paint->SetPaintParameter(progress);
+        RunFrames();
+        const Bitmap frame = Screenshot();
+        const auto isColor = ::testing::Matches(IsColor(color));
+        return static_cast<double>(std::ranges::count_if(frame.Pixels(), isColor)) / frame.Pixels().size();
+    };
+    EXPECT_EQ(shareAt(0, "#000000"), 1);
+    EXPECT_NEAR(shareAt(0.5f, "#ffffff"), 0.5, 0.25);
+    EXPECT_EQ(shareAt(1, "#ffffff"), 1);
+}
+
 TEST_F(ImageEffectsTest, AScreenshotKeepsTheProportionsOfTheScreen) {
     Screen::Resize({1000, 1333});
     MakeCanvas(R"(
