@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "drive/commands.h"
+#include "framework/core/saves/save_writer.h"
 
 int main(int argc, char** argv) {
     drive::SessionOptions options;
@@ -25,7 +26,10 @@ int main(int argc, char** argv) {
         if (!now.empty() && !options.Now) throw std::runtime_error("--now takes a date such as 2027-01-04T12:00:00Z.");
         drive::Session session(options);
         for (std::string line; !line.starts_with("quit") && std::getline(std::cin, line);) {
-            std::cout << drive::Execute(session, line).ToJson() << std::endl;
+            const engine::Value answer = drive::Execute(session, line);
+            // Whoever reads the answer may look at the saves next, or kill this process.
+            framework::SaveWriter::Shared()->FlushAll();
+            std::cout << answer.ToJson() << std::endl;
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());

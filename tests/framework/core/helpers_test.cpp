@@ -23,9 +23,18 @@ using ::testing::MatchesRegex;
 
 TEST(FormatTest, ShortensAmounts) {
     const std::vector<std::pair<double, std::string>> cases{
-        {-0.4, "0"},           {2.5, "2"},           {999'999, "999,999"},      {999'999.5, "1,000,000"},
-        {1'234'500, "1,234K"}, {1'235'500, "1,236K"}, {999'999'500, "1,000M"},  {1e15, "1,000T"},
-        {1e18, "1,000AA"},     {1e96, "1,000BA"},    {-123'456, "-123,456"},    {INFINITY, "∞"},
+        {-0.4, "0"},
+        {2.5, "2"},
+        {999'999, "999,999"},
+        {999'999.5, "1,000,000"},
+        {1'234'500, "1,234K"},
+        {1'235'500, "1,236K"},
+        {999'999'500, "1,000M"},
+        {1e15, "1,000T"},
+        {1e18, "1,000AA"},
+        {1e96, "1,000BA"},
+        {-123'456, "-123,456"},
+        {INFINITY, "∞"},
         {NAN, "∞"},
     };
     for (const auto& [amount, text] : cases) EXPECT_EQ(CurrencyConvertor::Convert(amount), text) << amount;

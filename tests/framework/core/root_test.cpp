@@ -151,7 +151,7 @@ TEST_F(EventsTest, ASafeSignalOutlivesAThrowingListener) {
     EXPECT_EQ(std::exchange(_calls, {}), "a!boa!b");
 
     SafeSignal<int> typed;
-    typed.AddListener(Note<int>('a', [](int) { throw std::runtime_error("listener"); }));
+    typed.AddListener(Note('a', std::function([](int) { throw std::runtime_error("listener"); })));
     typed.AddListener(BaseSafeSignal::BaseListener(this, [this](BaseSafeSignal&, std::span<const std::any> arguments) {
         _calls += std::to_string(std::any_cast<int>(arguments[0]));
     }));

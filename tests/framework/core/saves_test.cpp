@@ -4,8 +4,8 @@
 #include <csignal>
 #include <thread>
 
+#include "engine/core/random.h"
 #include "engine/platform/application.h"
-#include "engine/platform/device.h"
 #include "framework/core/saves/json_serializer.h"
 #include "framework/core/saves/loading_utility.h"
 #include "framework/core/saves/save_writer.h"
@@ -265,8 +265,10 @@ TEST_F(SavesTest, EachFlagIsSavedAtItsTime) {
                                                    [&] { RunSeconds(0.2); }, [&] { GoAway(1); }, [] {}};
     FaultyFileSystem files;
     Storage storage("player", "word");
-    for (const auto& [flag, expected] : {Case{DirtyFlag::Immediate, 0}, {DirtyFlag::OnEndOfFrame, 1},
-                                         {DirtyFlag::WithinOneSecond, 3}, {DirtyFlag::OnPause, 4},
+    for (const auto& [flag, expected] : {Case{DirtyFlag::Immediate, 0},
+                                         {DirtyFlag::OnEndOfFrame, 1},
+                                         {DirtyFlag::WithinOneSecond, 3},
+                                         {DirtyFlag::OnPause, 4},
                                          {DirtyFlag::Manual, 5}}) {
         const int before = files.Replacements();
         storage.SetDirty(flag);

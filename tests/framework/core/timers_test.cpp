@@ -23,7 +23,9 @@ protected:
     }
 
     std::vector<std::string> TakeEvents() { return std::exchange(_events, {}); }
-    static double Left(const std::string& id) { return Timers().GetTimerExpirationDuration(*Timers().GetTimerInfo(id)); }
+    static double Left(const std::string& id) {
+        return Timers().GetTimerExpirationDuration(*Timers().GetTimerInfo(id));
+    }
     Ref<TimerController> MakeController(const std::string& id) {
         return Make("components: {TimerController: {TimerID: " + id + "}}")->GetComponent<TimerController>();
     }
@@ -160,8 +162,8 @@ TEST_F(TimersTest, AControllerFollowsItsTimerThroughEveryState) {
 TEST_F(TimersTest, ADisplayFollowsOnlyItsPresentController) {
     const auto running = MakeController("running");
     const auto idle = MakeController("idle");
-    const auto display =
-        Make("components: {Text: {}, TimerDisplay: {TimeText: ., DisplayFormat: Digital}}")->GetComponent<TimerDisplay>();
+    const auto display = Make("components: {Text: {}, TimerDisplay: {TimeText: ., DisplayFormat: Digital}}")
+                             ->GetComponent<TimerDisplay>();
     display->SetTimerController(running);
     running->StartTimer(100);
     RunSeconds(1.5);

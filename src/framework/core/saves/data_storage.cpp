@@ -122,7 +122,7 @@ bool ADataStorage::LoadAsync(Action callback) {
 }
 
 bool ADataStorage::SaveAsync(Action callback) {
-    if (IsBusy()) return false;
+    if (IsBusy() || _awaitingLoad) return false;
     SaveWithoutWaiting();
     const auto waitForDisk = [this] {
         Flush();

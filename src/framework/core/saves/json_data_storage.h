@@ -25,10 +25,11 @@ protected:
 
     const std::shared_ptr<ASaveObject>& Record() const { return _record; }
 
-private:
     void ParseData(std::string_view data, bool overrideExisting) override;
     std::optional<std::string> FindStringValue(std::string_view data, std::string_view propertyName) const override;
     std::string SerializeData() const override { return ToJson(-1); }
+
+private:
     std::string ToJson(int indent) const;
 
     std::shared_ptr<const AssetDictionary> _assets;
