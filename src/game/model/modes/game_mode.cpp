@@ -5,6 +5,8 @@
 #include "engine/core/per_run.h"
 #include "engine/core/type_registry.h"
 #include "game/model/economy/economy.h"
+#include "game/model/modes/game_mode_behaviour.h"
+#include "game/model/modes/game_mode_host.h"
 #include "game/model/modes/game_mode_save_data.h"
 
 namespace game {
@@ -19,6 +21,15 @@ PerRun<std::vector<Action>> callbacksOnLoaded;
 
 bool GameMode::IsMainModeCurrent() {
     return _current && _current->Definition() == Main();
+}
+
+bool GameMode::IsHostReady() {
+    const Ref<IGameModeHost> host = _current ? _current->Host() : nullptr;
+    return host && host->Ready();
+}
+
+Ref<IGameModeHost> GameMode::Host() const {
+    return GetComponentInParent<IGameModeHost>();
 }
 
 CurrencyID GameMode::GetGameModeCurrency(GameModeCurrencyID role) {
@@ -42,13 +53,37 @@ Routine GameMode::Initialize() {
     if (_initializationComplete) co_return;
     _current = this;
 
+    co_await InitializeBoardAndTrack();
+    co_await InitializeTrackPlaces();
+    co_await InitializeContents();
+    InitializeHud();
+
     _initializationComplete = true;
     OnGameModeChanged.Dispatch();
     for (const Action& callback : std::exchange(*callbacksOnLoaded, {})) callback();
 }
 
+void GameMode::Bind(ResetTurn turn, const Ref<AGameModeBehaviour>& component) {
+    if (!component) return;
+    _bound[turn] = component;
+    component->Initialize(this);
+}
+
+Routine GameMode::BindStepwise(ResetTurn turn, Ref<AGameModeBehaviour> component) {
+    if (!component) co_return;
+    _bound[turn] = component;
+    co_await component->InitializationRoutine(this);
+}
+
 Routine GameMode::ResetState() {
     while (!_initializationComplete) co_await NextFrame();
+
+    const auto bound = std::exchange(_bound, {});
+    for (const auto& [turn, component] : bound) {
+        if (turn >= ResetTurn::SlotContent) co_await NextFrame();
+        if (component) component->RequestResetState();
+    }
+    co_await NextFrame();
 
     _saveData = nullptr;
     _economy = nullptr;

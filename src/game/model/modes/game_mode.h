@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "engine/core/signal.h"
@@ -13,11 +14,13 @@ class Canvas;
 namespace game {
 
 class ABaseEarningArea;
+class AGameModeBehaviour;
 class AutoHandManager;
 class BalloonBonusManager;
 class Economy;
 class GameModeSaveData;
 class HelpHandManager;
+class IGameModeHost;
 class OfflineEarnings;
 class RoadSlotManager;
 class SlotContentManager;
@@ -46,6 +49,8 @@ public:
     static std::shared_ptr<GameModeDefinition> Main();
     // A mode is current, and it is the main one.
     static bool IsMainModeCurrent();
+    // A mode is current, and the screen that hosts it is neither initialising nor changing it.
+    static bool IsHostReady();
     // Undefined without a current mode.
     static CurrencyID GetGameModeCurrency(GameModeCurrencyID role);
     // At once if a mode is current; otherwise when the first one has finished initialising.
@@ -72,6 +77,12 @@ public:
     Ref<GameModeSaveData> SaveData();
     std::shared_ptr<game::Economy> Economy();
 
+    // Dresses the wallet's primary and upgrade currencies as the skin says.
+    void ApplyCurrencySkins() const;
+
+    Ref<IGameModeHost> Host() const;
+    // The present instance of the skin's main buttons.
+    Ref<SceneObject> MainButtons() const;
     Ref<Canvas> MainCanvas() const { return _mainCanvas; }
     Ref<Canvas> OverlayCanvas() const { return _overlayCanvas; }
 
@@ -91,15 +102,55 @@ public:
     Ref<game::StatisticsManager> StatisticsManager() const { return _statisticsManager; }
 
 private:
+    // The order in which bound components are reset. From SlotContent on, each has a frame to itself.
+    enum class ResetTurn {
+        InstantBuy,
+        Quests,
+        RateApp,
+        Balloon,
+        HelpHand,
+        AutoHand,
+        FreeUnitOffer,
+        UnitStore,
+        UnitBoxes,
+        SlotInteraction,
+        SlotContent,
+        RoadSlots,
+        Slots,
+        EarningArea,
+    };
+
+    // The four stages of the initialisation, in game_mode_wiring.cpp.
+    Routine InitializeBoardAndTrack();
+    Routine InitializeTrackPlaces();
+    Routine InitializeContents();
+    void InitializeHud();
+
+    // Each initialises a component, if there is one, and has it reset in that turn.
+    void Bind(ResetTurn turn, const Ref<AGameModeBehaviour>& component);
+    Routine BindStepwise(ResetTurn turn, Ref<AGameModeBehaviour> component);
+
     static inline Ref<GameMode> _current;
 
     std::shared_ptr<GameModeDefinition> _gameModeDefinition;
     Ref<GameModeSaveData> _saveData;
     std::shared_ptr<game::Economy> _economy;
     bool _initializationComplete = false;
+    std::map<ResetTurn, Ref<AGameModeBehaviour>> _bound;
 
     Ref<Canvas> _mainCanvas;
     Ref<Canvas> _overlayCanvas;
+
+    Ref<TemplateSwitcher> _backgroundSwitcher;
+    Ref<TemplateSwitcher> _earningAreaSwitcher;
+    Ref<TemplateSwitcher> _slotManagerSwitcher;
+    Ref<TemplateSwitcher> _roadSlotManagerSwitcher;
+    Ref<TemplateSwitcher> _specialOfferSlotSwitcher;
+    Ref<TemplateSwitcher> _balloonAnimSwitcher;
+    Ref<TemplateSwitcher> _mainButtonsSwitcher;
+    Ref<TemplateSwitcher> _sideButtonsSwitcher;
+    Ref<TemplateSwitcher> _mainCurrencyDisplaySwitcher;
+    Ref<TemplateSwitcher> _unitProgressDisplaySwitcher;
 
     Ref<ABaseEarningArea> _earningArea;
     Ref<game::SlotManager> _slotManager;

@@ -6,8 +6,9 @@
 #include "game/model/wallet/currency_amount.h"
 
 namespace engine {
+class SceneObject;
 class Sprite;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -30,9 +31,12 @@ public:
     std::shared_ptr<game::SlotItemTemplates> SlotItemTemplates;
 
     void Describe(Fields& f) override;
+    void OnFieldsChanged() override;
 
     // Names the mode's save files: "main" for the live-event manager's main mode, the skin's prefix for any other.
     std::string GameModePrefix() const;
+    Ref<SceneObject> BackgroundTemplate() const;
+    std::shared_ptr<Sprite> SplashScreen() const;
 };
 
 }  // namespace game

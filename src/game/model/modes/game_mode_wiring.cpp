@@ -1,24 +1,63 @@
 // Ties a game mode to the rest of the game. This is the only file of the model that includes its sibling folders.
+//
+// A component of the main screen joins with its field in Describe and a line in its stage:
+//
+//     f("UnitStore", _unitStore);        Bind(ResetTurn::UnitStore, _unitStore);
+//
+// One that comes with a template of the skin is taken from its switcher in place of a field:
+//
+//     BindStepwise(ResetTurn::Slots, _slotManager = Show<game::SlotManager>(_slotManagerSwitcher, ...));
+//
+// Whatever the screen or the skin does not have is passed over.
 
 #include "engine/core/fields.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "game/model/economy/economy_definition.h"
 #include "game/model/modes/game_mode.h"
+#include "game/model/modes/game_mode_behaviour.h"
 #include "game/model/modes/game_mode_save_data.h"
+#include "game/model/wallet/currency.h"
 #include "game/progression/live_events/event_manager.h"
+#include "game/world/pools/slot_item_templates.h"
+#include "game/world/pools/template_switcher.h"
+#include "game/world/skins/game_mode_skin.h"
 
 namespace game {
 
 REGISTER_TYPE(GameModeDefinition);
 
+namespace {
+
+// Shows a template of the skin, and answers the first T in it.
+template <class T = AGameModeBehaviour>
+Ref<T> Show(const Ref<TemplateSwitcher>& switcher, const Ref<SceneObject>& original) {
+    return switcher ? switcher->SetCurrentInstance<T>(original) : nullptr;
+}
+
+}  // namespace
+
 void GameModeDefinition::Describe(Fields& f) {
     f("PrimaryCurrency", PrimaryCurrency)("RareCurrency", RareCurrency)("UpgradeCurrency", UpgradeCurrency);
-    f.Required("EconomyDefinition", EconomyDefinition);
+    f.Required("EconomyDefinition", EconomyDefinition).Required("GameModeSkin", GameModeSkin);
+    f("SlotItemTemplates", SlotItemTemplates);
+}
+
+void GameModeDefinition::OnFieldsChanged() {
+    // The skin's templates are registered in it, so a mode need not list any of its own.
+    if (!SlotItemTemplates) SlotItemTemplates = std::make_shared<game::SlotItemTemplates>();
 }
 
 std::string GameModeDefinition::GameModePrefix() const {
-    if (GameMode::Main().get() == this) return GameModeSaveData::MainPrefix;
-    throw std::logic_error("[GameModeDefinition] A mode other than the main one needs a skin to name its saves");
+    return GameMode::Main().get() == this ? GameModeSaveData::MainPrefix : GameModeSkin->EventGameModePrefix;
+}
+
+Ref<SceneObject> GameModeDefinition::BackgroundTemplate() const {
+    return GameModeSkin->BackgroundTemplate;
+}
+
+std::shared_ptr<Sprite> GameModeDefinition::SplashScreen() const {
+    return GameModeSkin->SplashScreen;
 }
 
 std::shared_ptr<GameModeDefinition> GameMode::Main() {
@@ -29,6 +68,64 @@ std::shared_ptr<GameModeDefinition> GameMode::Main() {
 void GameMode::Describe(Fields& f) {
     f.Required("Definition", _gameModeDefinition);
     f("MainCanvas", _mainCanvas)("OverlayCanvas", _overlayCanvas);
+
+    f("BackgroundSwitcher", _backgroundSwitcher)("EarningAreaSwitcher", _earningAreaSwitcher);
+    f("SlotManagerSwitcher", _slotManagerSwitcher)("RoadSlotManagerSwitcher", _roadSlotManagerSwitcher);
+    f("SpecialOfferSlotSwitcher", _specialOfferSlotSwitcher)("BalloonAnimSwitcher", _balloonAnimSwitcher);
+    f("MainButtonsSwitcher", _mainButtonsSwitcher)("SideButtonsSwitcher", _sideButtonsSwitcher);
+    f("MainCurrencyDisplaySwitcher", _mainCurrencyDisplaySwitcher);
+    f("UnitProgressDisplaySwitcher", _unitProgressDisplaySwitcher);
+}
+
+void GameMode::ApplyCurrencySkins() const {
+    const auto dress = [](CurrencyID id, const std::shared_ptr<CurrencySkin>& skin) {
+        const auto definition = Currency::Instance()->GetCurrencyDefinition(id);
+        if (definition && skin) definition->OverrideSkin(skin);
+    };
+    dress(PrimaryCurrency(), GameModeSkin()->PrimaryCurrencySkin);
+    dress(UpgradeCurrency(), GameModeSkin()->SpecialCurrencySkin);
+}
+
+Ref<SceneObject> GameMode::MainButtons() const {
+    return _mainButtonsSwitcher ? _mainButtonsSwitcher->CurrentInstance() : nullptr;
+}
+
+// The track comes before anything that may put units on it.
+Routine GameMode::InitializeBoardAndTrack() {
+    const auto skin = GameModeSkin();
+    ApplyCurrencySkins();
+    Show(_backgroundSwitcher, skin->BackgroundTemplate);
+    for (const auto& item : {skin->UnitTemplate, skin->UnitBoxTemplate, skin->RateBoxTemplate, skin->CodeBoxTemplate}) {
+        SlotItemTemplates()->RegisterTemplate(item);
+    }
+
+    Bind(ResetTurn::EarningArea, Show(_earningAreaSwitcher, skin->EarningAreaTemplate));
+
+    co_await BindStepwise(ResetTurn::Slots, Show(_slotManagerSwitcher, skin->SlotManagerTemplate));
+}
+
+Routine GameMode::InitializeTrackPlaces() {
+    const auto skin = GameModeSkin();
+    if (IsMainModeCurrent()) Show(_specialOfferSlotSwitcher, skin->SpecialOfferSlotTemplate);
+
+    co_await BindStepwise(ResetTurn::RoadSlots, Show(_roadSlotManagerSwitcher, skin->RoadSlotManagerTemplate));
+}
+
+// In this order: slot contents, slot interaction, boxes, store, free-unit offer, help hand, automatic hand, balloon.
+Routine GameMode::InitializeContents() {
+    Show(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
+    co_return;
+}
+
+// The instant-buy control is bound last, from among the active parts of the main buttons.
+void GameMode::InitializeHud() {
+    const auto skin = GameModeSkin();
+    Show(_mainButtonsSwitcher, skin->MainButtonsTemplate);
+    Show(_sideButtonsSwitcher, skin->SideButtonsTemplate);
+    Show(_mainCurrencyDisplaySwitcher, skin->MainCurrencyDisplayTemplate);
+    Show(_unitProgressDisplaySwitcher, skin->UnitProgressDisplayTemplate);
+
+    if (_mainCanvas && _mainCanvas->GetCamera()) _mainCanvas->GetCamera()->Orthographic = skin->CameraOrtographic;
 }
 
 }  // namespace game

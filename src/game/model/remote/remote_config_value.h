@@ -50,6 +50,7 @@ public:
         } else if constexpr (std::same_as<T, std::string>) {
             return _stringValue;
         } else {
+            // A pointer to a record gets a new one.
             T record{};
             FromValue(ParseJson(), record);
             return record;

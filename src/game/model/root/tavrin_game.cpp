@@ -1,6 +1,8 @@
 #include "game/model/root/tavrin_game.h"
 
 #include "engine/core/type_registry.h"
+#include "framework/view/screens/screen_manager.h"
+#include "framework/view/windows/window_manager.h"
 
 namespace game {
 
@@ -48,6 +50,17 @@ Ref<MutualExclusionGroup> TavrinGame::HintMutexGroup() {
 std::shared_ptr<GameVersion> TavrinGame::Version() {
     const Ref<TavrinGame> root = Instance();
     return root ? root->GameVersion : nullptr;
+}
+
+void TavrinGame::RegisterWindowManager(const Ref<WindowManager>& manager) {
+    _windowManager = manager;
+    RegisterService(manager);
+    RegisterService<framework::EventAggregator>(_gameEventAggregator);
+}
+
+void TavrinGame::RegisterScreenManager(const Ref<ScreenManager>& manager) {
+    _screenManager = manager;
+    RegisterService(manager);
 }
 
 RoutineHandle TavrinGame::WaitAndInvoke(float waitSeconds, Action callback) {

@@ -40,16 +40,9 @@ public:
     }
 
     // Each also becomes the service of its type, and the window manager brings the event aggregator with it.
-    // They are templates so that only the caller needs to know these classes.
-    template <class T = WindowManager>
-    void RegisterWindowManager(const std::type_identity_t<Ref<T>>& manager) {
-        RegisterService<T>(_windowManager = manager);
-        RegisterService<framework::EventAggregator>(_gameEventAggregator);
-    }
-    template <class T = ScreenManager>
-    void RegisterScreenManager(const std::type_identity_t<Ref<T>>& manager) {
-        RegisterService<T>(_screenManager = manager);
-    }
+    void RegisterWindowManager(const Ref<WindowManager>& manager);
+    void RegisterScreenManager(const Ref<ScreenManager>& manager);
+    // A template, so that only the caller needs to know the class.
     template <class T = WindowExtensions>
     void RegisterWindowExtensions(const std::type_identity_t<Ref<T>>& extensions) {
         RegisterService<T>(_windowExtensions = extensions);
