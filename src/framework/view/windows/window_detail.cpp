@@ -106,7 +106,6 @@ WindowDetail::Farewell WindowDetail::TakeFarewell() {
 void WindowDetail::DestroyInstance() {
     if (const Ref<BaseWindowController> controller = std::exchange(_controller, nullptr)) {
         controller->OnCloseRequestSignal.RemoveAll(this);
-        controller->RemoveFromParent();
         controller->Object().SetActive(false);
         controller->Object().Destroy();
     }

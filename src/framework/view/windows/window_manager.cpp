@@ -35,11 +35,20 @@ bool Occludes(const Window& window) {
     return false;
 }
 
+std::vector<Ref<BaseWindowController>> ChildWindowsOf(const BaseWindowController& controller) {
+    std::vector<Ref<BaseWindowController>> windows;
+    for (const Ref<EventBehaviour>& child : controller.ChildEventBehaviours()) {
+        if (const auto window = child.As<BaseWindowController>()) windows.push_back(window);
+    }
+    return windows;
+}
+
 }  // namespace
 
 REGISTER_TYPE(WindowManager);
 
 void WindowManager::Describe(Fields& f) {
+    AServiceManager::Describe(f);
     f.Required("TopUI", TopUI).Required("MainUI", MainUI).Required("BottomUI", BottomUI);
     f("WindowDefinitions", WindowDefinitions);
     f("PreloadEnabled", PreloadEnabled)("PreloadWindowsOnStart", PreloadWindowsOnStart);
@@ -49,6 +58,7 @@ void WindowManager::Describe(Fields& f) {
 }
 
 void WindowManager::Awake() {
+    AServiceManager::Awake();
     _topView = TopUI->Object().GetOrAddComponent<BaseParentViewBehaviour>();
     _mainEvents = MainUI->Object().GetOrAddComponent<EventBehaviour>();
     _rootEvents = Object().GetOrAddComponent<EventBehaviour>();
@@ -70,6 +80,7 @@ void WindowManager::Start() {
 }
 
 void WindowManager::OnDestroy() {
+    AServiceManager::OnDestroy();
     // Animations that end as the scene goes must not call back into the game.
     _openedWindows.clear();
 }
@@ -215,8 +226,8 @@ bool WindowManager::CloseWindowImmediately(Window window) {
     if (!IsWindowOpened(window)) return false;
     const Visit visit{window, window->_openings};
     BaseWindowController& controller = *window->WindowController();
-    for (const Ref<EventBehaviour>& child : controller.ChildEventBehaviours()) {
-        if (const auto childWindow = child.As<BaseWindowController>()) childWindow->CloseWindowImmediately();
+    for (const Ref<BaseWindowController>& child : ChildWindowsOf(controller)) {
+        if (child) child->CloseWindowImmediately();
     }
     if (!Lasts(visit)) return true;
 
@@ -268,8 +279,7 @@ void WindowManager::CleanUp(const Visit& visit) {
     BaseWindowController& controller = *window->WindowController();
     Guarded(controller, [&] { window->ClosedBehavior(false); });
     if (!Lasts(visit)) return;
-    controller.RemoveFromParent();
-    std::erase(_openedWindows, window);
+    TakeOffStage(window);
     UpdateFocus();
 
     const WindowDetail::Farewell farewell = window->TakeFarewell();
@@ -288,8 +298,19 @@ void WindowManager::CleanUp(const Visit& visit) {
     farewell.Listeners.Dispatch(farewell.Data);
 }
 
-void WindowManager::Discard(const Window& window) {
+void WindowManager::TakeOffStage(const Window& window) {
     std::erase(_openedWindows, window);
+    if (!window->WindowController()) return;
+    window->WindowController()->RemoveFromParent();
+    // Children that outlive it move to the root. Otherwise it could be reopened as the child of its own child.
+    for (const Ref<BaseWindowController>& child : ChildWindowsOf(*window->WindowController())) {
+        child->RemoveFromParent();
+        _mainEvents->AddChildBehaviour(*child);
+    }
+}
+
+void WindowManager::Discard(const Window& window) {
+    TakeOffStage(window);
     std::erase(_allWindows, window);
     window->DestroyInstance();
 }

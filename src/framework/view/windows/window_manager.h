@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/core/loader/has_loading_routine.h"
+#include "framework/core/root/service.h"
 #include "framework/view/windows/window_controller.h"
 #include "framework/view/windows/window_detail.h"
 #include "framework/view/windows/window_id.h"
@@ -20,7 +21,7 @@ namespace framework {
 
 // Opens and closes every window, pools their instances, and tracks which has the focus and which are covered.
 // Any listener or hook may open and close windows in its turn.
-class WindowManager : public Component, public IHasLoadingRoutine {
+class WindowManager : public AServiceManager<WindowManager>, public IHasLoadingRoutine {
 public:
     using Window = std::shared_ptr<WindowDetail>;
 
@@ -126,6 +127,7 @@ private:
     void BeginClosing(const Visit& visit);
     void CleanUp(const Visit& visit);
     Action CleanUpOf(const Visit& visit);
+    void TakeOffStage(const Window& window);
     void Discard(const Window& window);
     bool Lasts(const Visit& visit) const;
     void UpdateFocus();

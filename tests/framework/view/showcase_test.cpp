@@ -8,9 +8,15 @@
 namespace test {
 namespace {
 
-// A window made of content alone. `tavrin-drive --scene test/ui/showcase/scene` shows it.
+// A scene and a window made of content alone. `tavrin-drive --scene test/view/showcase` shows it.
 class ShowcaseTest : public TouchTest {
 protected:
+    ShowcaseTest() {
+        RunFrames();
+        Tap(_scene->Find("Page/ShopButton"));
+        _list = Scenes::FindComponent<ScrollView>();
+    }
+
     Ref<Button> BuyButton(const std::string& row) const {
         return _list->Content().Object().Find(row + "/Buy")->GetComponent<Button>();
     }
@@ -19,8 +25,8 @@ protected:
         return button->GetComponentInChildren<ParticleSystem>()->IsAlive();
     }
 
-    Ref<Scene> _scene = Scenes::LoadNow("test/ui/showcase/scene");
-    Ref<ScrollView> _list = _scene->Roots().back()->GetComponentInChildren<ScrollView>();
+    Ref<Scene> _scene = Scenes::LoadNow("test/view/showcase");
+    Ref<ScrollView> _list;
 };
 
 TEST_F(ShowcaseTest, OpensScrollsAndAnswersTaps) {
@@ -38,7 +44,11 @@ TEST_F(ShowcaseTest, OpensScrollsAndAnswersTaps) {
     RunSeconds(2);
     EXPECT_FALSE(BuyButton("Speed")->IsReachable());
     EXPECT_TRUE(TapBursts(BuyButton("Exchange")));
-    EXPECT_LE(CountDrawCalls(), 8);
+    EXPECT_LE(CountDrawCalls(), 14);
+
+    Tap(Scenes::FindObject("Windows/Canvas/Main/Shop/Panel/CloseButton"));
+    RunSeconds(0.5);
+    EXPECT_FALSE(_list);
 }
 
 TEST_F(ShowcaseTest, AFrameInWhichNothingChangesAllocatesNothing) {
