@@ -13,6 +13,10 @@
 #include "engine/core/fields.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "game/board/cells/slot_manager.h"
+#include "game/board/items/slot_content_manager.h"
+#include "game/board/items/unit_box_manager.h"
+#include "game/board/items/unit_store.h"
 #include "game/model/economy/economy_definition.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/modes/game_mode_behaviour.h"
@@ -75,6 +79,8 @@ void GameMode::Describe(Fields& f) {
     f("MainButtonsSwitcher", _mainButtonsSwitcher)("SideButtonsSwitcher", _sideButtonsSwitcher);
     f("MainCurrencyDisplaySwitcher", _mainCurrencyDisplaySwitcher);
     f("UnitProgressDisplaySwitcher", _unitProgressDisplaySwitcher);
+
+    f("SlotContentManager", _slotContentManager)("UnitBoxManager", _unitBoxManager)("UnitStore", _unitStore);
 }
 
 void GameMode::ApplyCurrencySkins() const {
@@ -101,7 +107,8 @@ Routine GameMode::InitializeBoardAndTrack() {
 
     Bind(ResetTurn::EarningArea, Show(_earningAreaSwitcher, skin->EarningAreaTemplate));
 
-    co_await BindStepwise(ResetTurn::Slots, Show(_slotManagerSwitcher, skin->SlotManagerTemplate));
+    _slotManager = Show<game::SlotManager>(_slotManagerSwitcher, skin->SlotManagerTemplate);
+    co_await BindStepwise(ResetTurn::Slots, _slotManager);
 }
 
 Routine GameMode::InitializeTrackPlaces() {
@@ -113,6 +120,9 @@ Routine GameMode::InitializeTrackPlaces() {
 
 // In this order: slot contents, slot interaction, boxes, store, free-unit offer, help hand, automatic hand, balloon.
 Routine GameMode::InitializeContents() {
+    Bind(ResetTurn::SlotContent, _slotContentManager);
+    Bind(ResetTurn::UnitBoxes, _unitBoxManager);
+    Bind(ResetTurn::UnitStore, _unitStore);
     Show(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
     co_return;
 }

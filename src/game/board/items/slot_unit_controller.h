@@ -1,0 +1,75 @@
+#pragma once
+
+#include "game/board/items/slot_item.h"
+
+namespace engine {
+class Animator;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class AUnitSkinDefinition;
+
+// A unit in a cell. While it is out on the track it stays here as a grey ghost, and a tap recalls it. This class only
+// records and announces that state; the earning area runs the unit on the track.
+class SlotUnitController : public ASlotItemController<UnitSO> {
+public:
+    // The unit, whether it is earning, and whether it has only just been put in its cell.
+    static inline Signal<SlotUnitController&, bool, bool> OnIsEarningStateChanged;
+
+    void Describe(Fields& f) override;
+
+    int Level() const { return LinkedData()->Level; }
+    bool IsEarning() const { return LinkedData()->IsEarning(); }
+    // Does nothing if that is the state already.
+    void SetIsEarning(bool isEarning);
+
+    // For a unit that comes out of a box; delayed, it waits for the lid to fly off.
+    void PlayShowUpAnimation(bool delayed);
+
+    std::shared_ptr<Sprite> GetDragSprite() const override;
+    bool IsCompatibleWith(const Ref<ISlotItemController>& other) const override;
+    bool IsCurrentlyDraggable() const override;
+    bool IsCurrentlyClickable() const override { return IsEarning(); }
+    bool CanCurrentlyReceiveDragEvents() const override;
+    void OnClicked() override;
+    void OnDragStart() override;
+    void OnAnySlotDragEnd() override;
+    void TweenFrom(Vec3 position, float seconds) override;
+    void TweenScaleSwapAnim(float seconds) override;
+    int CompleteAllTweens() override;
+    // Below 1 the ghost takes the picture's place.
+    void SetOpacity(float opacity) override;
+    void SetTint(Color tint) override;
+    void WillRemoveFromSlot() override { SetIsEarning(false); }
+    void OnSpawned() override;
+
+    using ASlotItemController::Initialize;
+
+protected:
+    void Initialize(UnitSO& data) override;
+    virtual void ApplySkin(const AUnitSkinDefinition& skin);
+    virtual void SetIsEarning(bool isEarning, bool isOnLoad);
+    virtual void SetEarningVisual(bool isEarning);
+
+    void SetSprite(const std::shared_ptr<Sprite>& sprite);
+    void SetLevelText(int level);
+
+    Ref<Image> _image;
+    Ref<Image> _ghostImage;
+    Ref<Image> _shadow;
+    Ref<Animator> _unitAnimator;
+
+private:
+    bool ShowsPicture() const;
+    void GrowShadow(float delay, float seconds);
+
+    float _opacityWhenEarning = 0.392f;
+    Color _tintWhenEarning{0.78f, 0.78f, 0.78f, 1};
+    Ref<SceneObject> _earningIcon;
+    Ref<Text> _levelText;
+};
+
+}  // namespace game
