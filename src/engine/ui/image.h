@@ -34,6 +34,7 @@ public:
     // its round end.
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
+    FillMethod GetFillMethod() const { return _fillMethod; }
     void SetFillMethod(FillMethod method);
     bool PreservesAspect() const { return _preserveAspect; }
     void SetPreserveAspect(bool preserve);

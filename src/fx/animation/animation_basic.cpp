@@ -51,7 +51,9 @@ void AnimationBasic::PlayAnimation(std::shared_ptr<AnimationClip> clip, bool for
 }
 
 void AnimationBasic::PlayOnIndexByType() {
-    const auto playRandom = [this] { PlayOnIndex(Random::Shared().Range(0, static_cast<int>(Animations.size())), false); };
+    const auto playRandom = [this] {
+        PlayOnIndex(Random::Shared().Range(0, static_cast<int>(Animations.size())), false);
+    };
     if (_autoPlay == AutoPlayIndex::Random) playRandom();
     if (_autoPlay == AutoPlayIndex::RandomOnce && IsFirstTime(_done.RandomIndex)) playRandom();
     if (_autoPlay == AutoPlayIndex::Index) PlayOnIndex();

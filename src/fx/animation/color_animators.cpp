@@ -43,13 +43,13 @@ void DynamicMaterialAnimator::UpdateProgress(float progress, bool turnOff) {
 
     const float value = Lerp(_fromTo.x, _fromTo.y, progress);
     switch (_transition) {
-    case Transition::BrightnessMultiply: return _material->SetBrightnessMultiply(value, true);
-    case Transition::BrightnessAdditive: return _material->SetBrightnessAddictive(value, true);
-    case Transition::Alpha: return _material->SetAlpha(value);
-    case Transition::Color: return _material->SetColor(_color.Evaluate(progress));
-    case Transition::Saturation: return _material->SetSaturation(value, true);
-    case Transition::Contrast: return _material->SetContrast(value, true);
-    case Transition::Hue: return _material->SetHue(value, true);
+        case Transition::BrightnessMultiply: return _material->SetBrightnessMultiply(value, true);
+        case Transition::BrightnessAdditive: return _material->SetBrightnessAddictive(value, true);
+        case Transition::Alpha: return _material->SetAlpha(value);
+        case Transition::Color: return _material->SetColor(_color.Evaluate(progress));
+        case Transition::Saturation: return _material->SetSaturation(value, true);
+        case Transition::Contrast: return _material->SetContrast(value, true);
+        case Transition::Hue: return _material->SetHue(value, true);
     }
 }
 

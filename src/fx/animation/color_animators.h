@@ -41,7 +41,8 @@ protected:
 class DynamicMaterialAnimator : public ADynamicMaterialEffect {
 public:
     enum class Transition { BrightnessMultiply, BrightnessAdditive, Alpha, Color, Saturation, Contrast, Hue };
-    BOOST_DESCRIBE_NESTED_ENUM(Transition, BrightnessMultiply, BrightnessAdditive, Alpha, Color, Saturation, Contrast, Hue)
+    BOOST_DESCRIBE_NESTED_ENUM(Transition, BrightnessMultiply, BrightnessAdditive, Alpha, Color, Saturation, Contrast,
+                               Hue)
 
     void Describe(Fields& f) override;
 

@@ -9,7 +9,8 @@ void TimeAnimatorEngine::Describe(Fields& f) {
 }
 
 void TimeAnimatorEngine::DescribeMethods(Methods& m) {
-    m("ResetTimers", this, &TimeAnimatorEngine::ResetTimers)("ResetAllTimers", this, &TimeAnimatorEngine::ResetAllTimers);
+    m("ResetTimers", this, &TimeAnimatorEngine::ResetTimers)("ResetAllTimers", this,
+                                                             &TimeAnimatorEngine::ResetAllTimers);
 }
 
 void TimeAnimatorEngine::ResetTimers() {
@@ -19,7 +20,8 @@ void TimeAnimatorEngine::ResetTimers() {
 }
 
 void TimeAnimatorEngine::ResetAllTimers() {
-    for (const Ref<IResetTimers>& effect : Object().Root().GetComponentsInChildren<IResetTimers>()) effect->ResetTimers();
+    for (const Ref<IResetTimers>& effect : Object().Root().GetComponentsInChildren<IResetTimers>())
+        effect->ResetTimers();
 }
 
 void TimeAnimatorEngine::OnEnable() {

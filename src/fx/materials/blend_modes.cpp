@@ -10,11 +10,11 @@ void SetBlendMode(Material& material, BlendMode mode) {
         material.SetFloat("MyDstMode", static_cast<float>(destination));
     };
     switch (mode) {
-    case BlendMode::NoAlpha: return set(BlendFactor::SrcColor, BlendFactor::Zero);
-    case BlendMode::Alpha: return set(BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha);
-    case BlendMode::Additive: return set(BlendFactor::SrcAlpha, BlendFactor::One);
-    case BlendMode::Multiply: return set(BlendFactor::DstColor, BlendFactor::Zero);
-    case BlendMode::Overlay: return;
+        case BlendMode::NoAlpha: return set(BlendFactor::SrcColor, BlendFactor::Zero);
+        case BlendMode::Alpha: return set(BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha);
+        case BlendMode::Additive: return set(BlendFactor::SrcAlpha, BlendFactor::One);
+        case BlendMode::Multiply: return set(BlendFactor::DstColor, BlendFactor::Zero);
+        case BlendMode::Overlay: return;
     }
 }
 

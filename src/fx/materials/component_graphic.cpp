@@ -12,12 +12,14 @@ RendererWrapper& ComponentGraphic::Wrapper() {
 }
 
 Tween ComponentGraphic::DOColor(const Color& to, float seconds) {
-    return TweenValue(*this, [this] { return GetColor(); }, [this](const Color& color) { SetColor(color); }, to, seconds);
+    return TweenValue(
+        *this, [this] { return GetColor(); }, [this](const Color& color) { SetColor(color); }, to, seconds);
 }
 
 Tween ComponentGraphic::DOFade(float alpha, float seconds) {
-    return TweenValue(*this, [this] { return Wrapper().GetAlpha(); }, [this](float value) { Wrapper().SetAlpha(value); },
-                      alpha, seconds);
+    return TweenValue(
+        *this, [this] { return Wrapper().GetAlpha(); }, [this](float value) { Wrapper().SetAlpha(value); }, alpha,
+        seconds);
 }
 
 }  // namespace fx

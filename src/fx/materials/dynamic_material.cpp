@@ -136,12 +136,14 @@ void DynamicMaterial::Redraw() {
     IRendererWrapper& renderer = GetRendererWrapper();
     MaterialLook look{_blendMode, _adjustments + _offsets, _color, _shiny, _maskEnabled, _forceTint};
     if (!_fastBlendModes) look.Blending = _layerMode;
-    if (_core->Redraw(look) || renderer.GetMaterial() != _core->GetMaterial()) renderer.SetMaterial(_core->GetMaterial());
+    if (_core->Redraw(look) || renderer.GetMaterial() != _core->GetMaterial())
+        renderer.SetMaterial(_core->GetMaterial());
 }
 
 Tween DynamicMaterial::DoColor(const Color& to, float duration, float delay) {
     _colorTween.Kill();
-    _colorTween = TweenValue(*this, [this] { return _color; }, [this](const Color& color) { SetColor(color); }, to, duration);
+    _colorTween =
+        TweenValue(*this, [this] { return _color; }, [this](const Color& color) { SetColor(color); }, to, duration);
     return _colorTween.SetDelay(delay);
 }
 

@@ -43,7 +43,9 @@ public:
 
     // Each takes the place of the one that is running.
     Tween DoColor(const Color& to, float duration, float delay = 0);
-    Tween DoAlpha(float alpha, float duration, float delay = 0) { return DoColor(_color.WithA(alpha), duration, delay); }
+    Tween DoAlpha(float alpha, float duration, float delay = 0) {
+        return DoColor(_color.WithA(alpha), duration, delay);
+    }
 
     // All settings as one text, such as On|Alpha|0|FFFFFFFF|0|0|0|0|Off: whether the mode is a fast one, the mode,
     // saturation, colour, hue, the two brightnesses, contrast and mask. A faulty code counts up to its fault.

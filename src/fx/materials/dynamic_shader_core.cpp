@@ -27,8 +27,8 @@ bool DynamicShaderCore::Redraw(const MaterialLook& look) {
         .Hue = look.Adjustments.Hue != 0,
     };
     const BlendMode* fast = std::get_if<BlendMode>(&look.Blending);
-    const std::shared_ptr<Material> before =
-        std::exchange(_material, fast ? ChooseFast(*fast, active) : ChooseLayer(std::get<LayerMode>(look.Blending), active));
+    const std::shared_ptr<Material> before = std::exchange(
+        _material, fast ? ChooseFast(*fast, active) : ChooseLayer(std::get<LayerMode>(look.Blending), active));
     if (_material) Upload();
     return _material != before;
 }
@@ -52,8 +52,9 @@ ColorOperationCore& DynamicShaderCore::OperationFor(BlendMode mode, bool maskOrS
     const std::size_t kind = mode == BlendMode::Overlay ? 2 : mode == BlendMode::Multiply ? 1 : 0;
     std::optional<ColorOperationCore>& operation = (maskOrShine ? _maskShinyOperations : _plainOperations)[kind];
     if (!operation) {
-        operation.emplace(fmt::format("DynamicMaterial/ColorOperation/{}{}", maskOrShine ? "MaskShiny/" : "", shaders[kind]),
-                          maskOrShine && kind != 0 ? Keywords::Merged : Keywords::Single);
+        operation.emplace(
+            fmt::format("DynamicMaterial/ColorOperation/{}{}", maskOrShine ? "MaskShiny/" : "", shaders[kind]),
+            maskOrShine && kind != 0 ? Keywords::Merged : Keywords::Single);
     }
     return *operation;
 }

@@ -37,7 +37,7 @@ void ParticleSea::OnUpdate() {
 }
 
 void ParticleSea::LayOut(Vec2 noiseOffset, bool colorize) {
-    for (int index = 0; Particle& particle : _system->Particles()) {
+    for (int index = 0; Particle & particle : _system->Particles()) {
         const Vec2 cell(index / _resolution, index % _resolution);
         ++index;
         const float noise = Clamp01(0.5f + glm::perlin(cell * _noiseScale + noiseOffset) / 2);

@@ -54,7 +54,7 @@ void StarAnimation::Hide() {
 
 void StarAnimation::Reset() {
     _revealed = 0;
-    for (int index = 0; Star& star : _stars) {
+    for (int index = 0; Star & star : _stars) {
         star.Renderer->SetEnabled(false);
         star.Timing = {.CurrentDelay = FramesToFirstPulse + FramesBetweenStars * index++};
     }
