@@ -1,15 +1,104 @@
+#include "game/model/modes/game_mode_behaviour.h"
 #include "support/model_test.h"
 
 namespace test {
 namespace {
 
-using GameModeTest = ModelTest;
+using testing::ElementsAre;
+
+Signal<std::string> OnModeStep;
+
+// Stands in for a part of a skin, and takes a frame when it is initialised stepwise.
+class ModePart : public AGameModeBehaviour {
+    void Initialize() override { OnModeStep.Dispatch("+" + Name()); }
+    void ResetState() override { OnModeStep.Dispatch("-" + Name()); }
+
+    Routine InitializationRoutine() override {
+        co_await NextFrame();
+        Initialize();
+    }
+};
+REGISTER_TYPE(ModePart);
+
+class ModeFollower : public AAutoGameModeBehaviour {
+    void OnGameModeLinked() override { OnModeStep.Dispatch("link " + GetGameMode()->Definition()->GameModePrefix()); }
+    void OnGameModeWillUnlink() override { OnModeStep.Dispatch("unlink"); }
+};
+
+class GameModeTest : public ModelTest {
+protected:
+    GameModeTest() {
+        OnModeStep.Add(this, [this](const std::string& step) { _steps.push_back(step); });
+        for (const std::string part : {"Track", "Board", "Places"}) Define(part, "components: {ModePart: {}}");
+        Define("neon", R"(
+            base: modes/cars/mode
+            PrimaryCurrency: EventCoins
+            EconomyDefinition: test/model/economy
+            GameModeSkin:
+              base: modes/cars/skin
+              EventGameModePrefix: neon
+              PrimaryCurrencySkin: model/currency_skins/xp
+              EarningAreaTemplate: /Track
+              SlotManagerTemplate: /Board
+              RoadSlotManagerTemplate: /Places)");
+    }
+
+    static std::shared_ptr<GameModeDefinition> Neon() { return Assets::Load<GameModeDefinition>("neon"); }
+
+    std::vector<std::string> _steps;
+};
 
 TEST_F(GameModeTest, ANewPlayerCanAffordTheFirstMerge) {
     StartMode();
-    EXPECT_EQ(GameMode::Current()->Definition()->GameModePrefix(), "main");
     const double twoUnits = CurrentEconomy().GetUnitShopPrice(1).Value + CurrentEconomy().GetNextUnitCoinPrice(1).Value;
     EXPECT_TRUE(Wallet().HasEnoughCurrency(GameMode::GetGameModeCurrency(GameModeCurrencyID::Primary), twoUnits));
+}
+
+TEST_F(GameModeTest, BindsInStagesAndAResetWaitsForThemToEnd) {
+    const Ref<GameMode> mode = Make(R"(
+        components:
+          GameMode: {Definition: neon, EarningAreaSwitcher: A, SlotManagerSwitcher: B, RoadSlotManagerSwitcher: C}
+        children:
+          A: {components: {TemplateSwitcher: {}}}
+          B: {components: {TemplateSwitcher: {}}}
+          C: {components: {TemplateSwitcher: {}}})")->GetComponent<GameMode>();
+    GameMode::OnGameModeChanged.Add(this, [this] { _steps.push_back("changed"); });
+    GameMode::DoWhenLoaded({this, [this] { _steps.push_back("queued"); }});
+
+    mode->StartRoutine(mode->Initialize());
+    GameMode::DoWhenLoaded({this, [this] { _steps.push_back("at once"); }});
+    RunToEnd(mode->ResetState());
+    EXPECT_THAT(_steps, ElementsAre("+Track", "at once", "+Board", "+Places", "changed", "queued", "-Places", "-Board",
+                                    "-Track"));
+
+    _steps.clear();
+    StartMode(mode);
+    StartMode(mode);
+    EXPECT_THAT(_steps, ElementsAre("+Track", "+Board", "+Places", "changed"));
+}
+
+TEST_F(GameModeTest, AChangeBringsTheOtherModesSavesEconomyAndCurrencies) {
+    EXPECT_EQ(GameMode::GetGameModeCurrency(GameModeCurrencyID::Prestige), CurrencyID::Undefined);
+    const Ref<ModeFollower> follower = Make<ModeFollower>();
+    const std::shared_ptr<Economy> mainEconomy = StartMode()->Economy();
+    mainEconomy->SetCurrentLastUnitLevelDiscovered(7);
+
+    ChangeMode(Neon());
+    EXPECT_FALSE(GameMode::IsMainModeCurrent());
+    EXPECT_EQ(CurrentEconomy().CurrentLastUnitLevelDiscovered(), 1);
+    EXPECT_EQ(CurrentEconomy().GetUnitShopPrice(1).ID, CurrencyID::EventCoins);
+    EXPECT_EQ(GameMode::GetGameModeCurrency(GameModeCurrencyID::Prestige), CurrencyID::TownTools);
+    EXPECT_EQ(Wallet().GetCurrencyDefinition(CurrencyID::EventCoins)->TextColor(),
+              Wallet().GetCurrencyDefinition(CurrencyID::XP)->TextColor());
+
+    // A window left over from the main mode still writes to the main mode's record.
+    mainEconomy->SetCurrentLastUnitLevelDiscovered(8);
+    ChangeMode(GameMode::Main());
+    EXPECT_EQ(CurrentEconomy().CurrentLastUnitLevelDiscovered(), 8);
+
+    follower->Object().DestroyNow();
+    Make<ModeFollower>();
+    EXPECT_THAT(_steps, ElementsAre("link main", "unlink", "link neon", "unlink", "link main", "unlink", "link main"));
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "game/model/events/game_events.h"
+#include "game/progression/towns/town_manager.h"
+#include "support/model_test.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class TownManagerTest : public ModelTest {
+protected:
+    void StartWithWorld(const std::string& json) {
+        RestartWithRemote(R"({"town_enabled": "yes", "town_world_definition": )" + json + "}");
+        Towns().PrepareWorldSave();
+    }
+
+    static TownManager& Towns() { return *AGame::Service<TownManager>(); }
+    static TownWorldStateSaveData& World() { return *GlobalData::TownState()->GetTownWorld(); }
+};
+
+TEST_F(TownManagerTest, IsOffUntilTheRemoteSwitchArrives) {
+    EXPECT_FALSE(TownManager::IsTownEnabled());
+    StartWithWorld("{}");
+    RestartUnloaded();
+    EXPECT_FALSE(TownManager::IsTownEnabled());
+    FinishStartUp();
+    EXPECT_TRUE(TownManager::IsTownEnabled());
+}
+
+TEST_F(TownManagerTest, AnUpdatedDefinitionOnlyEverOpensLocks) {
+    StartWithWorld(R"({"Towns": [{"ID": 0, "PreunlockedLocks": [true, false, false, false]}, {"ID": 1}, {"ID": 3}]})");
+    EXPECT_EQ(World().GetAllTownsSaveData().size(), 2u) << "ids are tried from 0 up to the number of towns";
+    World().GetTownStateSaveData(0)->UnlockLock(1);
+
+    StartWithWorld(R"({"Towns": [{"ID": 0, "PreunlockedLocks": [false, false, true]}]})");
+    EXPECT_THAT(World().GetTownStateSaveData(0)->Locks, ElementsAre(true, true, true, false));
+    EXPECT_TRUE(World().GetTownStateSaveData(0)->IsLocked());
+}
+
+TEST_F(TownManagerTest, ARemoteWorldMayHoldNullsAndShortArrays) {
+    StartWithWorld(R"({"OnStartAllowedUpgradeBtns": null, "Towns": [null, {
+        "ProgressRewards": [null, {"ID": 2, "Value": 5}],
+        "BuildingsDefinitions": [null, {"ID": 1, "Levels": null},
+                                 {"ID": 2, "Levels": [{"BuildingSpriteID": 12}, {"BuildingSpriteID": 30}]}]}]})");
+    const auto town = Towns().TownWorldDefinition()->GetTownDefinition(0);
+
+    EXPECT_EQ(town->TryGetProgressReward(0), std::nullopt);
+    EXPECT_EQ(town->TryGetProgressReward(1), (CurrencyAmount{CurrencyID::Diamonds, 5}));
+    EXPECT_EQ(town->TryGetProgressReward(9), std::nullopt);
+    EXPECT_EQ(town->TryGetBuildingDefinitionByID(0), nullptr);
+    EXPECT_EQ(town->TryGetBuildingDefinitionByID(1)->GetLevelDefinition(0).RequiredToolsAmount, 0);
+    EXPECT_EQ(town->TryGetBuildingDefinitionByID(2)->GetBuildingSpriteAtLevel(0), TownBuildingID::Farm_1);
+    EXPECT_EQ(town->TryGetBuildingDefinitionByID(2)->GetBuildingSpriteAtLevel(7), TownBuildingID::Wheel_1);
+    EXPECT_FALSE(Towns().GetOrCreateParcelSaveData(4)->HasUpgBtnHidden);
+}
+
+TEST_F(TownManagerTest, ParcelsAreCreatedOnceCountedAndRevealedInTurn) {
+    StartWithWorld(R"({"OnStartAllowedUpgradeBtns": [true, true, true, false], "Towns": [{"ID": 0}]})");
+    EXPECT_FALSE(World().AllTownsHaveAllBuildingsMaxedOut());
+    for (const auto& [id, level] : {std::pair{0, 0}, {1, 1}, {2, 1}, {3, 4}}) {
+        Towns().GetOrCreateParcelSaveData(id)->CurrentLevel = level;
+        if (level > 0) Towns().GetOrCreateParcelSaveData(id)->ParcelState = TownParcelState::FINISHED;
+    }
+    Restart();
+    EXPECT_EQ(Towns().GetAmountOfConstructedBuildings(), 3);
+    EXPECT_EQ(Towns().GetNumTotalUpgradesDone(), 6);
+
+    const auto reveals = Collect<EventOnNextUpgBtnShowingAllowed>();
+    for (int i = 0; i < 4; ++i) World().GetTownStateSaveData(0)->AllowNextUpgBtnShowing();
+    std::vector<int> revealed;
+    for (const auto& reveal : *reveals) revealed.push_back(reveal.NewlyAllowedIndex);
+    EXPECT_THAT(revealed, ElementsAre(2, 1, 0));
+}
+
+TEST_F(TownManagerTest, EveryPointFromTheTenthOnIsALevelUp) {
+    StartWithWorld(R"({"Towns": [{"ID": 0}]})");
+    const auto changes = Collect<EventOnTownStatusPointsChanged>();
+    for (int i = 0; i < 11; ++i) World().AddStatusPoints(0, 1);
+    World().AddStatusPoints(5, 1);
+
+    ASSERT_EQ(changes->size(), 11u);
+    for (const auto& change : *changes) EXPECT_EQ(change.LevelUp, change.NewStatusPointsAmount >= 10);
+    Restart();
+    EXPECT_EQ(World().GetStatusLevel(0), 3);
+    EXPECT_EQ(World().GetStatusPoints(0), 11);
+}
+
+}  // namespace
+}  // namespace test
