@@ -15,6 +15,7 @@
 #include "game/model/records/statistics_so.h"
 #include "game/model/town/town_state_so.h"
 #include "game/model/wallet/currency_so.h"
+#include "game/progression/live_events/event_data_so.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ private:
 };
 
 auto& Files() {
-    static SaveFiles<AppDataSO, TownStateSO, CurrencySO, SlotsSO, EconomyStateSO, OfflineEarningsSO, StatisticsSO,
-                     RegenCurrenciesSO, TimeManagerSO>
+    static SaveFiles<AppDataSO, TownStateSO, CurrencySO, EventDataSO, SlotsSO, EconomyStateSO, OfflineEarningsSO,
+                     StatisticsSO, RegenCurrenciesSO, TimeManagerSO>
         files;
     return files;
 }

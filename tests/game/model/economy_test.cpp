@@ -69,8 +69,8 @@ TEST_F(EconomyTest, DiamondPricesGrowWithEveryDiamondPurchase) {
 }
 
 TEST_F(EconomyTest, TheShopSellsForCoinsThenDiamondsThenNotAtAll) {
-    const std::pair<int, std::string> cases[] = {
-        {1, "c--------"}, {3, "cd-------"}, {4, "cdd------"}, {5, "cdd------"}, {6, "ccdd-----"}, {8, "ccccdd---"}};
+    const std::pair<int, std::string> cases[] = {{1, "c--------"}, {3, "cd-------"}, {4, "cdd------"},
+                                                 {5, "cdd------"}, {6, "ccdd-----"}, {8, "ccccdd---"}};
     for (const auto& [discovered, expected] : cases) {
         _economy->SetCurrentLastUnitLevelDiscovered(discovered);
         std::string bands;
@@ -105,9 +105,11 @@ TEST_F(EconomyTest, InstantBuyTakesTheListedLevelOrTheBestAffordable) {
 TEST_F(EconomyTest, ExperienceCarriesOverAcrossLevels) {
     _economy->AddPlayerXP(80);
     std::vector<std::string> signals;
-    _economy->SignalOnPlayerLevelReached.Add(this, [&](int level) { signals.push_back(fmt::format("level {}", level)); });
-    _economy->SignalOnPlayerXPChanged.Add(
-        this, [&](int xp, int added, std::optional<Vec3>) { signals.push_back(fmt::format("{} after +{}", xp, added)); });
+    _economy->SignalOnPlayerLevelReached.Add(this,
+                                             [&](int level) { signals.push_back(fmt::format("level {}", level)); });
+    _economy->SignalOnPlayerXPChanged.Add(this, [&](int xp, int added, std::optional<Vec3>) {
+        signals.push_back(fmt::format("{} after +{}", xp, added));
+    });
 
     _economy->AddPlayerXP(300);
     EXPECT_THAT(signals, ElementsAre("level 4", "level 5", "70 after +300"));
@@ -289,7 +291,8 @@ TEST_F(EconomyTest, TheContentCheckRefusesBrokenTables) {
         {"GoldenBoxLevels: [{List: [{lvl: 10, w: 1}]}]", "existing unit level"},
         {"FreeUnitBoxLevels: []", "at least one row"},
         {"UpgradesDefinitions: [{upgrade_type: Track, upgrade_level: 2, upgrade_price: 1}]", "count up from 1"},
-        {"UnitDefinitions: [{BasePrice: 1, EarningsPerSec: 1, SecPerLoop: 1, FreeUnitLevel: 1}]", "InstantBuyUnitLevel"},
+        {"UnitDefinitions: [{BasePrice: 1, EarningsPerSec: 1, SecPerLoop: 1, FreeUnitLevel: 1}]",
+         "InstantBuyUnitLevel"},
     };
     for (const auto& [table, reason] : cases) {
         const std::string path = "broken/" + reason;

@@ -1,3 +1,6 @@
+#include "game/board/cells/slot_manager.h"
+#include "game/board/items/slot_content_manager.h"
+#include "game/board/items/unit_store.h"
 #include "game/model/modes/game_mode_behaviour.h"
 #include "support/model_test.h"
 
@@ -8,17 +11,24 @@ using testing::ElementsAre;
 
 Signal<std::string> OnModeStep;
 
-// Stands in for a part of a skin, and takes a frame when it is initialised stepwise.
-class ModePart : public AGameModeBehaviour {
-    void Initialize() override { OnModeStep.Dispatch("+" + Name()); }
-    void ResetState() override { OnModeStep.Dispatch("-" + Name()); }
+// Stands in for one of the mode's components, and takes a frame when it is initialised stepwise.
+template <class Part>
+class StandIn : public Part {
+    void Describe(Fields&) override {}
+    void Initialize() override { OnModeStep.Dispatch("+" + this->Name()); }
+    void ResetState() override { OnModeStep.Dispatch("-" + this->Name()); }
 
     Routine InitializationRoutine() override {
         co_await NextFrame();
         Initialize();
     }
 };
-REGISTER_TYPE(ModePart);
+using BoardStandIn = StandIn<SlotManager>;
+using ContentsStandIn = StandIn<SlotContentManager>;
+using StoreStandIn = StandIn<UnitStore>;
+REGISTER_TYPE(BoardStandIn);
+REGISTER_TYPE(ContentsStandIn);
+REGISTER_TYPE(StoreStandIn);
 
 class ModeFollower : public AAutoGameModeBehaviour {
     void OnGameModeLinked() override { OnModeStep.Dispatch("link " + GetGameMode()->Definition()->GameModePrefix()); }
@@ -29,7 +39,7 @@ class GameModeTest : public ModelTest {
 protected:
     GameModeTest() {
         OnModeStep.Add(this, [this](const std::string& step) { _steps.push_back(step); });
-        for (const std::string part : {"Track", "Board", "Places"}) Define(part, "components: {ModePart: {}}");
+        Define("Board", "components: {BoardStandIn: {}}");
         Define("neon", R"(
             base: modes/cars/mode
             PrimaryCurrency: EventCoins
@@ -38,9 +48,7 @@ protected:
               base: modes/cars/skin
               EventGameModePrefix: neon
               PrimaryCurrencySkin: model/currency_skins/xp
-              EarningAreaTemplate: /Track
-              SlotManagerTemplate: /Board
-              RoadSlotManagerTemplate: /Places)");
+              SlotManagerTemplate: /Board)");
     }
 
     static std::shared_ptr<GameModeDefinition> Neon() { return Assets::Load<GameModeDefinition>("neon"); }
@@ -57,24 +65,25 @@ TEST_F(GameModeTest, ANewPlayerCanAffordTheFirstMerge) {
 TEST_F(GameModeTest, BindsInStagesAndAResetWaitsForThemToEnd) {
     const Ref<GameMode> mode = Make(R"(
         components:
-          GameMode: {Definition: neon, EarningAreaSwitcher: A, SlotManagerSwitcher: B, RoadSlotManagerSwitcher: C}
+          GameMode: {Definition: neon, SlotManagerSwitcher: Switcher, SlotContentManager: Contents, UnitStore: Store}
         children:
-          A: {components: {TemplateSwitcher: {}}}
-          B: {components: {TemplateSwitcher: {}}}
-          C: {components: {TemplateSwitcher: {}}})")->GetComponent<GameMode>();
+          Switcher: {components: {TemplateSwitcher: {}}}
+          Contents: {components: {ContentsStandIn: {}}}
+          Store: {components: {StoreStandIn: {}}})")
+                                   ->GetComponent<GameMode>();
     GameMode::OnGameModeChanged.Add(this, [this] { _steps.push_back("changed"); });
     GameMode::DoWhenLoaded({this, [this] { _steps.push_back("queued"); }});
 
     mode->StartRoutine(mode->Initialize());
     GameMode::DoWhenLoaded({this, [this] { _steps.push_back("at once"); }});
     RunToEnd(mode->ResetState());
-    EXPECT_THAT(_steps, ElementsAre("+Track", "at once", "+Board", "+Places", "changed", "queued", "-Places", "-Board",
-                                    "-Track"));
+    EXPECT_THAT(_steps, ElementsAre("at once", "+Board", "+Contents", "+Store", "changed", "queued", "-Store",
+                                    "-Contents", "-Board"));
 
     _steps.clear();
     StartMode(mode);
     StartMode(mode);
-    EXPECT_THAT(_steps, ElementsAre("+Track", "+Board", "+Places", "changed"));
+    EXPECT_THAT(_steps, ElementsAre("+Board", "+Contents", "+Store", "changed"));
 }
 
 TEST_F(GameModeTest, AChangeBringsTheOtherModesSavesEconomyAndCurrencies) {

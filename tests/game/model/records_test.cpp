@@ -148,8 +148,8 @@ TEST_F(RecordsTest, Board) {
 
 TEST_F(RecordsTest, StatisticsAndOfflineTime) {
     EXPECT_NEAR((Time::UtcNow() - Saves().Earnings()->StartOffline()).TotalSeconds(), 0, 1);
-    ExpectSurvivesARestart("mainofflineearnings", [] { return Saves().Earnings(); },
-                           R"({"startOffline": "2027-01-02T03:04:05.5Z"})");
+    ExpectSurvivesARestart(
+        "mainofflineearnings", [] { return Saves().Earnings(); }, R"({"startOffline": "2027-01-02T03:04:05.5Z"})");
     ExpectSurvivesARestart("mainstatistics", [] { return Saves().Statistics(); }, R"({
         "_playerName": "Ada", "_totalEarnings": 1e40, "_maxEarningsPerSec": 2, "_totalSpendings": 3,
         "_totalMergedUnits": 4, "_totalUnitsBought": 5, "_totalUpgradesBought": 6,

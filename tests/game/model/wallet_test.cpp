@@ -115,7 +115,8 @@ TEST_F(WalletTest, ADisplayShowsAmountsAsTheirCurrencyAsks) {
                             UpdateTextColor: true, UpdateBkgColor: true, SwapColors: true}
         children:
           Icon: {components: {Image: {}}}
-          Back: {components: {Image: {}}})")->GetComponent<CurrencyDisplay>();
+          Back: {components: {Image: {}}})")
+                             ->GetComponent<CurrencyDisplay>();
 
     const std::tuple<CurrencyAmount, std::string, bool> cases[] = {{{Undefined, 0}, "????", false},
                                                                    {{Coins, 2.5e6}, "2,500K", true},

@@ -43,19 +43,23 @@ protected:
         std::string events;
         for (const char* id : {"a", "b", "c"}) {
             events += fmt::format(
-                "{{GameModeDefinition: event_mode, GameModeSkin: {{base: modes/cars/skin, EventGameModePrefix: {}}}}},", id);
+                "{{GameModeDefinition: event_mode, GameModeSkin: {{base: modes/cars/skin, EventGameModePrefix: {}}}}},",
+                id);
         }
         Define("events", "{base: model/events, Events: [" + events + "]}");
         Define("summary", "components: {SummaryProbe: {}}");
         Define("plain_window", "components: {BaseWindowController: {}}");
-        _services = "{base: model/services, children: {LiveEvents: {components: {EventManager: {Definitions: events}}}}}";
-        OnSummaryShown.Add(this, [this](const Payload& context) { _summaries.push_back(context.As<EventSummaryModel>()); });
+        _services =
+            "{base: model/services, children: {LiveEvents: {components: {EventManager: {Definitions: events}}}}}";
+        OnSummaryShown.Add(this,
+                           [this](const Payload& context) { _summaries.push_back(context.As<EventSummaryModel>()); });
     }
 
     void Launch(const std::string& remote = R"({"event_unlock_unit_level": 1})") {
         RestartWithRemote(remote);
-        Events().SignalCurrentEventChanged.Add(
-            this, [this](const EventManager::EventPtr& event) { _announced.push_back(event ? event->EventID() : "none"); });
+        Events().SignalCurrentEventChanged.Add(this, [this](const EventManager::EventPtr& event) {
+            _announced.push_back(event ? event->EventID() : "none");
+        });
         const Ref<SceneObject> screen = Make(R"(
             components:
               PlainModeHost: {}
@@ -192,10 +196,12 @@ TEST_F(EventManagerTest, AFinishThatIsCutShortIsCompletedOnceAtTheNextStart) {
 
 TEST_F(EventManagerTest, AnEventThatNoLongerExistsIsDroppedAndLengthsOfNothingDoNoHarm) {
     Launch();
-    _services = "{base: model/services, children: {LiveEvents: {components: {EventManager: {Definitions: no_events}}}}}";
+    _services =
+        "{base: model/services, children: {LiveEvents: {components: {EventManager: {Definitions: no_events}}}}}";
     Define("no_events", "{base: model/events, Events: []}");
     _clock.Advance(4 * Day);
-    const std::string remote = R"({"event_unlock_unit_level": 1, "event_duration_days": -1, "event_priority_order": 7})";
+    const std::string remote =
+        R"({"event_unlock_unit_level": 1, "event_duration_days": -1, "event_priority_order": 7})";
     Launch(remote);
     EXPECT_EQ(Events().CurrentEventID(), std::nullopt);
 

@@ -66,6 +66,7 @@ TEST_F(PrestigeTest, AResetPaysAndStartsTheRunAgain) {
     RunSeconds(5);
     Restart();
     StartMode();
+    RunFrames();
     EXPECT_EQ(Wallet().GetCurrency(CurrencyID::TownTools), 2);
     EXPECT_EQ(Wallet().GetCurrency(CurrencyID::Coins), 300);
     EXPECT_EQ(Wallet().GetCurrency(CurrencyID::UpgCoins), 0);

@@ -1,5 +1,5 @@
-#include "game/model/events/game_events.h"
 #include "game/progression/towns/town_manager.h"
+#include "game/model/events/game_events.h"
 #include "support/model_test.h"
 
 namespace test {

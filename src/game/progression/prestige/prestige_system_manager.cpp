@@ -6,6 +6,8 @@
 #include "framework/core/timers/timer_manager.h"
 #include "framework/view/screens/screen_manager.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/board/items/slot_content_manager.h"
+#include "game/board/items/unit_box_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/economy/economy.h"
@@ -135,6 +137,9 @@ void PrestigeSystemManager::GrantReward() {
 }
 
 void PrestigeSystemManager::ResetRun(GameMode& mode) {
+    if (const auto contents = mode.SlotContentManager()) contents->ClearAllSlots();
+    if (const auto boxes = mode.UnitBoxManager()) boxes->ResetData();
+
     const auto economy = mode.Economy();
     economy->ResetCurrentLastUnitLevelDiscovered();
     economy->ResetHighestLifetimeSlotsEarnings();
