@@ -1,5 +1,6 @@
 #include "drive/look.h"
 
+#include "drive/look_game.h"
 #include "drive/session.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/control.h"
@@ -41,6 +42,7 @@ Value CentreOf(const Transform& transform) {
 
 Value Look() {
     Value look;
+    LookAtGame(look);
     look.Set("errors", Log::ErrorCount());
     look.Set("objects", Scenes::CountObjects());
     look.Set("controls", Controls());

@@ -33,6 +33,8 @@ public:
     void Describe(Fields& f) override;
 
     void AddTemplate(const TemplatePoolSettings& settings);
+    // The first that content lists, for a pool that serves one kind of object. Empty if it lists none.
+    Ref<SceneObject> FirstTemplate() const { return _templates.empty() ? nullptr : _templates.front().Template; }
 
     // An active instance with the template's local placement, as the last child of `parent`, or else of the pool.
     Ref<SceneObject> Spawn(SceneObject& original, const Ref<SceneObject>& parent = nullptr);

@@ -1,0 +1,132 @@
+#include "game/hud/screens/main_screen_controller.h"
+
+#include <ranges>
+
+#include "engine/anim/animator.h"
+#include "engine/anim/tween_shortcuts.h"
+#include "engine/core/fields.h"
+#include "engine/ui/image.h"
+#include "engine/ui/ui_tweens.h"
+#include "game/hud/experience/player_progress_display.h"
+#include "game/hud/experience/xp_chunks_manager.h"
+#include "game/model/events/game_events.h"
+#include "game/model/modes/game_mode.h"
+#include "game/model/modes/game_mode_save_data.h"
+#include "game/model/root/tavrin_game.h"
+#include "game/world/skins/game_mode_skin.h"
+
+namespace game {
+namespace {
+
+constexpr float SplashFadeInSeconds = 0.25f;
+constexpr float SplashHoldSeconds = 0.75f;
+constexpr float SplashFadeOutSeconds = 0.5f;
+constexpr float SplashZoom = 1.1f;
+constexpr float SplashZoomSeconds = 10;
+
+}  // namespace
+
+REGISTER_TYPE(MainScreenController);
+
+void MainScreenController::Describe(Fields& f) {
+    TavrinBaseScreenController::Describe(f);
+    f.Required("GameMode", GameMode).Required("FirstOpenAnimator", _firstOpenAnimator);
+    f("GameModeSplashScreen", GameModeSplashScreen);
+    f("ProgressDisplay", ProgressDisplay)("XPChunksManager", XPChunksManager);
+}
+
+Routine MainScreenController::InitializeScreen() {
+    _ready = false;
+    GameMode->GameModeSkin()->PreloadPoolTemplates();
+    co_await InitializeGameMode();
+}
+
+Routine MainScreenController::InitializeGameMode() {
+    const Ref<GameModeSaveData> saves = GameMode->SaveData();
+    if (!saves->IsLoaded()) co_await saves->LoadAsync();
+    co_await Until([saves] { return !saves->IsLoading(); });
+    co_await GameMode->Initialize();
+}
+
+void MainScreenController::OnScreenOpened() {
+    TavrinBaseScreenController::OnScreenOpened();
+    if (!_initialized) InitializeRemainingComponents();
+    _firstOpenAnimator->SetTrigger("Start");
+    _ready = true;
+    _initialized = true;
+}
+
+void MainScreenController::OnScreenFocusChange(bool hasFocus) {
+    TavrinBaseScreenController::OnScreenFocusChange(hasFocus);
+    if (!hasFocus) return;
+    const auto announce = [this] {
+        if (HasFocus()) OnFocusReceived.Dispatch();
+    };
+    TavrinGame::Instance()->DoOnNextFrame({this, announce});
+}
+
+std::vector<Ref<AGameModeBehaviour>> MainScreenController::RemainingComponents() const {
+    std::vector<Ref<AGameModeBehaviour>> components{
+        ProgressDisplay,
+        XPChunksManager,
+    };
+    std::erase(components, Ref<AGameModeBehaviour>());
+    return components;
+}
+
+void MainScreenController::InitializeRemainingComponents() {
+    for (const Ref<AGameModeBehaviour>& component : RemainingComponents()) component->Initialize(*GameMode);
+}
+
+void MainScreenController::ResetState() {
+    const std::vector<Ref<AGameModeBehaviour>> components = RemainingComponents();
+    for (const Ref<AGameModeBehaviour>& component : std::views::reverse(components)) component->RequestResetState();
+}
+
+void MainScreenController::ChangeMode(std::shared_ptr<GameModeDefinition> gameModeDef) {
+    StartRoutine(ChangeModeSequence(std::move(gameModeDef)));
+}
+
+Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinition> gameModeDef) {
+    co_await Until([this] { return _ready; });
+    _ready = false;
+    GameMode::OnGameModeStartChanging.Dispatch(gameModeDef);
+    TavrinGame::Trigger(EventGameModeTransition{.Finished = false});
+    if (GameModeSplashScreen) co_await ShowSplash(gameModeDef);
+
+    const double holdUntil = Time::Real() + SplashHoldSeconds;
+    ResetState();
+    co_await GameMode->ResetState();
+    GameMode->SetMode(gameModeDef);
+    co_await InitializeGameMode();
+    co_await Until([holdUntil] { return Time::Real() >= holdUntil; });
+    InitializeRemainingComponents();
+
+    if (GameModeSplashScreen) co_await HideSplash();
+    FinishModeChange();
+}
+
+Routine MainScreenController::ShowSplash(std::shared_ptr<GameModeDefinition> gameModeDef) {
+    Image& splash = *GameModeSplashScreen;
+    splash.SetSprite(gameModeDef->GameModeSkin->SplashScreen);
+    splash.SetColor(Color::White().WithA(0));
+    splash.GetTransform().SetLocalScale(1);
+    splash.Object().SetActive(true);
+    TweenScale(splash.GetTransform(), SplashZoom, SplashZoomSeconds).SetEase(Ease::OutExpo);
+    TweenFade(splash, 1, SplashFadeInSeconds);
+    co_await RealSeconds(SplashFadeInSeconds);
+}
+
+Routine MainScreenController::HideSplash() {
+    const Tween fade = TweenFade(*GameModeSplashScreen, 0, SplashFadeOutSeconds);
+    co_await Until([fade] { return !fade; });
+    KillTweens(GameModeSplashScreen->GetTransform());
+    GameModeSplashScreen->Object().SetActive(false);
+}
+
+void MainScreenController::FinishModeChange() {
+    _ready = true;
+    TavrinGame::Trigger(EventGameModeTransition{.Finished = true});
+}
+
+}  // namespace game

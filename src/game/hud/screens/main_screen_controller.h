@@ -1,0 +1,58 @@
+#pragma once
+
+#include "game/hud/screens/tavrin_base_screen_controller.h"
+#include "game/model/modes/game_mode_host.h"
+
+namespace engine {
+class Animator;
+class Image;
+}  // namespace engine
+
+namespace game {
+
+class AGameModeBehaviour;
+class GameMode;
+class PlayerProgressDisplay;
+class XPChunksManager;
+
+// The screen with the board, the track and the HUD. It brings the game mode to life, and changes it behind a splash.
+class MainScreenController : public TavrinBaseScreenController, public IGameModeHost {
+public:
+    // A frame after the screen has gained the focus, if it still has it.
+    static inline ConsumableSignal OnFocusReceived;
+
+    void Describe(Fields& f) override;
+
+    // Returns at once. The change begins when the screen is ready, so several follow one another.
+    void ChangeMode(std::shared_ptr<GameModeDefinition> gameModeDef);
+    Routine ChangeModeSequence(std::shared_ptr<GameModeDefinition> gameModeDef) override;
+    // The screen has opened, and no mode is being initialised or changed.
+    bool Ready() const override { return _ready; }
+    bool Initialized() const { return _initialized; }
+
+    Ref<game::GameMode> GameMode;
+    Ref<Image> GameModeSplashScreen;
+    Ref<PlayerProgressDisplay> ProgressDisplay;
+    Ref<game::XPChunksManager> XPChunksManager;
+
+private:
+    Routine InitializeScreen() override;
+    void OnScreenOpened() override;
+    void OnScreenFocusChange(bool hasFocus) override;
+
+    Routine InitializeGameMode();
+    // The components that need the screen to be open, in the order in which they are bound to the mode.
+    std::vector<Ref<AGameModeBehaviour>> RemainingComponents() const;
+    void InitializeRemainingComponents();
+    void ResetState();
+
+    Routine ShowSplash(std::shared_ptr<GameModeDefinition> gameModeDef);
+    Routine HideSplash();
+    void FinishModeChange();
+
+    Ref<Animator> _firstOpenAnimator;
+    bool _ready = false;
+    bool _initialized = false;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/hud/startup/first_screen_initialization.h"
+
+#include "engine/audio/sound.h"
+#include "engine/core/fields.h"
+#include "engine/platform/application.h"
+#include "framework/core/loader/loader_display.h"
+#include "framework/view/screens/screen_manager.h"
+#include "game/model/app/app_data_so.h"
+#include "game/model/app/global_data.h"
+#include "game/model/modes/game_mode.h"
+#include "game/model/modes/game_mode_save_data.h"
+#include "game/model/root/screen_ids.h"
+#include "game/model/root/tavrin_game.h"
+
+namespace game {
+namespace {
+
+constexpr float MusicCrossFadeSeconds = 0.5f;
+
+bool AreSavesLoaded() {
+    const Ref<GameMode> mode = GameMode::Current();
+    return GlobalData::IsLoaded() && mode && mode->SaveData()->IsLoaded();
+}
+
+void ApplySettings(const AppDataSO& settings) {
+    Sound::SetMuted(!settings.SoundsEnabled());
+    Music::SetMuted(!settings.MusicEnabled());
+    Music::SetCrossFadeSeconds(MusicCrossFadeSeconds);
+    Music::SetVolume(1);
+    Application::Settings().FrameRate = settings.LowFPSModeEnabled() ? 30 : 60;
+}
+
+}  // namespace
+
+REGISTER_TYPE(FirstScreenInitialization);
+REGISTER_TYPE(LoadingScreen);
+
+Routine FirstScreenInitialization::LoadingRoutine() {
+    _progress = 0.2f;
+    co_await Until(AreSavesLoaded);
+
+    AppDataSO& appData = *GlobalData::AppData();
+    ApplySettings(appData);
+    appData.SetAppOpenCount(appData.AppOpenCount() + 1);
+    _progress = 0.5f;
+
+    TavrinGame::ScreenMgr()->ChangeScreen(ScreenIDs::MAIN_SCREEN);
+    co_await NextFrame();
+    _progress = 1;
+}
+
+void LoadingScreen::Describe(Fields& f) {
+    f("LoaderDisplay", LoaderDisplay);
+}
+
+}  // namespace game

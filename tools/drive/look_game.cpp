@@ -1,0 +1,54 @@
+#include "drive/look_game.h"
+
+#include "engine/scene/scene.h"
+#include "framework/view/screens/screen_manager.h"
+#include "framework/view/windows/window_manager.h"
+#include "game/hud/startup/first_screen_initialization.h"
+#include "game/model/economy/economy.h"
+#include "game/model/modes/game_mode.h"
+#include "game/model/root/tavrin_game.h"
+#include "game/model/wallet/currency.h"
+
+namespace drive {
+namespace {
+
+using namespace game;
+
+Value ActiveScreen() {
+    const Ref<ScreenManager> screens = TavrinGame::ScreenMgr();
+    const bool isLoading = !screens || screens->CurrentScreenID().empty() || Scenes::FindComponent<LoadingScreen>();
+    return isLoading ? Value() : Value(std::string(screens->CurrentScreenID()));
+}
+
+Value OpenWindows() {
+    Value::List ids;
+    if (const Ref<WindowManager> windows = TavrinGame::WindowMgr()) {
+        for (const auto& window : windows->StackedWindows()) ids.emplace_back(window->Definition()->ID);
+    }
+    return ids;
+}
+
+Value Amounts(const Currency& wallet) {
+    Value amounts;
+    for (const auto& currency : wallet.Definitions->List)
+        amounts.Set(EnumName(currency->ID), wallet.GetCurrency(currency->ID));
+    return amounts;
+}
+
+void LookAtMode(Value& look, GameMode& mode) {
+    look.Set("mode", mode.Definition()->GameModePrefix());
+    look.Set("playerLevel", mode.Economy()->GetPlayerLevel());
+    look.Set("bestUnit", mode.Economy()->CurrentLastUnitLevelDiscovered());
+}
+
+}  // namespace
+
+void LookAtGame(Value& look) {
+    look.Set("screen", ActiveScreen());
+    look.Set("windows", OpenWindows());
+    if (const Ref<Currency> wallet = Currency::Instance(); wallet && wallet->IsBuilt())
+        look.Set("wallet", Amounts(*wallet));
+    if (const Ref<GameMode> mode = GameMode::Current(); mode && mode->IsInitialized()) LookAtMode(look, *mode);
+}
+
+}  // namespace drive
