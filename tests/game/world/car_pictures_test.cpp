@@ -1,0 +1,89 @@
+#include <set>
+
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "game/world/skins/game_mode_skin.h"
+#include "game/world/views/colorized_effect.h"
+#include "support/pixels.h"
+#include "support/touch_test.h"
+
+namespace test {
+namespace {
+
+using namespace game;
+
+class CarPicturesTest : public TouchTest {
+protected:
+    CarPicturesTest() { Make("base: world/paint_materials"); }
+
+    Ref<Image> Show(const std::shared_ptr<Sprite>& sprite, Vec2 at, Vec2 size) {
+        const Ref<Image> image = Make<Image>(_canvas);
+        image->SetSprite(sprite);
+        image->GetTransform().SetAnchoredPosition(at);
+        image->GetTransform().SetSize(size);
+        return image;
+    }
+
+    Ref<SceneObject> _canvas = MakeCanvas("{Ground: {anchor: stretch, components: {Image: {Color: '#e3dac4'}}}}");
+    std::shared_ptr<AGameModeSkin> _skin = Assets::Load<AGameModeSkin>("modes/cars/skin");
+};
+
+TEST_F(CarPicturesTest, EveryCarHasItsOwnNameAndTwoWholePictures) {
+    ASSERT_EQ(_skin->GetUnitSkinCount(), 40);
+    std::set<std::string> names;
+    std::vector<std::shared_ptr<Sprite>> pictures;
+    for (int i = 0; i < 40; ++i) {
+        const auto car = _skin->GetUnitSkinByLevel(i + 1);
+        EXPECT_EQ(car->Number, i + 1);
+        names.insert(car->DisplayName.Translate());
+        pictures.insert(pictures.end(), {car->SpriteFront(), car->SpriteTop()});
+        Show(car->SpriteFront(), Vec2(i % 5 * 212 - 424, 870 - i / 5 * 160), {200, 142});
+        Show(car->SpriteTop(), Vec2(i % 10 * 104 - 468, -440 - i / 10 * 146), {84, 136});
+    }
+    EXPECT_EQ(names.size(), 40);
+    RunFrames();
+    Screenshot();
+    EXPECT_LE(CountDrawCalls(), 4);
+
+    std::map<Texture*, Bitmap> pages;
+    for (const std::shared_ptr<Sprite>& picture : pictures) {
+        SCOPED_TRACE(&picture - pictures.data());
+        Texture* texture = picture->Texture.get();
+        if (!pages.contains(texture)) pages.emplace(texture, texture->ReadPixels());
+        const Bitmap& page = pages.at(texture);
+        const Vec2 pageSize(page.Width(), page.Height());
+        const glm::ivec2 min = glm::round(picture->Uv.Min() * pageSize);
+        const glm::ivec2 max = glm::round(picture->Uv.Max() * pageSize) - 1.0f;
+
+        EXPECT_EQ(page.At((min.x + max.x) / 2, min.y + (max.y - min.y) * 2 / 7).A, 255) << "empty";
+        int atTheEdge = 0;
+        for (int x = min.x; x <= max.x; ++x) atTheEdge += page.At(x, min.y).A > 128 || page.At(x, max.y).A > 128;
+        for (int y = min.y; y <= max.y; ++y) atTheEdge += page.At(min.x, y).A > 128 || page.At(max.x, y).A > 128;
+        EXPECT_EQ(atTheEdge, 0) << "cut off";
+    }
+}
+
+TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {
+    const auto paint = [&](Color32 art, const UnitMaterial& material) {
+        const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, art)), Rect(0, 0, 2, 2));
+        const Ref<Image> image = Show(sprite, {0, 0}, {100, 100});
+        image->SetMaterial(Assets::Load<Material>("materials/ui_colorized"));
+        Colorize(*image, material);
+        return Screenshot().At(270, 480);
+    };
+    const Color red{1, 0, 0};
+    const Color32 mid{128, 128, 128, 255};
+    const Color32 light{190, 190, 190, 255};
+
+    EXPECT_THAT(paint(mid, {red}), IsColor("#ff0000"));
+    EXPECT_THAT(paint({31, 42, 74, 255}, {red, 1, 1, 1}), IsColor("#1f2a4a"));
+    const int plain = paint(light, {red}).G;
+    EXPECT_GT(paint(light, {.Color = red, .Shininess = 1}).G, plain + 20);
+    EXPECT_GT(paint(light, {.Color = red, .Glossiness = 1}).G, plain + 20);
+    EXPECT_GT(paint(mid, {.Color = red, .MidtoneBoost = 0.5f}).G, 40);
+}
+
+}  // namespace
+}  // namespace test
