@@ -1,5 +1,7 @@
 #include "game/windows/new_unit/build_anim_controller.h"
 
+#include "services/vibration/vibrations.h"
+
 namespace game {
 
 REGISTER_TYPE(BuildAnimController);
@@ -53,7 +55,7 @@ void BuildAnimController::OnEndDrag(PointerEventData&) {
 
 // The click that ends a swipe comes before the end of its drag, and so attaches nothing more.
 void BuildAnimController::OnPointerClick(PointerEventData&) {
-    AttachNextComponent();
+    if (AttachNextComponent()) Vibrations::Vibrate(VibrationIntensity::Strong);
     _animation->ActivateSpeedup();
 }
 

@@ -48,6 +48,8 @@ public:
     void Describe(Fields& f) override;
     void DescribeMethods(Methods& m) override;
     void SkipAllAnimations() override;
+    // The window may have been closed in the middle of the spraying.
+    void OnDespawned() override { SetSprayActive(false); }
 
     void SetSprayActive(bool active);
     void StartSprayParticles();

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "game/world/skins/car_skin_definition.h"
 #include "game/world/skins/current_skin.h"
+#include "services/vibration/vibrations.h"
 
 namespace game {
 
@@ -28,6 +29,7 @@ bool AVehicleBuildAnimation::TryAttachComponentAtAngle(float angle) {
     const auto swiped = std::ranges::find_if(
         _remaining, [&](const AUnitBuildComponent& component) { return component.AngleRange.Contains(angle); });
     if (swiped == _remaining.end()) return false;
+    if (swiped->Vibrate) Vibrations::Vibrate(VibrationIntensity::Strong);
     AttachComponent(swiped);
     return true;
 }
