@@ -49,6 +49,16 @@ TEST(ContentBuild, RefusesBrokenFilesWithFileLineAndReason) {
         {"roots:\n  A:\n    components: {Pool: {Templates: [{Template: /nothing}]}}", 3, "there is no object"},
         {"{", 1, "parse error", "bad.json"},
         {"notes", 1, "nothing imports", "bad.txt"},
+        {"loudness -20\nsynth 1 sine C5 noiseprof stolen", 2, "'noiseprof' is not a word", "bad.sox"},
+        {"loudness -20\nsynth 0 sine C5", 2, "a layer begins with", "bad.sox"},
+        {"loudness -20\n# A comment\nsynth 1 sine C5 lowpass", 3, "sox failed", "bad.sox"},
+        {"loudness -20\nsynth 1 sine C5 gain 20", 2, "the layer clips", "bad.sox"},
+        {"synth 1 sine C5\nloudness -2", 2, "the sound clips", "bad.sox"},
+        {"loudness -20\nsynth 1 sine C5 gain -200", 1, "silent", "bad.sox"},
+        {"synth 1 sine C5", 1, "states its loudness", "bad.sox"},
+        {"X:1\nM:4/4\nL:1/4\nK:C\nCDEF|\nCDE|CDEF|", 6, "Bar 1 has 3", "bad.abc"},
+        {"X:1\n%%abc-include other.abc\nK:C\nC", 2, "another file", "bad.abc"},
+        {"X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\nCDEF|", 1, "45 s at least, not 4.0", "music/bad.abc"},
     };
     for (const Case& broken : cases) {
         EXPECT_THAT(

@@ -37,7 +37,7 @@ void WindowTweenSegments::Describe(Fields& f) {
 }
 
 void WindowTweenPreset::Describe(Fields& f) {
-    f("Content", Content)("Background", Background)("Foreground", Foreground);
+    f("Content", Content)("Background", Background)("Foreground", Foreground)("Sound", Sound);
 }
 
 void WindowAnimationPresetsController::Describe(Fields& f) {
@@ -78,6 +78,7 @@ void WindowAnimationPresetsController::ShowPreset(const WindowTweenPreset& prese
 }
 
 void WindowAnimationPresetsController::PlayPreset(const WindowTweenPreset& preset, bool forwards) {
+    Sound::Play(preset.Sound);
     _playing.Play(preset.Content, Content, forwards, TimeScale);
     _playing.Play(preset.Background, Background, forwards, TimeScale);
     _playing.Play(preset.Foreground, Foreground, forwards, TimeScale);

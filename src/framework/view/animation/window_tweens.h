@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/audio/sound.h"
 #include "framework/view/animation/tween_group.h"
 #include "framework/view/animation/window_animation_segment.h"
 
@@ -52,6 +53,8 @@ public:
     TweenAnimations Content;
     TweenAnimations Background;
     TweenAnimations Foreground;
+    // Played as the animations begin.
+    SoundClipPtr Sound;
 };
 
 // Animates a window's layers by presets. Without a close preset, it closes by playing the opening backwards.
