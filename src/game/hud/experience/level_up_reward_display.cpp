@@ -5,6 +5,8 @@
 #include "game/model/displays/currency_display.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
+#include "game/progression/prestige/prestige_system_manager.h"
+#include "game/progression/towns/town_manager.h"
 
 namespace game {
 
@@ -35,7 +37,9 @@ void LevelUpRewardDisplay::Initialize(int level, GameMode& mode) {
 }
 
 bool LevelUpRewardDisplay::IsOffered(GameMode&) const {
-    return _type != LevelUpRewardType::TownTools;
+    if (_type != LevelUpRewardType::TownTools) return true;
+    const Ref<PrestigeSystemManager> prestige = AGame::Service<PrestigeSystemManager>();
+    return TownManager::IsTownEnabled() && prestige && prestige->IsTownUnlocked();
 }
 
 void LevelUpRewardDisplay::DisplayReward(double amount) {
