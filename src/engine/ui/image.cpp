@@ -21,7 +21,7 @@ REGISTER_TYPE(Image);
 void Image::Describe(Fields& f) {
     Graphic::Describe(f);
     f("Sprite", _sprite)("Type", _type)("PreserveAspect", _preserveAspect)("DetailScale", _detailScale);
-    f("FillMethod", _fillMethod)("FillAmount", _fillAmount);
+    f("FillMethod", _fillMethod)("FillAmount", _fillAmount)("FillCenter", _fillCenter);
 }
 
 void Image::Check() const {
@@ -98,7 +98,7 @@ void Image::PopulateMesh(Mesh& mesh) {
     }
 
     if (HasBorders(sprite) && (_type == ImageType::Sliced || _type == ImageType::Filled)) {
-        AddSliced(mesh, area, *sprite, _detailScale, GetColor());
+        AddSliced(mesh, area, *sprite, _detailScale, GetColor(), _fillCenter);
     } else if (sprite && _type == ImageType::Tiled) {
         AddTiled(mesh, area, *sprite, _detailScale, GetColor());
     } else {

@@ -62,6 +62,8 @@ private:
     // Of the borders when sliced, of the tiles when tiled.
     float _detailScale = 1;
     bool _preserveAspect = false;
+    // Off for a sliced frame whose middle is transparent, which then costs nothing to draw.
+    bool _fillCenter = true;
 };
 
 }  // namespace engine

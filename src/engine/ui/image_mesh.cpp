@@ -15,7 +15,7 @@ std::array<Vec2, 4> SliceLines(const Rect& rect, Vec2 lowBorder, Vec2 highBorder
 
 }  // namespace
 
-void AddSliced(Mesh& mesh, const Rect& area, const Sprite& sprite, float borderScale, Color32 color) {
+void AddSliced(Mesh& mesh, const Rect& area, const Sprite& sprite, float borderScale, Color32 color, bool fillCenter) {
     const Vec2 low(sprite.Border.Left, sprite.Border.Bottom);
     const Vec2 high(sprite.Border.Right, sprite.Border.Top);
     // Borders that do not fit shrink along both axes, so that round corners stay round.
@@ -33,6 +33,7 @@ void AddSliced(Mesh& mesh, const Rect& area, const Sprite& sprite, float borderS
             mesh.Vertices.push_back(
                 {{lines[column].x, lines[row].y, 0}, color, {Vec2(uvLines[column].x, uvLines[row].y)}});
             if (row == 0 || column == 0) continue;
+            if (row == 2 && column == 2 && !fillCenter) continue;
             if (lines[row].y <= lines[row - 1].y || lines[column].x <= lines[column - 1].x) continue;
             const std::size_t topRight = first + row * 4 + column;
             mesh.AddTriangle(topRight - 5, topRight - 1, topRight);

@@ -17,6 +17,8 @@
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_manager.h"
 #include "game/board/items/unit_store.h"
+#include "game/board/track/earning_area.h"
+#include "game/board/track/road_slot_manager.h"
 #include "game/model/economy/economy_definition.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/modes/game_mode_behaviour.h"
@@ -105,7 +107,8 @@ Routine GameMode::InitializeBoardAndTrack() {
         SlotItemTemplates()->RegisterTemplate(item);
     }
 
-    Bind(ResetTurn::EarningArea, Show(_earningAreaSwitcher, skin->EarningAreaTemplate));
+    _earningArea = Show<ABaseEarningArea>(_earningAreaSwitcher, skin->EarningAreaTemplate);
+    Bind(ResetTurn::EarningArea, _earningArea);
 
     _slotManager = Show<game::SlotManager>(_slotManagerSwitcher, skin->SlotManagerTemplate);
     co_await BindStepwise(ResetTurn::Slots, _slotManager);
@@ -115,7 +118,8 @@ Routine GameMode::InitializeTrackPlaces() {
     const auto skin = GameModeSkin();
     if (IsMainModeCurrent()) Show(_specialOfferSlotSwitcher, skin->SpecialOfferSlotTemplate);
 
-    co_await BindStepwise(ResetTurn::RoadSlots, Show(_roadSlotManagerSwitcher, skin->RoadSlotManagerTemplate));
+    _roadSlotManager = Show<game::RoadSlotManager>(_roadSlotManagerSwitcher, skin->RoadSlotManagerTemplate);
+    co_await BindStepwise(ResetTurn::RoadSlots, _roadSlotManager);
 }
 
 // In this order: slot contents, slot interaction, boxes, store, free-unit offer, help hand, automatic hand, balloon.

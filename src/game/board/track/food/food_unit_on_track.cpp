@@ -1,0 +1,46 @@
+#include "game/board/track/food/food_unit_on_track.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/sound.h"
+#include "engine/core/clock.h"
+#include "engine/core/methods.h"
+#include "game/world/skins/current_skin.h"
+
+namespace game {
+
+REGISTER_TYPE(FoodUnitOnTrack);
+
+void FoodUnitOnTrack::Describe(Fields& f) {
+    UnitOnTrack::Describe(f);
+    f("GrabAnimator", _grabAnimator)("GrabAnimLength", _grabAnimLength);
+}
+
+void FoodUnitOnTrack::DescribeMethods(Methods& m) {
+    m("PlayFoodLandingImpactSound", this, &FoodUnitOnTrack::PlayFoodLandingImpactSound);
+    m("PlayGrabFoodSound", this, &FoodUnitOnTrack::PlayGrabFoodSound);
+}
+
+void FoodUnitOnTrack::Initialize(GameMode& gameMode, const LapStart& start) {
+    UnitOnTrack::Initialize(gameMode, start);
+    if (_grabAnimator) _grabAnimator->SetBool("Grab", false);
+    SetStartBoostActive(false);
+}
+
+void FoodUnitOnTrack::Simulate(float timeDelta) {
+    UnitOnTrack::Simulate(timeDelta);
+    if (!_grabAnimator) return;
+
+    // The clip keeps its own pace, so on a faster belt it has to start further from the end.
+    const float speedFactor = timeDelta > 0 ? timeDelta / Time::Delta() : 1;
+    if (CurrentPosition() >= 1 - _grabAnimLength * speedFactor / BeltSeconds) _grabAnimator->SetBool("Grab", true);
+}
+
+void FoodUnitOnTrack::PlayFoodLandingImpactSound() {
+    Sound::Play(CurrentSounds().FoodConveyorBeltImpact);
+}
+
+void FoodUnitOnTrack::PlayGrabFoodSound() {
+    Sound::Play(CurrentSounds().GrabFood);
+}
+
+}  // namespace game
