@@ -1,8 +1,11 @@
 #include "drive/look_game.h"
 
+#include "drive/look.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/graphic.h"
 #include "framework/view/screens/screen_manager.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/board/track/earning_area.h"
 #include "game/hud/startup/first_screen_initialization.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
@@ -18,6 +21,19 @@ Value ActiveScreen() {
     const Ref<ScreenManager> screens = TavrinGame::ScreenMgr();
     const bool isLoading = !screens || screens->CurrentScreenID().empty() || Scenes::FindComponent<LoadingScreen>();
     return isLoading ? Value() : Value(std::string(screens->CurrentScreenID()));
+}
+
+void LookAtTrack(Value& look, GameMode& mode) {
+    const Ref<ABaseEarningArea> area = mode.EarningArea();
+    if (!area) return;
+    look.Set("earningsPerSecond", area->GetEarningsPerSec(true));
+
+    const auto circuit = area.As<AEarningArea>();
+    if (!circuit || circuit->InteractableZones.empty()) return;
+    Value track = CentreOf(circuit->InteractableZones.front()->GetTransform());
+    track.Set("used", area->GetNumberOfUnitsOnRoad());
+    track.Set("places", mode.Economy()->RoadSlots());
+    look.Set("track", std::move(track));
 }
 
 Value OpenWindows() {
@@ -37,6 +53,7 @@ Value Amounts(const Currency& wallet) {
 
 void LookAtMode(Value& look, GameMode& mode) {
     look.Set("mode", mode.Definition()->GameModePrefix());
+    LookAtTrack(look, mode);
     look.Set("playerLevel", mode.Economy()->GetPlayerLevel());
     look.Set("bestUnit", mode.Economy()->CurrentLastUnitLevelDiscovered());
 }

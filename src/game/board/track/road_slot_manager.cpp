@@ -33,7 +33,8 @@ void RoadSlotManager::Describe(Fields& f) {
 
 Routine RoadSlotManager::InitializationRoutine() {
     _linkedEarningArea = GetGameMode()->EarningArea();
-    if (_linkedEarningArea) _linkedEarningArea->OnEarningsPerSecondChanged.Add(this, &RoadSlotManager::RoadSlotsChanged);
+    if (_linkedEarningArea)
+        _linkedEarningArea->OnEarningsPerSecondChanged.Add(this, &RoadSlotManager::RoadSlotsChanged);
     GetGameMode()->Economy()->SignalOnPlayerLevelChanged.Add(this, &RoadSlotManager::OnPlayerLevelChanged);
 
     co_await AddMissingSlots();

@@ -9,6 +9,7 @@
 #include "engine/scene/scene_object.h"
 #include "framework/view/helpers/ui_helpers.h"
 #include "framework/view/screens/screen_manager.h"
+#include "game/hud/displays/currency_add_display.h"
 #include "game/model/root/screen_ids.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/world/skins/current_skin.h"
@@ -38,10 +39,12 @@ void CoinEmitter::Check() const {
     Require(_particleEmitDuration > 0, "ParticleEmitDuration must be above 0");
 }
 
-void CoinEmitter::DisplayEarnings(const CurrencyAmount&) {
+void CoinEmitter::DisplayEarnings(const CurrencyAmount& earnings) {
     if (!Object().IsActiveInHierarchy()) return;
-    if (_particleSystem) StartRoutine(EmitParticlesOverTime(_particleSystem, _particleEmitCount, _particleEmitDuration));
+    if (_particleSystem)
+        StartRoutine(EmitParticlesOverTime(_particleSystem, _particleEmitCount, _particleEmitDuration));
     StartRoutine(PlayCoinSounds());
+    if (IsVisible()) CurrencyAddDisplay::Spawn(earnings, Object(), Vec3());
 }
 
 Routine CoinEmitter::PlayCoinSounds() {

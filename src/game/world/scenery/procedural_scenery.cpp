@@ -82,7 +82,8 @@ void ProceduralStripController::Describe(Fields& f) {
 
 void ProceduralStripController::Place(ProceduralStripSection& piece, const Ref<ProceduralStripSection>& latest) {
     const auto fitting = _skin->GetSectionsByRightCompatibilityGroup(_nextCompatibilityGroup);
-    const ProceduralSectionTexture& section = fitting.empty() ? _skin->GetRandomSection() : Random::Shared().Pick(fitting);
+    const ProceduralSectionTexture& section =
+        fitting.empty() ? _skin->GetRandomSection() : Random::Shared().Pick(fitting);
     _nextCompatibilityGroup = section.LeftEdgeCompatibilityGroup;
 
     piece.SetTexture(section.Texture);

@@ -31,7 +31,8 @@ std::vector<ProceduralSectionTexture> ProceduralTextureStripSkin::GetSectionsByL
     return SectionsWith(&ProceduralSectionTexture::LeftEdgeCompatibilityGroup, group);
 }
 
-std::vector<ProceduralSectionTexture> ProceduralTextureStripSkin::GetSectionsByRightCompatibilityGroup(int group) const {
+std::vector<ProceduralSectionTexture> ProceduralTextureStripSkin::GetSectionsByRightCompatibilityGroup(
+    int group) const {
     return SectionsWith(&ProceduralSectionTexture::RightEdgeCompatibilityGroup, group);
 }
 
@@ -39,9 +40,11 @@ const ProceduralSectionTexture& ProceduralTextureStripSkin::GetRandomSection() c
     return Random::Shared().Pick(Sections);
 }
 
-std::vector<ProceduralSectionTexture> ProceduralTextureStripSkin::SectionsWith(int ProceduralSectionTexture::* edge, int group) const {
+std::vector<ProceduralSectionTexture> ProceduralTextureStripSkin::SectionsWith(int ProceduralSectionTexture::* edge,
+                                                                               int group) const {
     std::vector<ProceduralSectionTexture> found;
-    std::ranges::copy_if(Sections, std::back_inserter(found), [&](const auto& section) { return section.*edge == group; });
+    std::ranges::copy_if(Sections, std::back_inserter(found),
+                         [&](const auto& section) { return section.*edge == group; });
     return found;
 }
 
