@@ -42,6 +42,7 @@ PerRun<Events> current;
 PerRun<PrimaryPointer> primary;
 PerRun<std::map<int, Vec2>> fingersDown;
 PerRun<bool> textEntry;
+PerRun<Lifetime> keyHolder;
 
 }  // namespace
 
@@ -55,7 +56,12 @@ std::span<const Touch> Input::Touches() {
     return current->Touches;
 }
 
-bool Input::WasPressed(Key key) {
+void Input::GrabKeys(const Tracked* holder) {
+    *keyHolder = holder ? holder->Life() : Lifetime();
+}
+
+bool Input::WasPressed(Key key, const Tracked* asker) {
+    if (keyHolder->IsAlive() && (!asker || asker->Life() != *keyHolder)) return false;
     return std::ranges::count(current->Keys, key) > 0;
 }
 

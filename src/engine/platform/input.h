@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/ref.h"
 
 namespace engine {
 
@@ -24,7 +25,9 @@ enum class Key { Back, Backspace, Enter };
 class Input {
 public:
     static std::span<const Touch> Touches();
-    static bool WasPressed(Key key);
+    static bool WasPressed(Key key, const Tracked* asker = nullptr);
+    // While that object holds the keys, they are pressed only when it is the one who asks. Null lets go.
+    static void GrabKeys(const Tracked* holder);
     // UTF-8.
     static const std::string& TypedText();
     // Notches away from the player, and where the mouse was.

@@ -11,6 +11,7 @@ namespace {
 constexpr float PhoneWidthInches = 2.7f;
 
 PerRun<std::optional<glm::ivec2>> resized;
+PerRun<std::optional<Rect>> gameArea;
 
 }  // namespace
 
@@ -20,6 +21,14 @@ glm::ivec2 Screen::PixelSize() {
 
 float Screen::Dpi() {
     return static_cast<float>(std::min(Width(), Height())) / PhoneWidthInches;
+}
+
+Rect Screen::GameArea() {
+    return gameArea->value_or(Rect{0, 0, 1, 1});
+}
+
+void Screen::SetGameArea(const Rect& area) {
+    *gameArea = area;
 }
 
 void Screen::Resize(glm::ivec2 size) {

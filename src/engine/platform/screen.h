@@ -16,6 +16,11 @@ public:
     // The window stands for a phone, so this is the density that a phone would have at this resolution.
     static float Dpi();
 
+    // The part that cameras share out among their viewports, from 0 to 1: all of it, unless something such as a banner
+    // has taken a strip for itself.
+    static Rect GameArea();
+    static void SetGameArea(const Rect& area);
+
     // For the host, when the window has changed.
     static void Resize(glm::ivec2 size);
 };

@@ -39,6 +39,7 @@ void Camera::Describe(Fields& f) {
     f("Orthographic", Orthographic)("OrthographicSize", OrthographicSize)("FieldOfView", FieldOfView);
     f("NearPlane", NearPlane)("FarPlane", FarPlane)("Depth", Depth)("IsMain", IsMain)("Viewport", Viewport);
     f("Clears", Clears)("BackgroundColor", BackgroundColor).With<LayerList>("CullingMask", CullingMask);
+    f("UsesWholeScreen", UsesWholeScreen);
 }
 
 void Camera::Check() const {
@@ -99,21 +100,24 @@ void Camera::FindVisible() {
     });
 }
 
-Vec2 Camera::TargetSize() const {
-    return TargetTexture ? Vec2(TargetTexture->Width(), TargetTexture->Height()) : Screen::Size();
+Rect Camera::TargetArea() const {
+    if (TargetTexture) return Rect::FromMinMax({0, 0}, Vec2(TargetTexture->Width(), TargetTexture->Height()));
+    const Rect share = UsesWholeScreen ? Rect{0, 0, 1, 1} : Screen::GameArea();
+    return Rect::FromMinMax(share.Min() * Screen::Size(), share.Max() * Screen::Size());
 }
 
 float Camera::Aspect() const {
     if (_aspect) return *_aspect;
-    const Vec2 size = Viewport.Size() * TargetSize();
+    const Vec2 size = Viewport.Size() * TargetArea().Size();
     return size.y > 0 ? size.x / size.y : 1;
 }
 
 PixelRect Camera::PixelViewport() const {
     // The edges are rounded, not the size, so that two viewports that meet leave no gap.
     const Rect shown = Viewport.Intersection({0, 0, 1, 1});
-    const glm::ivec2 min = glm::round(shown.Min() * TargetSize());
-    const glm::ivec2 max = glm::round(shown.Max() * TargetSize());
+    const Rect area = TargetArea();
+    const glm::ivec2 min = glm::round(area.Min() + shown.Min() * area.Size());
+    const glm::ivec2 max = glm::round(area.Min() + shown.Max() * area.Size());
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
@@ -154,11 +158,13 @@ Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
 }
 
 Vec3 Camera::ScreenToViewportPoint(const Vec3& screen) const {
-    return {(Vec2(screen) / TargetSize() - Viewport.Min()) / Viewport.Size(), screen.z};
+    const Rect area = TargetArea();
+    return {((Vec2(screen) - area.Min()) / area.Size() - Viewport.Min()) / Viewport.Size(), screen.z};
 }
 
 Vec3 Camera::ViewportToScreenPoint(const Vec3& viewport) const {
-    return {(Viewport.Min() + Vec2(viewport) * Viewport.Size()) * TargetSize(), viewport.z};
+    const Rect area = TargetArea();
+    return {area.Min() + (Viewport.Min() + Vec2(viewport) * Viewport.Size()) * area.Size(), viewport.z};
 }
 
 Ray Camera::ScreenPointToRay(const Vec2& screen) const {

@@ -68,6 +68,7 @@ public:
     Color BackgroundColor{0, 0, 0, 1};
     std::uint32_t CullingMask = ~0u;  // a bit for each layer that it sees
     Rect Viewport{0, 0, 1, 1};
+    bool UsesWholeScreen = false;                  // otherwise the viewport is a part of Screen::GameArea
     std::shared_ptr<RenderTexture> TargetTexture;  // none: the screen
 
 private:
@@ -80,7 +81,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void FindVisible();
-    Vec2 TargetSize() const;
+    // The pixels of the target that the viewport is measured in.
+    Rect TargetArea() const;
     Mat4 WorldToView() const;
 
     std::optional<float> _aspect;

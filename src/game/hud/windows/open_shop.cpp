@@ -10,10 +10,10 @@ namespace game {
 
 REGISTER_TYPE(OpenShop);
 
-void OpenShop::OnClick() {
+void OpenIAPShop(IAPShopTabType tab) {
     WindowManager& windows = *TavrinGame::WindowMgr();
     if (!windows.IsWindowOpened(WindowID::IAPShop))
-        windows.OpenWindowOnRoot(WindowID::IAPShop, IAPShopWindowContext{_iapShopTabType});
+        windows.OpenWindowOnRoot(WindowID::IAPShop, IAPShopWindowContext{tab});
 }
 
 void OpenShop::Describe(Fields& f) {

@@ -4,7 +4,10 @@
 
 namespace game {
 
-// Has the button on its object open the real-money shop at a tab.
+// Opens the real-money shop at a tab, unless it is open already.
+void OpenIAPShop(IAPShopTabType tab);
+
+// Has the button on its object do that.
 class OpenShop : public Component {
 public:
     void Describe(Fields& f) override;
@@ -12,7 +15,7 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnClick();
+    void OnClick() { OpenIAPShop(_iapShopTabType); }
 
     IAPShopTabType _iapShopTabType = IAPShopTabType::Offers;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "services/adverts/house/house_advert.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// Plays an advert over the whole screen. It ends by itself when its countdown has run out, or earlier by its close
+// button or the back key. Its object is active only meanwhile.
+class HouseAdvertPlayer : public Component {
+public:
+    // Told whether the advert ran to its end, once it is off the screen.
+    using EndCallback = Callback<void(bool)>;
+
+    void Describe(Fields& f) override;
+
+    bool IsPlaying() const;
+    void Play(const HouseAdvert& advert, float seconds, bool isRewarded, EndCallback onEnd);
+    void SetPaused(bool paused) { _isPaused = paused; }
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+    void ShowCountdown();
+    void Cancel() { End(false); }
+    void End(bool completed);
+
+    Ref<HouseAdvertView> _view;
+    Ref<Button> _closeButton;
+    Ref<Image> _dial;
+    Ref<Text> _secondsLabel;
+    // Tells the player what staying is for.
+    Ref<SceneObject> _rewardNote;
+
+    float _seconds = 0;
+    float _secondsLeft = 0;
+    bool _isPaused = false;
+    EndCallback _onEnd;
+};
+
+}  // namespace game
