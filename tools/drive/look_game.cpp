@@ -5,12 +5,17 @@
 #include "engine/ui/graphic.h"
 #include "framework/view/screens/screen_manager.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/board/cells/slot_controller.h"
+#include "game/board/cells/slot_manager.h"
+#include "game/board/items/slot_unit_controller.h"
+#include "game/board/items/unit_box_controller.h"
 #include "game/board/track/earning_area.h"
 #include "game/hud/startup/first_screen_initialization.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
+#include "game/world/drag/trash_bin.h"
 
 namespace drive {
 namespace {
@@ -51,11 +56,32 @@ Value Amounts(const Currency& wallet) {
     return amounts;
 }
 
+Value Cell(const SlotController& slot) {
+    Value cell = CentreOf(slot.GetTransform());
+    if (const auto unit = slot.ContentAs<SlotUnitController>()) {
+        cell.Set("kind", "unit");
+        cell.Set("level", unit->Level());
+        cell.Set("onTrack", unit->IsEarning());
+    } else {
+        cell.Set("kind", slot.IsOccupied() ? "box" : "empty");
+        if (const auto box = slot.ContentAs<UnitBoxController>()) cell.Set("level", box->UnitLevel());
+    }
+    return cell;
+}
+
+void LookAtBoard(Value& look, const SlotManager& board) {
+    Value::List cells;
+    for (const Ref<SlotController>& slot : board.Slots()) cells.push_back(Cell(*slot));
+    look.Set("cells", std::move(cells));
+    if (const auto bin = Scenes::FindComponent<TrashBin>()) look.Set("bin", CentreOf(bin->GetTransform()));
+}
+
 void LookAtMode(Value& look, GameMode& mode) {
     look.Set("mode", mode.Definition()->GameModePrefix());
     LookAtTrack(look, mode);
     look.Set("playerLevel", mode.Economy()->GetPlayerLevel());
     look.Set("bestUnit", mode.Economy()->CurrentLastUnitLevelDiscovered());
+    if (mode.SlotManager()) LookAtBoard(look, *mode.SlotManager());
 }
 
 }  // namespace

@@ -39,24 +39,14 @@ Tween NextSlotPlaceholder::FadeVisible(bool visible) {
     return TweenVisible(*_canvasGroup, visible, FadeSeconds, Ease::InOutCubic);
 }
 
-// The placeholder's object is inactive along with the board of a mode that has been left, and must still hear of the
-// next mode: so it listens for as long as the screen shows.
-void NextSlotPlaceholder::OnShowView(BaseParentViewBehaviour* parent) {
-    ParentViewBehaviour::OnShowView(parent);
+// It listens for life: its object is inactive along with the board of a mode that has been left, and it should have its
+// place in the grid before the screen shows.
+void NextSlotPlaceholder::OnCreated() {
     GameMode::OnGameModeStartChanging.Add(this, &NextSlotPlaceholder::OnGameModeStartChanging);
     GameMode::OnGameModeChanged.Add(this, &NextSlotPlaceholder::OnGameModeChanged);
-    if (GameMode::Current() && GameMode::Current()->IsInitialized()) OnGameModeChanged();
-}
-
-void NextSlotPlaceholder::OnHideView(BaseParentViewBehaviour* parent) {
-    ParentViewBehaviour::OnHideView(parent);
-    GameMode::OnGameModeStartChanging.RemoveAll(this);
-    GameMode::OnGameModeChanged.RemoveAll(this);
-    StopListeningToEconomy();
 }
 
 void NextSlotPlaceholder::OnGameModeChanged() {
-    StopListeningToEconomy();
     _economy = GameMode::Current()->Economy().get();
     _economy->SignalOnPlayerLevelReached.Add(this, &NextSlotPlaceholder::OnPlayerLevelReached);
     _economy->SignalOnPlayerLevelChanged.Add(this, &NextSlotPlaceholder::UpdateState);

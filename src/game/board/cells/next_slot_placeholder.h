@@ -32,10 +32,8 @@ public:
     void SetVisible(bool visible) override;
     Tween FadeVisible(bool visible) override;
 
-    void OnShowView(BaseParentViewBehaviour* parent) override;
-    void OnHideView(BaseParentViewBehaviour* parent) override;
-
 private:
+    void OnCreated() override;
     void UpdateState();
     void SetActive(bool registered);
     void OnGameModeChanged();

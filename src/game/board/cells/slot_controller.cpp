@@ -39,6 +39,7 @@ void SlotController::SetContent(Ref<ISlotItemController> item) {
         const bool standsApart = _boxContentParent && item.As<IBoxController>();
         item->ItemObject().SetParent(standsApart ? _boxContentParent : _contentParent, Keep::LocalPlacement);
         item->ItemObject().GetTransform().SetLocalScale(1);
+        BringToFront();
     }
     SignalOnContentChanged.Dispatch(*this);
 }
@@ -82,7 +83,14 @@ void SlotController::SetHoverHighlightActive(bool active) {
 }
 
 void SlotController::OnPointerClick(PointerEventData&) {
-    if (IsCurrentlyClickable() && SlotDragEvents::CurrentlyDraggedSlot() != this) _content->OnClicked();
+    if (!IsCurrentlyClickable() || SlotDragEvents::CurrentlyDraggedSlot() == this) return;
+    BringToFront();
+    _content->OnClicked();
+}
+
+// An item that flies in or bursts must not pass under the neighbouring cells.
+void SlotController::BringToFront() {
+    Object().SetAsLastSibling();
 }
 
 void SlotController::OnShow() {
@@ -99,6 +107,7 @@ void SlotController::OnHide() {
 
 void SlotController::OnAnySlotDragStart(SlotController& origin, PointerEventData&) {
     _isHovered = false;
+    if (&origin == this) BringToFront();
     SetCompatibilityHighlightActive(AcceptsMergeFrom(origin));
 }
 

@@ -63,6 +63,7 @@ private:
     void OnShow() override;
     void OnHide() override;
 
+    void BringToFront();
     void OnAnySlotDragStart(SlotController& origin, PointerEventData& data);
     void OnAnySlotDragContinue(SlotController& origin, PointerEventData& data);
     void OnAnySlotDragEnd();

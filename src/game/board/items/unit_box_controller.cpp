@@ -8,6 +8,7 @@
 #include "game/world/pools/pools.h"
 #include "game/world/skins/current_skin.h"
 #include "game/world/skins/game_mode_skin.h"
+#include "services/vibration/vibrations.h"
 
 namespace game {
 
@@ -58,10 +59,12 @@ bool UnitBoxController::CanCurrentlyReceiveDragEvents() const {
 }
 
 void UnitBoxController::OnClicked() {
+    Vibrations::Vibrate(VibrationIntensity::Moderate);
     Open(false);
 }
 
 void UnitBoxController::OnDragStart() {
+    Vibrations::Vibrate(VibrationIntensity::Strong);
     Open(true);
 }
 

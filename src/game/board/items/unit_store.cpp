@@ -7,6 +7,7 @@
 #include "game/board/items/slot_unit_controller.h"
 #include "game/board/items/unit_box_controller.h"
 #include "game/board/items/unit_box_manager.h"
+#include "game/hud/windows/open_shop.h"
 #include "game/model/economy/economy.h"
 #include "game/model/events/game_events.h"
 #include "game/model/root/tavrin_game.h"
@@ -67,6 +68,7 @@ UnitStore::Purchase UnitStore::PurchaseUnit(int level, int boxType, Vec3 origin,
     const CurrencyAmount price = economy->GetUnitShopPrice(level);
     Currency& wallet = *Currency::Instance();
     if (price.ID == CurrencyID::Undefined || !wallet.HasEnoughCurrency(price)) {
+        if (price.ID == CurrencyID::Diamonds) OpenIAPShop(IAPShopTabType::Diamonds);
         return {PurchaseUnitResult::InsufficientFunds};
     }
 

@@ -37,7 +37,7 @@ public:
     // Empties that cell without a refund; false if there is none.
     bool TryFreeUpSlot(int forUnitLevel, Removable removable);
 
-    // Nothing is spent unless it succeeds.
+    // Nothing is spent unless it succeeds. A lack of diamonds opens their shop.
     Purchase PurchaseUnit(int level, int boxType, Vec3 origin, bool shouldIncUnitBought);
     // Answers the cell; empty if the board is full.
     Ref<SlotController> GrantFreeUnit(int level, int boxType, Vec3 origin);

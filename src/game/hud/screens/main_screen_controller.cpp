@@ -1,4 +1,6 @@
 #include "game/hud/screens/main_screen_controller.h"
+#include "game/board/items/unit_box_manager.h"
+#include "game/board/statistics/statistics_manager.h"
 
 #include <ranges>
 
@@ -69,6 +71,7 @@ std::vector<Ref<AGameModeBehaviour>> MainScreenController::RemainingComponents()
     std::vector<Ref<AGameModeBehaviour>> components{
         ProgressDisplay,
         XPChunksManager,
+        GameMode->StatisticsManager(),
     };
     std::erase(components, Ref<AGameModeBehaviour>());
     return components;
@@ -126,6 +129,10 @@ Routine MainScreenController::HideSplash() {
 
 void MainScreenController::FinishModeChange() {
     _ready = true;
+    // The board that comes back gets the free boxes of the time spent in the other mode.
+    const double now = Time::Unscaled();
+    if (_lastModeChangeEnd) GameMode->UnitBoxManager()->MakeUpLostTime(static_cast<float>(now - *_lastModeChangeEnd));
+    _lastModeChangeEnd = now;
     TavrinGame::Trigger(EventGameModeTransition{.Finished = true});
 }
 

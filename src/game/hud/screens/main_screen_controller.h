@@ -51,6 +51,8 @@ private:
     void FinishModeChange();
 
     Ref<Animator> _firstOpenAnimator;
+    // In unscaled time.
+    std::optional<double> _lastModeChangeEnd;
     bool _ready = false;
     bool _initialized = false;
 };

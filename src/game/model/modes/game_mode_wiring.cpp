@@ -13,10 +13,12 @@
 #include "engine/core/fields.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "game/board/cells/slot_interaction_manager.h"
 #include "game/board/cells/slot_manager.h"
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_manager.h"
 #include "game/board/items/unit_store.h"
+#include "game/board/statistics/statistics_manager.h"
 #include "game/board/track/earning_area.h"
 #include "game/board/track/road_slot_manager.h"
 #include "game/model/economy/economy_definition.h"
@@ -25,6 +27,7 @@
 #include "game/model/modes/game_mode_save_data.h"
 #include "game/model/wallet/currency.h"
 #include "game/progression/live_events/event_manager.h"
+#include "game/windows/purchase/unit_instant_buy_controller.h"
 #include "game/world/pools/slot_item_templates.h"
 #include "game/world/pools/template_switcher.h"
 #include "game/world/skins/game_mode_skin.h"
@@ -83,6 +86,7 @@ void GameMode::Describe(Fields& f) {
     f("UnitProgressDisplaySwitcher", _unitProgressDisplaySwitcher);
 
     f("SlotContentManager", _slotContentManager)("UnitBoxManager", _unitBoxManager)("UnitStore", _unitStore);
+    f("SlotInteractionManager", _slotInteractionManager)("StatisticsManager", _statisticsManager);
 }
 
 void GameMode::ApplyCurrencySkins() const {
@@ -125,6 +129,7 @@ Routine GameMode::InitializeTrackPlaces() {
 // In this order: slot contents, slot interaction, boxes, store, free-unit offer, help hand, automatic hand, balloon.
 Routine GameMode::InitializeContents() {
     Bind(ResetTurn::SlotContent, _slotContentManager);
+    Bind(ResetTurn::SlotInteraction, _slotInteractionManager);
     Bind(ResetTurn::UnitBoxes, _unitBoxManager);
     Bind(ResetTurn::UnitStore, _unitStore);
     Show(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
@@ -138,6 +143,10 @@ void GameMode::InitializeHud() {
     Show(_sideButtonsSwitcher, skin->SideButtonsTemplate);
     Show(_mainCurrencyDisplaySwitcher, skin->MainCurrencyDisplayTemplate);
     Show(_unitProgressDisplaySwitcher, skin->UnitProgressDisplayTemplate);
+
+    const Ref<SceneObject> buttons = MainButtons();
+    _unitInstantBuyController = buttons ? buttons->GetComponentInChildren<game::UnitInstantBuyController>() : nullptr;
+    Bind(ResetTurn::InstantBuy, _unitInstantBuyController);
 
     if (_mainCanvas && _mainCanvas->GetCamera()) _mainCanvas->GetCamera()->Orthographic = skin->CameraOrtographic;
 }
