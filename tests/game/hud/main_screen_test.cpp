@@ -1,0 +1,93 @@
+#include "engine/audio/sound.h"
+#include "engine/platform/application.h"
+#include "engine/platform/vibrator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/controls/button.h"
+#include "framework/view/windows/window_manager.h"
+#include "game/hud/displays/currency_add_display.h"
+#include "game/hud/hints/hint_message_controller.h"
+#include "game/hud/hints/hint_messages_manager.h"
+#include "game/model/app/app_data_so.h"
+#include "game/model/app/global_data.h"
+#include "game/model/events/game_events.h"
+#include "game/world/skins/current_skin.h"
+#include "services/vibration/vibrations.h"
+#include "support/game_test.h"
+#include "support/pixels.h"
+
+namespace test {
+namespace {
+
+using MainScreenTest = GameTest;
+using testing::ElementsAre;
+
+constexpr const char* Counter = "Screen/Hud/Top/MainCurrency/Counter/Amount";
+
+TEST_F(MainScreenTest, StartsWithThePlayersSavedSettings) {
+    EXPECT_FALSE(Sound::IsMuted());
+    GlobalData::AppData()->SetSoundsEnabled(false);
+    GlobalData::AppData()->SetLowFPSModeEnabled(true);
+    Restart();
+
+    EXPECT_TRUE(Sound::IsMuted());
+    EXPECT_FALSE(Music::IsMuted());
+    EXPECT_EQ(Application::Settings().FrameRate, 30);
+    EXPECT_EQ(GlobalData::AppData()->AppOpenCount(), 2);
+}
+
+TEST_F(MainScreenTest, ChangesOfModeFollowOneAnotherAndTheCounterFollowsThem) {
+    Wallet().SetCurrency(CurrencyID::Coins, 111, Currency::NoFlyIn);
+    Wallet().SetCurrency(CurrencyID::EventCoins, 222, Currency::NoFlyIn);
+    std::vector<std::string> transitions;
+    TavrinGame::EventAggregator()->Register<EventGameModeTransition>(this, [&](const EventGameModeTransition& event) {
+        transitions.push_back(event.Finished ? GameMode::Current()->Definition()->GameModePrefix() + " " + TextAt(Counter)
+                                             : "start");
+    });
+
+    MainScreen().ChangeMode(OtherMode());
+    MainScreen().ChangeMode(GameMode::Main());
+    RunSeconds(0.9);
+    EXPECT_FALSE(MainScreen().Ready());
+    EXPECT_TRUE(At("Overlay/Splash/Picture")->IsActiveSelf());
+    Screenshot();
+    RunSeconds(3);
+
+    EXPECT_THAT(transitions, ElementsAre("start", "cars 222", "start", "main 111"));
+    EXPECT_TRUE(MainScreen().Ready());
+    EXPECT_FALSE(At("Overlay/Splash/Picture")->IsActiveSelf());
+}
+
+TEST_F(MainScreenTest, HintsDriftToTheMiddleAndLikeFloatingAmountsGoBackToTheirPool) {
+    const Ref<Canvas> canvas = GameMode::Current()->MainCanvas();
+    HintMessagesManager::SpawnMessage(HintMessagesManager::TrackIsFullTerm(), HintMessagesManager::ColorNegative(),
+                                      {2.5f, -1, 0}, *canvas);
+    CurrencyAddDisplay::Spawn({CurrencyID::Coins, 2480}, canvas->Object(), {300, 200, 0});
+    RunSeconds(0.6);
+    Screenshot();
+    EXPECT_TRUE(Shows("The track is full!"));
+    EXPECT_TRUE(Shows("+2,480"));
+    const Vec3 position = Scenes::FindComponent<HintMessageController>()->GetTransform().Position();
+    EXPECT_NEAR(position.x, 0, 0.1);
+    EXPECT_NEAR(position.y, -1, 0.001);
+
+    RunSeconds(1.5);
+    EXPECT_FALSE(Scenes::FindComponent<HintMessageController>());
+    EXPECT_FALSE(Scenes::FindComponent<CurrencyAddDisplay>());
+}
+
+TEST_F(MainScreenTest, AButtonClicksAndVibratesOnlyOnceThatIsSwitchedOn) {
+    std::vector<std::int64_t> pulses;
+    int clicks = 0;
+    Vibrator::OnPulse.Add(this, [&](std::int64_t milliseconds) { pulses.push_back(milliseconds); });
+    Sound::OnPlayed.Add(this, [&](const SoundClip& clip) { clicks += &clip == CurrentSounds().ButtonClick.get(); });
+    const Ref<Button> button = Make("{base: ui/button_green}", At("Overlay"))->GetComponent<Button>();
+
+    button->Click();
+    Vibrations::SetVibrationsEnabled(true);
+    button->Click();
+    EXPECT_EQ(clicks, 2);
+    EXPECT_THAT(pulses, ElementsAre(12));
+}
+
+}  // namespace
+}  // namespace test
