@@ -23,7 +23,9 @@ protected:
         });
     }
 
-    static double Lag(CurrencyID currency) { return Wallet().GetCurrency(currency) - Wallet().GetDisplayValue(currency); }
+    static double Lag(CurrencyID currency) {
+        return Wallet().GetCurrency(currency) - Wallet().GetDisplayValue(currency);
+    }
     static std::size_t Swarms() { return Scenes::FindComponents<ParticleCurrencyFlyInController>().size(); }
     static void Require(std::vector<Role> roles) { TavrinGame::WindowExt()->SetWindowCurrencies(roles); }
 

@@ -13,7 +13,8 @@ protected:
     void Discover(int level) {
         CurrentEconomy().SetCurrentLastUnitLevelDiscovered(level);
         CurrentEconomy().SetLifetimeLastUnitLevelDiscovered(level);
-        TavrinGame::Trigger(EventNewUnitLevelDiscovered{.UnitLevel = level, .GameMode = GameMode::Current()->Definition()});
+        TavrinGame::Trigger(
+            EventNewUnitLevelDiscovered{.UnitLevel = level, .GameMode = GameMode::Current()->Definition()});
         RunFrames(2);
     }
 

@@ -40,8 +40,8 @@ TEST_F(MainScreenTest, ChangesOfModeFollowOneAnotherAndTheCounterFollowsThem) {
     Wallet().SetCurrency(CurrencyID::EventCoins, 222, Currency::NoFlyIn);
     std::vector<std::string> transitions;
     TavrinGame::EventAggregator()->Register<EventGameModeTransition>(this, [&](const EventGameModeTransition& event) {
-        transitions.push_back(event.Finished ? GameMode::Current()->Definition()->GameModePrefix() + " " + TextAt(Counter)
-                                             : "start");
+        transitions.push_back(
+            event.Finished ? GameMode::Current()->Definition()->GameModePrefix() + " " + TextAt(Counter) : "start");
     });
 
     MainScreen().ChangeMode(OtherMode());

@@ -68,7 +68,8 @@ TEST_F(HudWidgetsTest, AHoldIsReportedOnlyWhileTheFingerIsOnTheButton) {
 }
 
 TEST_F(HudWidgetsTest, ADelayedFadeTakesTouchesFromItsStartAndBeginsAgainWhenShownAgain) {
-    const auto view = Make("{components: {FakeParentViewBehaviour: {}}, children: {Late: {components: {DelayedFadeIn: {}}}}}");
+    const auto view =
+        Make("{components: {FakeParentViewBehaviour: {}}, children: {Late: {components: {DelayedFadeIn: {}}}}}");
     for (int showing = 0; showing < 2; ++showing) {
         const auto group = view->GetComponentInChildren<CanvasGroup>();
         RunSeconds(2);

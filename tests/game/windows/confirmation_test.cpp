@@ -24,7 +24,9 @@ protected:
     }
 
     Ref<SceneObject> Ask() {
-        const auto report = [this](const WindowReturnData& data) { _heard.push_back(data.Result.As<bool>() ? "yes" : "no"); };
+        const auto report = [this](const WindowReturnData& data) {
+            _heard.push_back(data.Result.As<bool>() ? "yes" : "no");
+        };
         return Windows().OpenWindowOnRoot(WindowID::Confirmation, _setup, {this, report})->RootSceneObject();
     }
 

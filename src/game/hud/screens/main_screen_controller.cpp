@@ -111,7 +111,7 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
 
 Routine MainScreenController::ShowSplash(std::shared_ptr<GameModeDefinition> gameModeDef) {
     Image& splash = *GameModeSplashScreen;
-    splash.SetSprite(gameModeDef->GameModeSkin->SplashScreen);
+    splash.SetSprite(gameModeDef->SplashScreen());
     splash.SetColor(Color::White().WithA(0));
     splash.GetTransform().SetLocalScale(1);
     splash.Object().SetActive(true);
@@ -131,7 +131,10 @@ void MainScreenController::FinishModeChange() {
     _ready = true;
     // The board that comes back gets the free boxes of the time spent in the other mode.
     const double now = Time::Unscaled();
-    if (_lastModeChangeEnd) GameMode->UnitBoxManager()->MakeUpLostTime(static_cast<float>(now - *_lastModeChangeEnd));
+    const auto boxes = GameMode->UnitBoxManager();
+    if (_lastModeChangeEnd && boxes && boxes->Object().IsActiveSelf()) {
+        boxes->MakeUpLostTime(static_cast<float>(now - *_lastModeChangeEnd));
+    }
     _lastModeChangeEnd = now;
     TavrinGame::Trigger(EventGameModeTransition{.Finished = true});
 }
