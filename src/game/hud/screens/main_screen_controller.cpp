@@ -1,6 +1,7 @@
 #include "game/hud/screens/main_screen_controller.h"
 #include "game/board/items/unit_box_manager.h"
 #include "game/board/statistics/statistics_manager.h"
+#include "game/board/track/offline_earnings.h"
 
 #include <ranges>
 
@@ -71,6 +72,7 @@ std::vector<Ref<AGameModeBehaviour>> MainScreenController::RemainingComponents()
     std::vector<Ref<AGameModeBehaviour>> components{
         ProgressDisplay,
         XPChunksManager,
+        GameMode->OfflineEarningsManager(),
         GameMode->StatisticsManager(),
     };
     std::erase(components, Ref<AGameModeBehaviour>());

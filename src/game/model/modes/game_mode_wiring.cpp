@@ -20,6 +20,7 @@
 #include "game/board/items/unit_store.h"
 #include "game/board/statistics/statistics_manager.h"
 #include "game/board/track/earning_area.h"
+#include "game/board/track/offline_earnings.h"
 #include "game/board/track/road_slot_manager.h"
 #include "game/model/economy/economy_definition.h"
 #include "game/model/modes/game_mode.h"
@@ -84,6 +85,7 @@ void GameMode::Describe(Fields& f) {
     f("MainButtonsSwitcher", _mainButtonsSwitcher)("SideButtonsSwitcher", _sideButtonsSwitcher);
     f("MainCurrencyDisplaySwitcher", _mainCurrencyDisplaySwitcher);
     f("UnitProgressDisplaySwitcher", _unitProgressDisplaySwitcher);
+    f("OfflineEarningsManager", _offlineEarningsManager);
 
     f("SlotContentManager", _slotContentManager)("UnitBoxManager", _unitBoxManager)("UnitStore", _unitStore);
     f("SlotInteractionManager", _slotInteractionManager)("StatisticsManager", _statisticsManager);
