@@ -35,8 +35,8 @@ void SpeedUpButton::UpdateState(TimerState state) {
     const bool running = state == TimerState::Running;
     const bool nitro = _speedUp->IsNitroActive();
     UpdateObjsStateLists({{_runningStateObjects, running && !nitro},
-                {_runningNitroStateObjects, running && nitro},
-                {_notRunningStateObjects, !running}});
+                          {_runningNitroStateObjects, running && nitro},
+                          {_notRunningStateObjects, !running}});
 }
 
 void SpeedUpButton::OpenSpeedUpWindow() {
