@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/ui/screen_geometry.h"
+#include "framework/view/helpers/ui_helpers.h"
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/cells/slot_controller.h"
@@ -190,7 +191,7 @@ void SlotInteractionManager::SendUnitToEarningArea(SlotUnitController& unit) {
 void SlotInteractionManager::SellUnit(SlotController& slot, TrashBin& bin) {
     if (const auto unit = slot.ContentAs<SlotUnitController>()) {
         const CurrencyAmount price = GetGameMode()->Economy()->GetUnitCoinPrice(unit->Level()) * SalePriceShare;
-        Currency::Instance()->AddCurrency(price, true);
+        Currency::Instance()->AddCurrency(price, GetCanvasPosition(bin.GetTransform()), true);
         bin.DisplayEarnings(price);
         _slotContentManager->RemoveContentFromSlot(slot);
     } else if (slot.ContentAs<RateBoxController>() || slot.ContentAs<PromoCodeBoxController>()) {

@@ -1,0 +1,130 @@
+#include "game/board/items/unit_store.h"
+
+#include "framework/view/windows/window_manager.h"
+#include "game/board/statistics/statistics_manager.h"
+#include "game/board/track/earning_area.h"
+#include "game/model/events/game_events.h"
+#include "game/model/modes/game_mode_save_data.h"
+#include "game/windows/purchase/unit_purchase_button.h"
+#include "support/board_test.h"
+
+namespace test {
+namespace {
+
+class UnitStoreTest : public BoardTest {
+protected:
+    static UnitStore& Store() { return *Mode().UnitStore(); }
+    static Ref<UnitPurchaseButton> BuyButton() { return Scenes::FindComponent<UnitPurchaseButton>(); }
+};
+
+TEST_F(UnitStoreTest, RoomIsMadeAtTheCostOfTheLowestItemThatMayGo) {
+    const struct {
+        std::string Before;
+        int ForLevel;
+        Removable MayGo;
+        std::string After;
+    } cases[] = {
+        {"1 5 free4 free2", 6, Removable::Anything(), "1 5 free4 ."},
+        {"3 5 3* 7", 6, Removable::Anything(), "3 5 . 7"},
+        {"3 gold3 rate promo", 3, Removable::Anything(), "3 gold3 rate promo"},
+        {"1 gold1 shop1 free2", 3, {.FreeBoxes = true}, "1 gold1 shop1 ."},
+        {"1 gold1 shop1 2", 3, {.FreeBoxes = true}, "1 gold1 shop1 2"},
+    };
+    for (const auto& c : cases) {
+        Lay(c.Before);
+        EXPECT_EQ(Store().TryFreeUpSlot(c.ForLevel, c.MayGo), c.Before != c.After) << c.Before;
+        EXPECT_EQ(Board(), c.After);
+        EXPECT_EQ(Mode().EarningArea()->GetNumberOfUnitsOnRoad(), 0);
+    }
+}
+
+TEST_F(UnitStoreTest, OnlyAGrantThatFindsACellIsAnnounced) {
+    int announcements = 0;
+    Store().OnFreeUnitGranted.Add(this, [&] { ++announcements; });
+    TavrinGame::EventAggregator()->Register<EventFreeUnitReceived>(this, [&] { ++announcements; });
+
+    Lay("1 1 . 1");
+    EXPECT_EQ(Store().GrantFreeUnit(2, BoxQuality::Shop, Vec3(0)), Cell(2));
+    EXPECT_FALSE(Store().GrantFreeUnit(3, BoxQuality::NoBox, Vec3(0)));
+    EXPECT_EQ(announcements, 2);
+
+    Store().OverwriteSlotContentWithUnit(4, BoxQuality::NoBox, *Cell(0), Vec3(0));
+    EXPECT_EQ(Board(), "4 1 shop2 1");
+}
+
+TEST_F(UnitStoreTest, AFreeBoxMakesWayOnlyForADiamondPurchaseThatCanBePaid) {
+    std::vector<double> spent;
+    TavrinGame::EventAggregator()->Register<EventUnitBoughtForDiamonds>(
+        this, [&](const EventUnitBoughtForDiamonds& event) { spent.push_back(event.GemsSpent); });
+    Lay("8 8 8 free1");
+    const int level = CurrentEconomy().LevelOfFirstItemForDiamonds();
+    const double price = CurrentEconomy().GetUnitDiamondPrice(level).Value;
+    BuyButton()->SetLevel(level);
+
+    Wallet().SetDiamonds(price - 1);
+    Tap(BuyButton());
+    EXPECT_EQ(Board(), "8 8 8 free1");
+    EXPECT_EQ(Wallet().Diamonds(), price - 1);
+    TavrinGame::WindowMgr()->CloseAllWindowsImmediately();
+
+    Wallet().SetDiamonds(price);
+    Tap(BuyButton());
+    EXPECT_EQ(Board(), fmt::format("8 8 8 {}", level));
+    EXPECT_EQ(Wallet().Diamonds(), 0);
+    EXPECT_EQ(spent, std::vector{price});
+}
+
+TEST_F(UnitStoreTest, ALockedLevelNamesTheLevelThatUnlocksIt) {
+    Lay("8 . . .");
+    BuyButton()->SetLevel(9);
+    EXPECT_TRUE(Shows(fmt::format("Lv. {}", 9 + CurrentEconomy().SumOfLockedAndDiamondItems())));
+    Tap(BuyButton());
+    EXPECT_EQ(Store().PurchaseUnit(9, BoxQuality::NoBox, Vec3(0), true).Result,
+              UnitStore::PurchaseUnitResult::InsufficientFunds);
+    EXPECT_EQ(Board(), "8 . . .");
+}
+
+TEST_F(UnitStoreTest, StatisticsCountEachDeedOnceAfterChangesOfMode) {
+    ChangeMode(OtherMode());
+    ChangeMode(GameMode::Main());
+    RunSeconds(1);
+    Lay("1 2* . .");
+    const double price = CurrentEconomy().GetUnitShopPrice(1).Value;
+    const StatisticsSO& totals = *Mode().SaveData()->Statistics();
+
+    Tap(Cell(1));
+    const double earned = totals.TotalEarnings();
+    Tap(BuyButton());
+    Drop(0, Cell(2));
+    Wallet().AddDiamonds(5);
+    Wallet().AddCoins(125);
+
+    EXPECT_EQ(totals.TotalUnitsBought(), 1);
+    EXPECT_EQ(totals.TotalMergedUnits(), 1);
+    EXPECT_EQ(totals.TotalSpendings(), price);
+    EXPECT_EQ(totals.TotalEarnings(), earned + 125);
+    EXPECT_EQ(totals.MaxEarningsPerSec(), CurrentEconomy().GetUnitEarnings(2));
+}
+
+TEST_F(UnitStoreTest, FreeUpgradesAreSpacedOutAndRationedByTheDay) {
+    CurrentEconomy().SetCurrentLastUnitLevelDiscovered(10);
+    StatisticsManager& statistics = *Mode().StatisticsManager();
+    const auto isOfferedAfter = [&](double seconds) {
+        _clock.Advance(seconds);
+        return statistics.IsFreeUpgradeAvailable(6);
+    };
+    const double pause = CurrentEconomy().FreeUpgradeTime();
+
+    ASSERT_TRUE(isOfferedAfter(0));
+    statistics.AddNewFreeUpgradeTimestamp(false);
+    EXPECT_FALSE(isOfferedAfter(pause - 1));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_TRUE(isOfferedAfter(pause));
+        statistics.AddNewFreeUpgradeTimestamp(true);
+    }
+    EXPECT_FALSE(isOfferedAfter(23 * 3600));
+    EXPECT_TRUE(isOfferedAfter(3600));
+}
+
+}  // namespace
+}  // namespace test
