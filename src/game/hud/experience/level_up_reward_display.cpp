@@ -2,6 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/text/text.h"
+#include "game/board/track/lapping_areas.h"
 #include "game/model/displays/currency_display.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
@@ -36,7 +37,8 @@ void LevelUpRewardDisplay::Initialize(int level, GameMode& mode) {
     if (isVisible) DisplayReward(amount);
 }
 
-bool LevelUpRewardDisplay::IsOffered(GameMode&) const {
+bool LevelUpRewardDisplay::IsOffered(GameMode& mode) const {
+    if (_type == LevelUpRewardType::TrackSlot) return !mode.EarningArea().As<DummyEarningArea>();
     if (_type != LevelUpRewardType::TownTools) return true;
     const Ref<PrestigeSystemManager> prestige = AGame::Service<PrestigeSystemManager>();
     return TownManager::IsTownEnabled() && prestige && prestige->IsTownUnlocked();
