@@ -41,6 +41,5 @@ TEST_F(HudPlayTest, TheControlsLieOnTheScreenWhateverItsShape) {
     }
 }
 
-
 }  // namespace
 }  // namespace test

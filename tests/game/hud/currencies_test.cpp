@@ -1,3 +1,4 @@
+#include "engine/ui/text/text.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/hud/currencies/currency_fly_in_animator.h"
 #include "game/hud/currencies/currency_overlay.h"
@@ -48,6 +49,17 @@ TEST_F(CurrencyBarTest, ASwarmDeliversItsGainInSharesAndALossShowsAtOnce) {
     EXPECT_THAT(_steps, ElementsAre(-4, 3, 3, 3, 3, 3, 3, 3, 3, 1));
     EXPECT_EQ(Swarms(), 0);
     EXPECT_TRUE(Shows("31"));
+}
+
+TEST_F(CurrencyBarTest, ACounterRollsThroughWholeNumbers) {
+    Wallet().SpendCurrency(CurrencyID::Diamonds, 3);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 40; ++frame) {
+        const std::string text = Item(Role::Rare)->CurrencyController->TextField->GetText();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+        RunFrames();
+    }
+    EXPECT_THAT(shown, ElementsAre("10", "9", "8", "7"));
 }
 
 TEST_F(CurrencyBarTest, GainsWaitForAWindowThatHoldsThemAndThenLaunchByCurrency) {

@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 #include "engine/ui/controls/button.h"
+#include "game/board/items/box_controller.h"
+#include "game/board/items/unit_store.h"
 #include "game/hud/next_unit/next_unit_level_progress_bar.h"
 #include "game/model/events/game_events.h"
 #include "support/game_test.h"
@@ -98,6 +100,25 @@ TEST_F(DiscoveryTest, FeaturesAreNewOneAtATimeAndRecommendedAfterHalfADayUnvisit
         EXPECT_EQ(Marked("New"), "");
         EXPECT_EQ(Marked("Highlight"), recommended);
     }
+}
+
+TEST_F(DiscoveryTest, TheNextUnitBarFollowsTheBoardAndGoesWithTheLastUnit) {
+    const auto grant = [this](int level) {
+        GameMode::Current()->UnitStore()->GrantFreeUnit(level, NoBox, Vec3(0));
+        RunSeconds(1.5);
+    };
+    Discover(3);
+    grant(3);
+    EXPECT_TRUE(Shows("15%"));
+    grant(2);
+    EXPECT_TRUE(Shows("51%"));
+    grant(3);
+    Screenshot();
+    EXPECT_TRUE(Shows("Merge!"));
+
+    Discover(CurrentEconomy().GetMaxUnitLevel());
+    Restart();
+    EXPECT_FALSE(Scenes::FindComponent<NextUnitLevelProgressBar>());
 }
 
 TEST(NextUnitProgressTest, RunsFromOneOfTheBestUnitToTwo) {

@@ -68,9 +68,9 @@ void CurrencyController::OnDisplayValueChanged(CurrencyID currency, double value
 void CurrencyControllerRotating::SetCurrency(double amount) {
     KillTweens(*this);
     if (!_displayedAmount) return Show(amount);
-    TweenBetween(*this, *_displayedAmount, amount, RollSeconds, [this](double step) {
-        Show(step);
-    }).SetEase(Ease::OutSine);
+    // The amounts on the way are whole, as a currency without the short notation would show their fractions.
+    const auto roll = [this, amount](double step) { Show(step == amount ? amount : std::round(step)); };
+    TweenBetween(*this, *_displayedAmount, amount, RollSeconds, roll).SetEase(Ease::OutSine);
 }
 
 void CurrencyControllerRotating::Show(double amount) {
