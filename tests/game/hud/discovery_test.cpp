@@ -104,7 +104,7 @@ TEST_F(DiscoveryTest, FeaturesAreNewOneAtATimeAndRecommendedAfterHalfADayUnvisit
 
 TEST_F(DiscoveryTest, TheNextUnitBarFollowsTheBoardAndGoesWithTheLastUnit) {
     const auto grant = [this](int level) {
-        GameMode::Current()->UnitStore()->GrantFreeUnit(level, NoBox, Vec3(0));
+        GameMode::Current()->UnitStore()->GrantFreeUnit(level, BoxQuality::NoBox, Vec3(0));
         RunSeconds(1.5);
     };
     Discover(3);
