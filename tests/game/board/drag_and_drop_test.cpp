@@ -149,7 +149,9 @@ TEST_F(DragAndDropTest, OnlyALevelNeverSeenInAnyRunOpensTheWindow) {
 TEST_F(DragAndDropTest, TheBinAsksBeforeItTakesASpecialBox) {
     const auto answer = [&](bool yes) {
         Drop(0, Bin());
-        ASSERT_TRUE(TavrinGame::WindowMgr()->CloseWindow(WindowID::Confirmation, yes));
+        EXPECT_TRUE(Shows("Yes"));
+        Tap(TavrinGame::WindowMgr()->MainUI->Object().Find(yes ? "Confirmation/Panel/Buttons/Right"
+                                                               : "Confirmation/Panel/Buttons/Left"));
         RunSeconds(0.5);
     };
     Lay("rate promo 20 .");
@@ -158,6 +160,21 @@ TEST_F(DragAndDropTest, TheBinAsksBeforeItTakesASpecialBox) {
     answer(true);
     EXPECT_EQ(Board(), ". promo 20 .");
     EXPECT_GT(CurrentEconomy().RateAppUnitLevel(), 21);
+}
+
+TEST_F(DragAndDropTest, TheBinStaysAwayFromADragThatTheGameMakes) {
+    Lay("1 . . .");
+    const auto showsBin = [&](bool suppress) {
+        AutoHandPointerEventData data;
+        data.SuppressButtonSwitching = suppress;
+        const auto drag = Cell(0)->GetComponent<SlotDragEvents>();
+        drag->OnBeginDrag(data);
+        const bool shows = Bin()->Object().Find("Face")->GetComponent<CanvasGroup>()->BlocksRaycasts;
+        drag->OnEndDrag(data);
+        return shows;
+    };
+    EXPECT_FALSE(showsBin(true));
+    EXPECT_TRUE(showsBin(false));
 }
 
 TEST_F(DragAndDropTest, AChangeOfModeCancelsTheDragAndKeepsTheBoard) {
