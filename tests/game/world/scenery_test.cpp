@@ -77,7 +77,8 @@ TEST_F(SceneryTest, BumpsFollowTheTracksSpeedAndLeaveOtherMovementAlone) {
             TargetTransform: .
             TerrainBumpsCurve: {0: 0, 2: 2}
             SpeedSource: {type: TanksSpeed, BaseSpeed: {type: ReferencedFloat, Value: 1}}
-    )")->GetTransform();
+    )")
+                          ->GetTransform();
     RunSeconds(1);
     EXPECT_NEAR(tank.AnchoredPosition().y, 5, 0.2);
 

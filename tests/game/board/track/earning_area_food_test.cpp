@@ -21,7 +21,9 @@ protected:
     }
 
     static std::vector<Ref<EarningUnit>> Dishes() { return Area().GetComponentsInChildren<EarningUnit>(); }
-    static bool IsChefCooking() { return Area().Object().Find("Chef")->GetComponent<Animator>()->GetBool("IsPreparing"); }
+    static bool IsChefCooking() {
+        return Area().Object().Find("Chef")->GetComponent<Animator>()->GetBool("IsPreparing");
+    }
 
     std::shared_ptr<GameModeDefinition> _mode;
     std::shared_ptr<std::vector<double>> _laps;

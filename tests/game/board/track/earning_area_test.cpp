@@ -181,9 +181,8 @@ TEST_F(EarningAreaTest, TrucksAndAnimalsTakeTwiceAsLongAndUnitsInPlaceNeedNoTrac
 TEST_F(EarningAreaTest, APuppetCatchesAndKicksOnceALap) {
     ChangeMode(ModeWithArea("test/track/pitch"));
     std::vector<float> kicks;
-    PuppetOnTrack::SignalShootAtGoal.Add(this, [&](PuppetOnTrack& puppet, Vec3) {
-        kicks.push_back(puppet.CurrentPosition());
-    });
+    PuppetOnTrack::SignalShootAtGoal.Add(
+        this, [&](PuppetOnTrack& puppet, Vec3) { kicks.push_back(puppet.CurrentPosition()); });
     const auto puppet = Area().GetEarningUnit(*SendUnit(1)).As<PuppetOnTrack>();
     const Animator& animator = *puppet->GetComponent<Animator>();
     EXPECT_TRUE(puppet->IsFlipped());
