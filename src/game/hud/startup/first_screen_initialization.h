@@ -16,6 +16,8 @@ public:
     float GetLoadingProgress() override { return _progress; }
 
 private:
+    Routine WaitForVideo();
+
     float _progress = 0;
 };
 

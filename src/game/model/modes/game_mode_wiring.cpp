@@ -29,6 +29,8 @@
 #include "game/model/wallet/currency.h"
 #include "game/progression/live_events/event_manager.h"
 #include "game/windows/purchase/unit_instant_buy_controller.h"
+#include "game/world/bonuses/balloon_bonus_manager.h"
+#include "game/world/bonuses/balloon_object_controller.h"
 #include "game/world/pools/slot_item_templates.h"
 #include "game/world/pools/template_switcher.h"
 #include "game/world/skins/game_mode_skin.h"
@@ -86,6 +88,7 @@ void GameMode::Describe(Fields& f) {
     f("MainCurrencyDisplaySwitcher", _mainCurrencyDisplaySwitcher);
     f("UnitProgressDisplaySwitcher", _unitProgressDisplaySwitcher);
     f("OfflineEarningsManager", _offlineEarningsManager);
+    f("BalloonBonusManager", _balloonBonusManager);
 
     f("SlotContentManager", _slotContentManager)("UnitBoxManager", _unitBoxManager)("UnitStore", _unitStore);
     f("SlotInteractionManager", _slotInteractionManager)("StatisticsManager", _statisticsManager);
@@ -134,7 +137,9 @@ Routine GameMode::InitializeContents() {
     Bind(ResetTurn::SlotInteraction, _slotInteractionManager);
     Bind(ResetTurn::UnitBoxes, _unitBoxManager);
     Bind(ResetTurn::UnitStore, _unitStore);
-    Show(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
+    const auto balloon = Show<BalloonObjectController>(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
+    if (_balloonBonusManager) _balloonBonusManager->SetBalloon(balloon);
+    Bind(ResetTurn::Balloon, _balloonBonusManager);
     co_return;
 }
 

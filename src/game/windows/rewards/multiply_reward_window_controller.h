@@ -1,0 +1,37 @@
+#pragma once
+
+#include "game/windows/rewards/multiply_reward.h"
+#include "game/windows/rewards/reward_offer_window_controller.h"
+
+namespace engine {
+class Localize;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CurrencyDisplay;
+
+// Offers to multiply a reward for a video. Every other way out, the back key included, takes the plain reward.
+class MultiplyRewardWindowController : public ARewardOfferWindowController {
+public:
+    void Describe(Fields& f) override;
+    void HandleBackKeyPress() override;
+
+    Ref<CurrencyDisplay> BaseReward;
+    Ref<CurrencyDisplay> MultipliedReward;
+    Ref<Localize> HintLocalize;
+    Ref<Text> MultiplierDisplay;
+    Ref<game::VideoButton> VideoButton;
+    Ref<Button> DeclineButton;
+    Ref<Button> CloseButton;
+
+private:
+    void PrepareToOpenWindow(const Payload& context) override;
+    OfferButtons Buttons() const override { return {VideoButton, nullptr, {DeclineButton, CloseButton}}; }
+    void OnAnswer(OfferAnswer answer) override;
+
+    MultiplyRewardContext _context;
+};
+
+}  // namespace game
