@@ -1,0 +1,89 @@
+#include <gmock/gmock.h>
+
+#include "engine/platform/screen.h"
+#include "framework/view/windows/window_manager.h"
+#include "game/model/app/app_data_so.h"
+#include "game/model/app/global_data.h"
+#include "services/adverts/ads.h"
+#include "services/adverts/banner_display_manager.h"
+#include "support/game_test.h"
+
+namespace test {
+namespace {
+
+using testing::ElementsAre;
+
+class HouseAdvertsTest : public GameTest {
+protected:
+    static IAds& Ads() { return *AGame::Service<IAds>(); }
+    static bool AdvertPlays() { return At("Game/Adverts/Advert")->IsActiveInHierarchy(); }
+    static bool BannerShows() { return At("Game/Adverts/Banner/Strip")->IsActiveInHierarchy(); }
+
+    void UnlockBanner() {
+        CurrentEconomy().SetLifetimeLastUnitLevelDiscovered(10);
+        At("Game/Adverts")->GetComponent<BannerDisplayManager>()->TryShowBanner();
+        RunSeconds(1);
+    }
+};
+
+TEST_F(HouseAdvertsTest, AnInterstitialLoadsWhenAskedForPlaysAndIsReplaced) {
+    int closings = 0;
+    Ads().OnInterstitialClosedSignal.Add(this, [&] { ++closings; });
+    EXPECT_FALSE(Ads().ShowInterstitialIfReady("test"));
+    RunSeconds(1);
+
+    ASSERT_TRUE(Ads().ShowInterstitialIfReady("test"));
+    RunSeconds(4.5);
+    EXPECT_TRUE(AdvertPlays());
+    RunSeconds(1.5);
+    EXPECT_FALSE(AdvertPlays());
+    EXPECT_EQ(closings, 1);
+    EXPECT_TRUE(Ads().IsInterstitialReady());
+}
+
+TEST_F(HouseAdvertsTest, ASecondVideoIsRefusedAndTheFirstKeepsItsResult) {
+    std::vector<std::pair<std::string, bool>> results;
+    Ads().OnRewardedVideoResultSignal.Add(this, [&](const std::string& id, bool won) { results.emplace_back(id, won); });
+    ASSERT_TRUE(RunUntil([] { return Ads().ShowRewardedVideoIfReady("first"); }));
+    RunSeconds(2);
+    EXPECT_FALSE(Ads().ShowRewardedVideoIfReady("second"));
+    RunSeconds(4);
+    EXPECT_THAT(results, ElementsAre(testing::Pair("first", true)));
+}
+
+TEST_F(HouseAdvertsTest, TheBannerGivesWayToWindowsAndModeChangesButKeepsItsStrip) {
+    RunSeconds(1);
+    EXPECT_FALSE(BannerShows());
+    EXPECT_EQ(Screen::GameArea().Height, 1);
+    UnlockBanner();
+    EXPECT_TRUE(BannerShows());
+
+    WindowManager& windows = *TavrinGame::WindowMgr();
+    const auto lower = windows.OpenWindowOnRoot(WindowID::ClaimCurrency);
+    const auto upper = windows.OpenWindowOnRoot(WindowID::Balloon);
+    EXPECT_FALSE(BannerShows());
+    EXPECT_LT(Screen::GameArea().Height, 1);
+    windows.CloseWindowImmediately(upper);
+    EXPECT_FALSE(BannerShows());
+    windows.CloseWindowImmediately(lower);
+    EXPECT_TRUE(BannerShows());
+
+    MainScreen().ChangeMode(OtherMode());
+    RunFrames(2);
+    EXPECT_FALSE(BannerShows());
+    EXPECT_TRUE(RunUntil(BannerShows));
+}
+
+TEST_F(HouseAdvertsTest, TheSavedNoAdsEntitlementLeavesOnlyTheVideos) {
+    GlobalData::AppData()->SetHasRemoveAds(true);
+    Restart();
+    UnlockBanner();
+    RunSeconds(6);
+
+    EXPECT_FALSE(BannerShows());
+    EXPECT_FALSE(Ads().ShowInterstitialIfReady("test"));
+    EXPECT_TRUE(Ads().ShowRewardedVideoIfReady("test"));
+}
+
+}  // namespace
+}  // namespace test
