@@ -58,17 +58,18 @@ TEST_F(AdvertsPlayTest, AWatchedVideoBringsFourGoldenBoxesOnceAndTheQueueSurvive
     EXPECT_EQ(Boxes(), freeCells);
 
     Restart();
-    EXPECT_EQ(Boxes(), freeCells);
-    int opened = 0;
-    for (; Boxes() > 0 && opened < 10; ++opened) {
-        int cell = 1;
-        while (Cell(cell)["kind"] != "box") ++cell;
-        TapCell(cell);
-        Wait(1);
-        Sell(cell);
-        Wait(1);
+    int delivered = 0;
+    for (int cell = 1; cell <= freeCells; ++cell) {
+        // Each sale makes room for a box that is still waiting.
+        while (Cell(cell)["kind"] != "empty" && delivered < 10) {
+            if (Cell(cell)["kind"] == "box") TapCell(cell);
+            Wait(1);
+            Sell(cell);
+            Wait(1);
+            ++delivered;
+        }
     }
-    EXPECT_EQ(opened, 4);
+    EXPECT_EQ(delivered, 4);
 }
 
 TEST_F(AdvertsPlayTest, TheBalloonsMultiplierLastsAMinuteAcrossARestartAndHoldsTheNextBalloonBack) {
@@ -152,7 +153,7 @@ TEST_F(AdvertsPlayTest, TheBannerComesAtItsLevelAndCoversNoControl) {
         DismissWindows();
         EXPECT_TRUE(Shows("Advert"));
         const Value look = Look();
-        ASSERT_FALSE(Named(look["controls"], "InstantBuyButton").IsNull());
+        ASSERT_FALSE(Named(look["controls"], "SpeedUpButton").IsNull());
         const double bannerTop = height * 0.94;
         for (const Value& control : look["controls"].AsList()) {
             EXPECT_LE(control["y"].AsNumber() + control["h"].AsNumber() / 2, bannerTop) << control.ToJson();

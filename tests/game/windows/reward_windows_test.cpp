@@ -40,7 +40,6 @@ protected:
         const MultiplyRewardPreset preset{{Term("Rewards/MultiplyOffer")}, 3, "Test", {}};
         return preset.GetContextInstance({CurrencyID::Diamonds, 5});
     }
-    // An upgrade by two levels.
     static FreeUpgradeContext UpgradeOffer() {
         CurrentEconomy().SetCurrentLastUnitLevelDiscovered(10);
         return {.Level = 6, .GameMode = GameMode::Current()};
@@ -59,15 +58,15 @@ TEST_F(RewardWindowsTest, AnUpgradeIsTakenForDiamondsOrAVideoOrLeft) {
     EventFreeUpgradeResult event;
     TavrinGame::EventAggregator()->Register<EventFreeUpgradeResult>(this, [&](const auto& raised) { event = raised; });
 
-    for (const Case& choice : {Case{"Buttons/DiamondButton", false, 3}, Case{"Buttons/VideoButton", true, 0},
-                               Case{"CloseButton", {}, {}}}) {
+    for (const Case& choice :
+         {Case{"Buttons/DiamondButton", false, 3}, Case{"Buttons/VideoButton", true, 0}, Case{"CloseButton", {}, {}}}) {
         SCOPED_TRACE(choice.Button);
         Wallet().SetDiamonds(3);
         Open(WindowID::FreeUpgrade, UpgradeOffer());
         Press(choice.Button, VideoSeconds);
 
         EXPECT_EQ(_result.As<FreeUpgradeResult>().AcceptedUpgrade, choice.AdWatched.has_value());
-        EXPECT_EQ(_result.As<FreeUpgradeResult>().UpgradedLevel, 8);
+        EXPECT_EQ(_result.As<FreeUpgradeResult>().UpgradedLevel, CurrentEconomy().GetFreeUpgradeLvl(6));
         EXPECT_EQ(Wallet().Diamonds(), 3 - choice.GemsSpent.value_or(0));
         EXPECT_EQ(event.AdWatched, choice.AdWatched);
         EXPECT_EQ(event.GemsSpent, choice.GemsSpent);

@@ -16,21 +16,21 @@ using testing::ElementsAre;
 class HouseAdvertsTest : public GameTest {
 protected:
     static IAds& Ads() { return *AGame::Service<IAds>(); }
-    static bool AdvertPlays() { return At("Game/Adverts/Advert")->IsActiveInHierarchy(); }
-    static bool BannerShows() { return At("Game/Adverts/Banner/Strip")->IsActiveInHierarchy(); }
+    static bool AdvertPlays() { return At("Adverts/Advert")->IsActiveInHierarchy(); }
+    static bool BannerShows() { return At("Adverts/Banner/Strip")->IsActiveInHierarchy(); }
 
     void UnlockBanner() {
         CurrentEconomy().SetLifetimeLastUnitLevelDiscovered(10);
-        At("Game/Adverts")->GetComponent<BannerDisplayManager>()->TryShowBanner();
+        At("Adverts")->GetComponent<BannerDisplayManager>()->TryShowBanner();
         RunSeconds(1);
     }
 };
 
-TEST_F(HouseAdvertsTest, AnInterstitialLoadsWhenAskedForPlaysAndIsReplaced) {
+TEST_F(HouseAdvertsTest, AnInterstitialLoadsSoonAfterTheStartPlaysAndIsReplaced) {
     int closings = 0;
     Ads().OnInterstitialClosedSignal.Add(this, [&] { ++closings; });
     EXPECT_FALSE(Ads().ShowInterstitialIfReady("test"));
-    RunSeconds(1);
+    RunSeconds(6);
 
     ASSERT_TRUE(Ads().ShowInterstitialIfReady("test"));
     RunSeconds(4.5);
@@ -43,7 +43,8 @@ TEST_F(HouseAdvertsTest, AnInterstitialLoadsWhenAskedForPlaysAndIsReplaced) {
 
 TEST_F(HouseAdvertsTest, ASecondVideoIsRefusedAndTheFirstKeepsItsResult) {
     std::vector<std::pair<std::string, bool>> results;
-    Ads().OnRewardedVideoResultSignal.Add(this, [&](const std::string& id, bool won) { results.emplace_back(id, won); });
+    Ads().OnRewardedVideoResultSignal.Add(this,
+                                          [&](const std::string& id, bool won) { results.emplace_back(id, won); });
     ASSERT_TRUE(RunUntil([] { return Ads().ShowRewardedVideoIfReady("first"); }));
     RunSeconds(2);
     EXPECT_FALSE(Ads().ShowRewardedVideoIfReady("second"));
