@@ -35,6 +35,7 @@ TEST_F(EarningAreaTest, TheFirstLapIsRunAtDoubleSpeedAndEachLapPaysItsSeconds) {
 
     RunFrames();
     EXPECT_FALSE(car->IsStartBoostActive());
+    EXPECT_EQ(car->Object().Find("Wake")->GetTransform().WorldScale(), car->GetTransform().WorldScale());
     EXPECT_TRUE(Shows(fmt::format("+{}", lapValue)));
 
     car->Simulate(LapSeconds(1) * 2.5f);
