@@ -6,7 +6,9 @@
 
 #include "engine/audio/sound.h"
 #include "engine/core/guard.h"
+#include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 
@@ -43,6 +45,9 @@ DesktopHost::DesktopHost(const std::string& title, EngineOptions options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     _window.UpdateScreenSize();
+    Device::OnOpenUrl.Add(&_engine, [](const std::string& url) {
+        if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("[DesktopHost] {} did not open: {}", url, SDL_GetError());
+    });
 }
 
 void DesktopHost::Run() {

@@ -3,8 +3,10 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 
 #include "engine/core/log.h"
 #include "engine/core/per_run.h"
@@ -71,11 +73,20 @@ bool IsConnected(const ifaddrs& link) {
     return running && link.ifa_addr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
 }
 
+bool IsSafeUrl(std::string_view url) {
+    const bool isPrintable = std::ranges::all_of(url, [](char c) { return c > ' ' && c <= '~'; });
+    return isPrintable && (url.starts_with("https://") || url.starts_with("market://"));
+}
+
+Path UserDataDirectory() {
+    const Path directory = EnvironmentPath("XDG_DATA_HOME");
+    return directory.empty() ? EnvironmentPath("HOME") / ".local/share" : directory;
+}
+
 }  // namespace
 
 Path Device::DefaultSaveDirectory(std::string_view product, std::string_view company) {
-    Path directory = EnvironmentPath("XDG_DATA_HOME");
-    if (directory.empty()) directory = EnvironmentPath("HOME") / ".local/share";
+    Path directory = UserDataDirectory();
     for (const std::string& folder : {FolderName(company), FolderName(product)}) {
         if (!folder.empty()) directory /= folder;
     }
@@ -107,6 +118,33 @@ NetworkReachability Device::Reachability() {
 
 void Device::OverrideReachability(std::optional<NetworkReachability> reachability) {
     state->Reachability = reachability;
+}
+
+bool Device::OpenUrl(const std::string& url) {
+    if (!IsSafeUrl(url)) {
+        Log::Warning("[Device] '{}' is not opened: only https and market addresses are", url);
+        return false;
+    }
+    Log::Info("[Device] Opening {}", url);
+    OnOpenUrl.Dispatch(url);
+    return true;
+}
+
+// On a desktop, an application is installed if it has a menu entry in one of the data folders.
+bool Device::IsApplicationInstalled(std::string_view identifier) {
+    if (identifier.empty() || FolderName(identifier) != identifier) return false;
+    const auto hasEntry = [&](const Path& folder) {
+        std::error_code unreadable;
+        return std::filesystem::exists(folder / "applications" / (std::string(identifier) + ".desktop"), unreadable);
+    };
+    if (hasEntry(UserDataDirectory())) return true;
+
+    const std::string shared = EnvironmentPath("XDG_DATA_DIRS");
+    std::istringstream folders(shared.empty() ? "/usr/local/share:/usr/share" : shared);
+    for (std::string folder; std::getline(folders, folder, ':');) {
+        if (hasEntry(folder)) return true;
+    }
+    return false;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/signal.h"
 #include "engine/platform/files.h"
 
 namespace engine {
@@ -25,6 +26,14 @@ public:
     static NetworkReachability Reachability();
     // Fixes the answer for this run. A deterministic run is online unless it is told otherwise.
     static void OverrideReachability(std::optional<NetworkReachability> reachability);
+
+    // Has the browser or the store show the address. Any scheme but https and market is refused with a warning.
+    static bool OpenUrl(const std::string& url);
+    // The addresses that have passed: the host opens them, and a run without one opens nothing.
+    static inline Signal<const std::string&> OnOpenUrl;
+
+    // Whether another application is on the device, by its reverse-domain name. Asks the system every time.
+    static bool IsApplicationInstalled(std::string_view identifier);
 };
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#include "services/store/store_listing.h"
+
+#include "engine/core/fields.h"
+#include "engine/platform/device.h"
+#include "engine/scene/assets.h"
+#include "game/model/modes/game_mode.h"
+#include "game/world/skins/game_mode_skin.h"
+
+namespace game {
+namespace {
+
+std::shared_ptr<const StoreListingSettings> Listing() {
+    return Assets::Settings<StoreListingSettings>("listing");
+}
+
+}  // namespace
+
+REGISTER_TYPE(StoreListingSettings);
+
+void StoreListingSettings::Describe(Fields& f) {
+    f.Required("ApplicationID", ApplicationID).Required("AndroidPage", AndroidPage).Required("IosPage", IosPage);
+}
+
+void StoreListingSettings::Check() const {
+    Require(AndroidPage.starts_with("https://") && IosPage.starts_with("https://"),
+            "the pages must be https addresses");
+}
+
+std::string StoreListing::GetGooglePlayURL() {
+    return "market://details?id=" + Listing()->ApplicationID;
+}
+
+std::string StoreListing::GetFullGooglePlayURL() {
+    return Listing()->AndroidPage + Listing()->ApplicationID;
+}
+
+std::string StoreListing::GetItunesURL() {
+    return Listing()->IosPage + GameMode::Main()->GameModeSkin->IosAppID;
+}
+
+bool AppPackageInfoFinder::IsPackageInstalled(std::string_view packageName) {
+    return Device::IsApplicationInstalled(packageName);
+}
+
+}  // namespace game
