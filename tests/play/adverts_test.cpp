@@ -141,6 +141,22 @@ TEST_F(AdvertsPlayTest, AVideoThatFailsPaysNothing) {
     EXPECT_TRUE(CanTap("VideoButton"));
 }
 
+TEST_F(AdvertsPlayTest, TheLoaderWaitsForAVideoOnlyWhenOfflineEarningsAreDueAndNotForLong) {
+    StartEarning({{"advert_supply", "NoFill"}});
+    const auto isLoadedAfter = [this](double seconds) {
+        Wait(seconds);
+        return Look()["screen"] == "Main";
+    };
+    Quit();
+    Launch();
+    EXPECT_TRUE(isLoadedAfter(4));
+
+    Quit();
+    Launch({"--now", "2027-01-05T12:00:00Z"});
+    EXPECT_FALSE(isLoadedAfter(4));
+    EXPECT_TRUE(isLoadedAfter(4));
+}
+
 TEST_F(AdvertsPlayTest, TheBannerComesAtItsLevelAndCoversNoControl) {
     StartEarning({{"banner_min_lvl", "2"}});
     EXPECT_FALSE(Shows("Advert"));
