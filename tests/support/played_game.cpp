@@ -41,6 +41,17 @@ std::string Describe(const Value& cell) {
 }  // namespace
 
 void PlayedGame::Start(std::vector<std::string> options) {
+    StartWithTutorial(std::move(options));
+    SkipTutorial();
+}
+
+void PlayedGame::SkipTutorial() {
+    const Value look = Look();
+    // Behind a window it stays out of the way, and is skipped once that has been dismissed.
+    if (look["tutorial"] == true && look["windows"].AsList().empty()) Tap("Tutorial/Stage/Skip");
+}
+
+void PlayedGame::StartWithTutorial(std::vector<std::string> options) {
     _options = options;
     Launch(std::move(options));
     WaitFor([](const Value& look) { return look["screen"] == "Main" && !look["cells"].IsNull(); }, "the board");
@@ -112,6 +123,7 @@ void PlayedGame::DismissWindows() {
         return false;
     };
     WaitFor(pressBackUntilClear, "the windows to close");
+    SkipTutorial();
 }
 
 bool PlayedGame::OpenABox() {

@@ -8,8 +8,11 @@ namespace test {
 // Each move waits until its animation has settled, and throws if it cannot be made.
 class PlayedGame : public DrivenGame {
 protected:
-    // Launches the game and waits until the board can be played.
+    // Launches the game, skips the tutorial if it runs, and waits until the board can be played.
     void Start(std::vector<std::string> options = {});
+    // The same, but leaves the tutorial running.
+    void StartWithTutorial(std::vector<std::string> options = {});
+    void SkipTutorial();
     void Restart();
     // Lays these values over the remote ones from the next start on, with no free boxes unless they say otherwise.
     void SetRemoteWithoutBoxes(Value::Map values = {});

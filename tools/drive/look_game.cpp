@@ -10,6 +10,11 @@
 #include "game/board/items/slot_unit_controller.h"
 #include "game/board/items/unit_box_controller.h"
 #include "game/board/track/earning_area.h"
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "drive/session.h"
+#include "game/board/hints/hand_controller.h"
+#include "game/hud/tutorial/mechanic_tutorial_controller.h"
 #include "game/hud/startup/first_screen_initialization.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
@@ -76,9 +81,30 @@ void LookAtBoard(Value& look, const SlotManager& board) {
     if (const auto bin = Scenes::FindComponent<TrashBin>()) look.Set("bin", CentreOf(bin->GetTransform()));
 }
 
+// What a hint hand shows, unless a window covers it.
+Value HintHand() {
+    if (!OpenWindows().AsList().empty()) return {};
+    for (const Ref<HelpHandController>& hand : Scenes::FindComponents<HelpHandController>()) {
+        const auto gesture = hand->CurrentGesture();
+        if (!gesture) continue;
+        const Ref<Camera> camera = hand->GetComponentInParent<Canvas>()->GetCamera();
+        const Vec2 from = FlipY(camera->WorldToScreenPoint(gesture->From));
+        Value shown = Value::Map{{"x", RoundToInt(from.x)}, {"y", RoundToInt(from.y)}};
+        if (gesture->To) {
+            const Vec2 to = FlipY(camera->WorldToScreenPoint(*gesture->To));
+            shown.Set("toX", RoundToInt(to.x));
+            shown.Set("toY", RoundToInt(to.y));
+        }
+        return shown;
+    }
+    return {};
+}
+
 void LookAtMode(Value& look, GameMode& mode) {
     look.Set("mode", mode.Definition()->GameModePrefix());
     LookAtTrack(look, mode);
+    look.Set("tutorial", mode.TutorialInstance() && mode.TutorialInstance()->CurrentStep());
+    look.Set("hand", HintHand());
     look.Set("playerLevel", mode.Economy()->GetPlayerLevel());
     look.Set("bestUnit", mode.Economy()->CurrentLastUnitLevelDiscovered());
     if (mode.SlotManager()) LookAtBoard(look, *mode.SlotManager());

@@ -17,6 +17,20 @@ bool AreEqual(Exact a, Exact b) {
 
 }  // namespace
 
+template <class Number>
+bool MeetsRule(NumberActivationRule rule, Number value, Number activationVal) {
+    switch (rule) {
+        case NumberActivationRule::GreaterOrEqualsTo: return value >= activationVal;
+        case NumberActivationRule::GreaterThan: return value > activationVal;
+        case NumberActivationRule::EqualsTo: return AreEqual(value, activationVal);
+        case NumberActivationRule::LessOrEqualsTo: return value <= activationVal;
+        case NumberActivationRule::LessThan: return value < activationVal;
+    }
+    throw std::out_of_range("ActivationRule");
+}
+
+template bool MeetsRule(NumberActivationRule, int, int);
+
 void ABoolRequirement::Describe(Fields& f) {
     f("ActivationRule", ActivationRule);
 }
@@ -36,14 +50,7 @@ void ANumberRequirement<Number>::Describe(Fields& f) {
 
 template <class Number>
 bool ANumberRequirement<Number>::IsMet() const {
-    switch (ActivationRule) {
-        case NumberActivationRule::GreaterOrEqualsTo: return CurrentValue() >= ActivationVal;
-        case NumberActivationRule::GreaterThan: return CurrentValue() > ActivationVal;
-        case NumberActivationRule::EqualsTo: return AreEqual(CurrentValue(), ActivationVal);
-        case NumberActivationRule::LessOrEqualsTo: return CurrentValue() <= ActivationVal;
-        case NumberActivationRule::LessThan: return CurrentValue() < ActivationVal;
-    }
-    throw std::out_of_range("ActivationRule");
+    return MeetsRule(ActivationRule, CurrentValue(), ActivationVal);
 }
 
 template <class Number>

@@ -11,6 +11,10 @@ namespace framework {
 BOOST_DEFINE_ENUM_CLASS(NumberActivationRule, GreaterOrEqualsTo, GreaterThan, EqualsTo, LessOrEqualsTo, LessThan)
 BOOST_DEFINE_ENUM_CLASS(BoolActivationRule, IsTrue, IsFalse)
 
+// Throws std::out_of_range for a rule that is none of the enumerators.
+template <class Number>
+bool MeetsRule(NumberActivationRule rule, Number value, Number activationVal);
+
 class IUnlockable {
 public:
     virtual ~IUnlockable() = default;

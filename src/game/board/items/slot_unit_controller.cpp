@@ -24,7 +24,7 @@ void SlotUnitController::Describe(Fields& f) {
     ASlotItemController::Describe(f);
     f("Image", _image)("GhostImage", _ghostImage)("Shadow", _shadow);
     f("OpacityWhenEarning", _opacityWhenEarning)("TintWhenEarning", _tintWhenEarning);
-    f("UnitAnimator", _unitAnimator)("EarningIcon", _earningIcon)("LevelText", _levelText);
+    f("UnitAnimator", _unitAnimator)("EarningIcon", _earningIcon)("LevelText", _levelText)("DragPivot", _dragPivot);
 }
 
 void SlotUnitController::Initialize(UnitSO& data) {
@@ -79,6 +79,10 @@ void SlotUnitController::SetOpacity(float opacity) {
 
 void SlotUnitController::SetTint(Color tint) {
     if (_ghostImage) _ghostImage->SetColor(tint.WithA(_ghostImage->GetColor().A));
+}
+
+Ref<Transform> SlotUnitController::ImageTransform() const {
+    return _image ? &_image->GetTransform() : nullptr;
 }
 
 void SlotUnitController::PlayShowUpAnimation(bool delayed) {

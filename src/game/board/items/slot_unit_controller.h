@@ -26,6 +26,9 @@ public:
     // Does nothing if that is the state already.
     void SetIsEarning(bool isEarning);
 
+    // Where a hand takes hold of the unit, if not by its picture.
+    const Ref<Transform>& DragPivot() const { return _dragPivot; }
+    Ref<Transform> ImageTransform() const;
     // For a unit that comes out of a box; delayed, it waits for the lid to fly off.
     void PlayShowUpAnimation(bool delayed);
 
@@ -70,6 +73,7 @@ private:
     Color _tintWhenEarning{0.78f, 0.78f, 0.78f, 1};
     Ref<SceneObject> _earningIcon;
     Ref<Text> _levelText;
+    Ref<Transform> _dragPivot;
 };
 
 }  // namespace game

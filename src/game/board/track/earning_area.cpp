@@ -187,6 +187,10 @@ void ABaseEarningArea::OnSpeedUpStateChanged(TimerState state) {
     UpdateMusic(state == TimerState::Running);
 }
 
+SceneObject& AEarningArea::DropTarget() const {
+    return InteractableZones.empty() ? Object() : InteractableZones.front()->Object();
+}
+
 void AEarningArea::Describe(Fields& f) {
     ABaseEarningArea::Describe(f);
     f("InteractableZones", InteractableZones).Required("TrackSpline", TrackSpline);

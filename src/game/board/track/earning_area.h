@@ -108,6 +108,9 @@ class AEarningArea : public ABaseEarningArea {
 public:
     void Describe(Fields& f) override;
 
+    // What a hand points at to show where units go: the first zone, or else the track itself.
+    SceneObject& DropTarget() const;
+
     // Where a dragged unit can be dropped.
     std::vector<Ref<Graphic>> InteractableZones;
     Ref<Spline> TrackSpline;

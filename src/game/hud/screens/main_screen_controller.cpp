@@ -81,6 +81,7 @@ std::vector<Ref<AGameModeBehaviour>> MainScreenController::RemainingComponents()
 
 void MainScreenController::InitializeRemainingComponents() {
     for (const Ref<AGameModeBehaviour>& component : RemainingComponents()) component->Initialize(*GameMode);
+    GameMode->StartTutorialIfReady();
 }
 
 void MainScreenController::ResetState() {

@@ -78,6 +78,7 @@ Routine GameMode::BindStepwise(ResetTurn turn, Ref<AGameModeBehaviour> component
 Routine GameMode::ResetState() {
     while (!_initializationComplete) co_await NextFrame();
 
+    DestroyTutorial();
     const auto bound = std::exchange(_bound, {});
     for (const auto& [turn, component] : bound) {
         if (turn >= ResetTurn::SlotContent) co_await NextFrame();

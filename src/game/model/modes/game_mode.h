@@ -15,6 +15,7 @@ namespace game {
 
 class ABaseEarningArea;
 class AGameModeBehaviour;
+class AMechanicTutorialController;
 class AutoHandManager;
 class BalloonBonusManager;
 class Economy;
@@ -63,6 +64,9 @@ public:
     // Waits for the initialisation to end, then undoes it and drops the save set and the economy.
     Routine ResetState();
     bool IsInitialized() const { return _initializationComplete; }
+    // Puts the definition's tutorial above the windows, unless the player has completed it. A reset destroys it.
+    void StartTutorialIfReady();
+    Ref<AMechanicTutorialController> TutorialInstance() const { return _tutorialInstance; }
     // Between a reset and the next initialisation.
     void SetMode(std::shared_ptr<GameModeDefinition> definition);
 
@@ -125,6 +129,7 @@ private:
     Routine InitializeTrackPlaces();
     Routine InitializeContents();
     void InitializeHud();
+    void DestroyTutorial();
 
     // Each initialises a component, if there is one, and has it reset in that turn.
     void Bind(ResetTurn turn, const Ref<AGameModeBehaviour>& component);
@@ -165,6 +170,7 @@ private:
     Ref<game::UnitInstantBuyController> _unitInstantBuyController;
     Ref<OfflineEarnings> _offlineEarningsManager;
     Ref<game::StatisticsManager> _statisticsManager;
+    Ref<AMechanicTutorialController> _tutorialInstance;
 };
 
 }  // namespace game

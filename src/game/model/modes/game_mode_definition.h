@@ -13,6 +13,7 @@ class Sprite;
 namespace game {
 
 class AGameModeSkin;
+class AMechanicTutorialController;
 class EconomyDefinition;
 class SlotItemTemplates;
 
@@ -29,6 +30,8 @@ public:
     std::shared_ptr<game::EconomyDefinition> EconomyDefinition;
     std::shared_ptr<AGameModeSkin> GameModeSkin;
     std::shared_ptr<game::SlotItemTemplates> SlotItemTemplates;
+    // Optional.
+    Ref<AMechanicTutorialController> TutorialTemplate;
 
     void Describe(Fields& f) override;
     void OnFieldsChanged() override;

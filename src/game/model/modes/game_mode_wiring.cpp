@@ -15,6 +15,11 @@
 #include "engine/ui/canvas.h"
 #include "game/board/cells/slot_interaction_manager.h"
 #include "game/board/cells/slot_manager.h"
+#include "framework/view/windows/window_manager.h"
+#include "game/board/hints/auto_hand_manager.h"
+#include "game/board/hints/help_hand_manager.h"
+#include "game/hud/tutorial/mechanic_tutorial_controller.h"
+#include "game/model/root/tavrin_game.h"
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_manager.h"
 #include "game/board/items/unit_store.h"
@@ -52,7 +57,7 @@ Ref<T> Show(const Ref<TemplateSwitcher>& switcher, const Ref<SceneObject>& origi
 void GameModeDefinition::Describe(Fields& f) {
     f("PrimaryCurrency", PrimaryCurrency)("RareCurrency", RareCurrency)("UpgradeCurrency", UpgradeCurrency);
     f.Required("EconomyDefinition", EconomyDefinition).Required("GameModeSkin", GameModeSkin);
-    f("SlotItemTemplates", SlotItemTemplates);
+    f("SlotItemTemplates", SlotItemTemplates)("TutorialTemplate", TutorialTemplate);
 }
 
 void GameModeDefinition::OnFieldsChanged() {
@@ -90,6 +95,7 @@ void GameMode::Describe(Fields& f) {
     f("OfflineEarningsManager", _offlineEarningsManager);
     f("BalloonBonusManager", _balloonBonusManager);
 
+    f("HelpHandManager", _helpHandManager)("AutoHandManager", _autoHandManager);
     f("SlotContentManager", _slotContentManager)("UnitBoxManager", _unitBoxManager)("UnitStore", _unitStore);
     f("SlotInteractionManager", _slotInteractionManager)("StatisticsManager", _statisticsManager);
 }
@@ -140,6 +146,9 @@ Routine GameMode::InitializeContents() {
     const auto balloon = Show<BalloonObjectController>(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
     if (_balloonBonusManager) _balloonBonusManager->SetBalloon(balloon);
     Bind(ResetTurn::Balloon, _balloonBonusManager);
+    Bind(ResetTurn::HelpHand, _helpHandManager);
+    Bind(ResetTurn::AutoHand, _autoHandManager);
+    Show(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
     co_return;
 }
 
@@ -156,6 +165,16 @@ void GameMode::InitializeHud() {
     Bind(ResetTurn::InstantBuy, _unitInstantBuyController);
 
     if (_mainCanvas && _mainCanvas->GetCamera()) _mainCanvas->GetCamera()->Orthographic = skin->CameraOrtographic;
+}
+
+void GameMode::StartTutorialIfReady() {
+    const Ref<AMechanicTutorialController> tutorial = Definition()->TutorialTemplate;
+    if (!tutorial || tutorial->IsFullyCompleted()) return;
+    _tutorialInstance = Instantiate(tutorial, TavrinGame::WindowMgr()->TopUI->Object());
+}
+
+void GameMode::DestroyTutorial() {
+    if (_tutorialInstance) _tutorialInstance->Object().DestroyNow();
 }
 
 }  // namespace game

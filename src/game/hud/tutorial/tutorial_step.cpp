@@ -1,0 +1,48 @@
+#include "game/hud/tutorial/tutorial_step.h"
+
+#include <algorithm>
+
+#include "engine/core/fields.h"
+#include "engine/scene/scene_object.h"
+
+namespace game {
+
+REGISTER_TYPE(TutorialStepList);
+
+void TutorialStep::Describe(Fields& f) {
+    f("StepName", StepName)("AnimatorID", AnimatorID)("ShowBubble", ShowBubble)("BubbleTerm", BubbleTerm);
+    f("BlockRaycasts", BlockRaycasts)("HideOnEnter", HideOnEnter)("ShowOnEnter", ShowOnEnter);
+    f("HideOnExit", HideOnExit)("ShowOnExit", ShowOnExit)("ExecuteOnExit", ExecuteOnExit);
+    f("StepType", StepType)("DragFrom", DragFrom)("DragTo", DragTo)("DragEitherWay", DragEitherWay);
+    f("ClickTarget", ClickTarget)("SignalToWaitFor", SignalToWaitFor);
+    f("AlwaysCheckIfCompleted", AlwaysCheckIfCompleted)("AlreadyCompletedIfAnyTrue", AlreadyCompletedIfAnyTrue);
+}
+
+void TutorialStep::Check() const {
+    Require(StepType != TutorialStepType::ClickButton || ClickTarget, "A click step needs a ClickTarget");
+    Require(StepType != TutorialStepType::Drag || (DragFrom && DragTo), "A drag step needs DragFrom and DragTo");
+}
+
+bool TutorialStep::CheckAlreadyCompleted() const {
+    return std::ranges::any_of(AlreadyCompletedIfAnyTrue, &TutorialCondition::Evaluate);
+}
+
+bool TutorialStep::CanBePlayed() const {
+    switch (StepType) {
+        case TutorialStepType::ClickButton: return static_cast<bool>(ClickTarget->GetValue());
+        case TutorialStepType::Drag: return DragFrom->GetValue() && DragTo->GetValue();
+        default: return true;
+    }
+}
+
+void TutorialStepList::Describe(Fields& f) {
+    f("Steps", Steps);
+}
+
+void TutorialStepList::Check() const {
+    Require(!Steps.empty(), "A tutorial needs a step");
+    Require(!Steps.back().AlreadyCompletedIfAnyTrue.empty(),
+            "The last step needs a condition that stays true, or the tutorial comes back at every start");
+}
+
+}  // namespace game

@@ -1,0 +1,120 @@
+#include "support/played_game.h"
+
+namespace test {
+namespace {
+
+class Tutorial : public PlayedGame {
+protected:
+    bool IsRunning() { return Look()["tutorial"] == true; }
+
+    // Waits for the hand, closing whatever windows come up meanwhile. Null if the tutorial ends first.
+    Value NextGesture() {
+        const auto isSettled = [this](const Value& look) {
+            if (!look["windows"].AsList().empty()) Do("back");
+            return look["tutorial"] != true || !look["hand"].IsNull();
+        };
+        const Value look = WaitFor(isSettled, "the hand");
+        return look["tutorial"] == true ? look["hand"] : Value();
+    }
+
+    void Follow(const Value& hand) {
+        if (hand["toX"].IsNull()) {
+            TapAt(hand);
+        } else {
+            Drag(hand, Value::Map{{"x", hand["toX"]}, {"y", hand["toY"]}});
+        }
+        Wait(1);
+    }
+
+    // Answers how many gestures it took.
+    int FollowTheHand(int atMost = 20) {
+        int made = 0;
+        for (; made < atMost; ++made) {
+            const Value hand = NextGesture();
+            if (hand.IsNull()) break;
+            Follow(hand);
+        }
+        return made;
+    }
+};
+
+TEST_F(Tutorial, DoingWhatTheHandShowsLeadsToTheThirdCarAndThenToTheIdleHints) {
+    StartWithTutorial();
+    EXPECT_EQ(FollowTheHand(), 12);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_THAT(Board(), ::testing::StartsWith("3 "));
+
+    Wait(2.5);
+    Follow(Look()["hand"]);
+    EXPECT_THAT(Board(), ::testing::StartsWith("3* "));
+    WaitFor([](const Value& look) { return look["cells"].AsList()[1]["kind"] != "empty"; }, "free boxes to resume", 30);
+
+    Quit();
+    StartWithTutorial();
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Tutorial, ResumesWithTheHandShowingAfterEveryStep) {
+    StartWithTutorial();
+    // The greeting leaves no trace in the game, so it would come again.
+    FollowTheHand(1);
+    for (int step = 0; step < 10; ++step) {
+        ASSERT_EQ(FollowTheHand(1), 1) << "step " << step << " on " << Board();
+        Quit();
+        StartWithTutorial();
+    }
+    EXPECT_EQ(BestUnit(), 3);
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Tutorial, StrayMovesChangeNothingAndNaturalOnesCount) {
+    StartWithTutorial();
+    FollowTheHand(3);
+    const std::string twoCars = Board();
+    const Value look = Look();
+    for (const Value& place : {Cell(2), look["track"], look["bin"]}) Drag(Cell(1), place);
+    TapAt(look["bin"]);
+    Wait(1);
+    EXPECT_EQ(Board(), twoCars);
+
+    DragCell(0, 1);
+    NextGesture();
+    EXPECT_THAT(Board(), ::testing::StartsWith(". 2"));
+
+    const Value farSide = Value::Map{{"x", 540 - look["track"]["x"].AsInteger()}, {"y", look["track"]["y"]}};
+    Drag(Cell(1), farSide);
+    EXPECT_THAT(Board(), ::testing::StartsWith(". 2*"));
+
+    // The box opens by itself for a player who takes their time.
+    FollowTheHand(1);
+    Wait(12);
+    EXPECT_TRUE(Shows("twin"));
+    FollowTheHand();
+    EXPECT_EQ(BestUnit(), 3);
+}
+
+TEST_F(Tutorial, GetsToItsEndFromABoardThatWasPlayedAfterASkip) {
+    Start();
+    Buy(3);
+    SendToTrack(0);
+    Sell(1);
+    Quit();
+
+    StartWithTutorial();
+    FollowTheHand();
+    EXPECT_FALSE(IsRunning());
+}
+
+TEST_F(Tutorial, EveryLineFitsItsBubbleInATallWindow) {
+    StartWithTutorial({"--size", "450x1000"});
+    while (!NextGesture().IsNull()) {
+        Wait(1);
+        const Value look = Look();
+        EXPECT_EQ(Named(look["texts"], "Words")["fits"], true) << TextOf("Words");
+        Follow(look["hand"]);
+    }
+    EXPECT_EQ(BestUnit(), 3);
+}
+
+}  // namespace
+}  // namespace test
