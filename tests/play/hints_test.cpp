@@ -65,10 +65,12 @@ TEST_F(AutoMerge, PlaysTheBoardThenCoolsDownAndGivesItsBoxesOnlyOnce) {
     EXPECT_THAT(Board(), StartsWith("[1] [1] [1] [1]"));
     EXPECT_FALSE(CanTap(Free));
 
-    WaitFor([this](const Value& look) {
-        if (!look["windows"].AsList().empty()) Do("back");
-        return TextOf(TimeLeft).empty() && look["windows"].AsList().empty();
-    }, "the time to run out", 90);
+    WaitFor(
+        [this](const Value& look) {
+            if (!look["windows"].AsList().empty()) Do("back");
+            return TextOf(TimeLeft).empty() && look["windows"].AsList().empty();
+        },
+        "the time to run out", 90);
     const std::string played = Board();
     EXPECT_THAT(played, ::testing::HasSubstr("3*"));
 

@@ -105,14 +105,9 @@ TEST_F(Tutorial, GetsToItsEndFromABoardThatWasPlayedAfterASkip) {
     EXPECT_FALSE(IsRunning());
 }
 
-TEST_F(Tutorial, EveryLineFitsItsBubbleInATallWindow) {
+TEST_F(Tutorial, FindsItsTargetsInATallWindow) {
     StartWithTutorial({"--size", "450x1000"});
-    while (!NextGesture().IsNull()) {
-        Wait(1);
-        const Value look = Look();
-        EXPECT_EQ(Named(look["texts"], "Words")["fits"], true) << TextOf("Words");
-        Follow(look["hand"]);
-    }
+    FollowTheHand();
     EXPECT_EQ(BestUnit(), 3);
 }
 

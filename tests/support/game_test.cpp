@@ -1,6 +1,7 @@
 #include "support/game_test.h"
 
 #include "engine/ui/text/text.h"
+#include "game/hud/tutorial/mechanic_tutorial_controller.h"
 #include "game/launch.h"
 
 namespace test {
@@ -8,6 +9,7 @@ namespace test {
 void GameTest::Boot() {
     Scenes::LoadNow(FirstScene);
     ASSERT_TRUE(RunUntil([] { return !Scenes::Find(FirstScene) && MainScreen().Ready(); }));
+    SkipTutorial();
     // The HUD slides in.
     RunSeconds(0.6);
 }
@@ -20,6 +22,12 @@ void GameTest::Restart() {
 void GameTest::ChangeMode(const std::shared_ptr<GameModeDefinition>& definition) {
     MainScreen().ChangeMode(definition);
     ASSERT_TRUE(RunUntil([] { return MainScreen().Ready(); }));
+    SkipTutorial();
+}
+
+void GameTest::SkipTutorial() {
+    const auto tutorial = GameMode::Current()->TutorialInstance();
+    if (tutorial && SkipsTutorial()) tutorial->Object().SetActive(false);
 }
 
 std::shared_ptr<GameModeDefinition> GameTest::OtherMode() {

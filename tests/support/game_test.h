@@ -16,6 +16,8 @@ using namespace game;
 class GameTest : public TouchTest {
 protected:
     void SetUp() override { Boot(); }
+    // Unless a test says otherwise, the tutorial is switched off wherever it starts.
+    virtual bool SkipsTutorial() const { return true; }
 
     // Quits as a player would, and starts again.
     void Restart();
@@ -36,6 +38,7 @@ protected:
 
 private:
     void Boot();
+    void SkipTutorial();
 };
 
 }  // namespace test

@@ -6,7 +6,6 @@
 #include "framework/core/timers/timer_manager.h"
 #include "game/board/cells/slot_controller.h"
 #include "game/board/cells/slot_manager.h"
-#include "game/world/drag/trash_bin.h"
 #include "game/board/hints/auto_hand_controller.h"
 #include "game/board/hints/help_hand_manager.h"
 #include "game/board/items/box_controller.h"
@@ -16,6 +15,7 @@
 #include "game/model/economy/economy.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
+#include "game/world/drag/trash_bin.h"
 
 namespace game {
 

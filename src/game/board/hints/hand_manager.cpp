@@ -11,10 +11,10 @@
 #include "game/board/hints/hand_controller.h"
 #include "game/board/items/slot_unit_controller.h"
 #include "game/board/items/unit_box_controller.h"
-#include "game/windows/purchase/unit_instant_buy_controller.h"
 #include "game/board/track/earning_area.h"
 #include "game/model/economy/economy.h"
 #include "game/model/wallet/currency.h"
+#include "game/windows/purchase/unit_instant_buy_controller.h"
 
 namespace game {
 
@@ -82,7 +82,8 @@ Vec3 AHandManager::GetDragPositionForSlot(const SlotController& slot) {
     if (const auto unit = slot.ContentAs<SlotUnitController>()) {
         // A unit that is still flying in lies outside its cell, where a press would miss it.
         for (const Ref<Transform>& grip : {unit->DragPivot(), unit->ImageTransform()}) {
-            if (grip && cell.LocalRect().Contains(cell.InverseTransformPoint(grip->Position()))) return grip->Position();
+            if (grip && cell.LocalRect().Contains(cell.InverseTransformPoint(grip->Position())))
+                return grip->Position();
         }
     }
     return cell.Position();

@@ -15,11 +15,11 @@
 #include "game/board/items/unit_box_controller.h"
 #include "game/board/items/unit_box_manager.h"
 #include "game/board/items/unit_store.h"
-#include "game/windows/purchase/unit_instant_buy_controller.h"
 #include "game/board/track/earning_area.h"
 #include "game/hud/buttons/skip_time_on_free_box_progress.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
+#include "game/windows/purchase/unit_instant_buy_controller.h"
 #include "services/vibration/vibrations.h"
 
 namespace game {

@@ -174,7 +174,8 @@ void ATutorialController::OfferDrag(TutorialDragHelper& helper, const Ref<SceneO
 void ATutorialController::PlaceHelpers() {
     if (!_subject || !_subject->IsActiveInHierarchy()) return;
     MatchPosition(_dropTarget ? _dragHelper->GetTransform() : _buttonHelper->GetTransform(), _subject->GetTransform());
-    if (_dropTarget && _reverseDragHelper) MatchPosition(_reverseDragHelper->GetTransform(), _dropTarget->GetTransform());
+    if (_dropTarget && _reverseDragHelper)
+        MatchPosition(_reverseDragHelper->GetTransform(), _dropTarget->GetTransform());
 }
 
 void ATutorialController::HideHelpers() {
@@ -219,7 +220,9 @@ void ATutorialController::ActivateTapToContinue() {
         if (_tapToContinueText) _tapToContinueText->SetActive(true);
         return;
     }
-    const auto point = [this] { _tapToContinueHand->ShowTapGuide(_tapToContinueHandTarget->Position(), Tween::Endless); };
+    const auto point = [this] {
+        _tapToContinueHand->ShowTapGuide(_tapToContinueHandTarget->Position(), Tween::Endless);
+    };
     KillTweens(*_tapToContinueCanvasGroup);
     TweenSequence(*_tapToContinueCanvasGroup)
         .Append(TweenFade(*_tapToContinueCanvasGroup, 1, _tapToContinueFadeDuration))

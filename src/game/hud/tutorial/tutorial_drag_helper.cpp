@@ -38,7 +38,8 @@ void TutorialDragHelper::OnEndDrag(PointerEventData& data) {
 
 bool TutorialDragHelper::IsOverTarget(Vec2 screenPoint) const {
     // The target's own raycaster sees through the tutorial, which is on another canvas.
-    const Ref<GraphicRaycaster> raycaster = _dragTarget ? _dragTarget->GetComponentInParent<GraphicRaycaster>() : nullptr;
+    const Ref<GraphicRaycaster> raycaster =
+        _dragTarget ? _dragTarget->GetComponentInParent<GraphicRaycaster>() : nullptr;
     if (!raycaster) return false;
     // Any stretch of the track will do, not just the one that the hand points at.
     const Ref<SceneObject> wanted = RaycastExtension::Resolve(_dragTarget);

@@ -7,8 +7,8 @@
 
 namespace game {
 
-// Lies over the thing that a tutorial wants dragged, and passes the gesture on to it. A drop on the target goes through;
-// any other puts the thing back.
+// Lies over the thing that a tutorial wants dragged, and passes the gesture on to it. A drop on the target goes
+// through; any other puts the thing back.
 class TutorialDragHelper : public Component, public IDragHandler {
 public:
     // Either is raised just before the subject hears of the drop.

@@ -6,9 +6,9 @@
 #include "game/board/cells/slot_manager.h"
 #include "game/board/items/slot_unit_controller.h"
 #include "game/board/items/unit_box_controller.h"
-#include "game/windows/purchase/unit_instant_buy_controller.h"
 #include "game/board/track/earning_area.h"
 #include "game/hud/buttons/skip_time_on_free_box_progress.h"
+#include "game/windows/purchase/unit_instant_buy_controller.h"
 
 namespace game {
 

@@ -13,13 +13,11 @@
 #include "engine/core/fields.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "framework/view/windows/window_manager.h"
 #include "game/board/cells/slot_interaction_manager.h"
 #include "game/board/cells/slot_manager.h"
-#include "framework/view/windows/window_manager.h"
 #include "game/board/hints/auto_hand_manager.h"
 #include "game/board/hints/help_hand_manager.h"
-#include "game/hud/tutorial/mechanic_tutorial_controller.h"
-#include "game/model/root/tavrin_game.h"
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_manager.h"
 #include "game/board/items/unit_store.h"
@@ -27,10 +25,12 @@
 #include "game/board/track/earning_area.h"
 #include "game/board/track/offline_earnings.h"
 #include "game/board/track/road_slot_manager.h"
+#include "game/hud/tutorial/mechanic_tutorial_controller.h"
 #include "game/model/economy/economy_definition.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/modes/game_mode_behaviour.h"
 #include "game/model/modes/game_mode_save_data.h"
+#include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/progression/live_events/event_manager.h"
 #include "game/windows/purchase/unit_instant_buy_controller.h"
@@ -143,12 +143,11 @@ Routine GameMode::InitializeContents() {
     Bind(ResetTurn::SlotInteraction, _slotInteractionManager);
     Bind(ResetTurn::UnitBoxes, _unitBoxManager);
     Bind(ResetTurn::UnitStore, _unitStore);
+    Bind(ResetTurn::HelpHand, _helpHandManager);
+    Bind(ResetTurn::AutoHand, _autoHandManager);
     const auto balloon = Show<BalloonObjectController>(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
     if (_balloonBonusManager) _balloonBonusManager->SetBalloon(balloon);
     Bind(ResetTurn::Balloon, _balloonBonusManager);
-    Bind(ResetTurn::HelpHand, _helpHandManager);
-    Bind(ResetTurn::AutoHand, _autoHandManager);
-    Show(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
     co_return;
 }
 
