@@ -5,6 +5,7 @@
 #include "engine/ui/screen_geometry.h"
 #include "engine/ui/text/text.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/board/hints/hand_controller.h"
 #include "game/windows/new_unit/build_anim_controller.h"
 #include "game/windows/new_unit/build_anim_template.h"
 #include "game/windows/new_unit/new_unit_discovered_context.h"
@@ -91,7 +92,10 @@ TEST_F(NewUnitWindowTest, BuildsAndPaintsTheCarBeforeItLetsThePlayerGo) {
     EXPECT_FALSE(ContinueButton()->IsReachable());
 
     ASSERT_TRUE(RunUntil([&] { return ContinueButton()->IsReachable(); }, 4));
-    RunSeconds(3);
+    const Ref<AHandController> hand = _window->GetComponentInChildren<AHandController>();
+    EXPECT_FALSE(hand->IsRunning());
+    RunSeconds(3.3);
+    EXPECT_TRUE(hand->IsRunning());
     EXPECT_EQ(Attached().size(), 5);
     EXPECT_TRUE(doorIsPink());
     EXPECT_EQ(_layout->UnitName->GetText(), "Pink Comet");
@@ -101,6 +105,7 @@ TEST_F(NewUnitWindowTest, BuildsAndPaintsTheCarBeforeItLetsThePlayerGo) {
     Swipe({}, ScreenBounds(ContinueButton()->GetTransform()).Center());
     RunSeconds(0.3);
     EXPECT_FALSE(IsOpen());
+    EXPECT_FALSE(hand->IsRunning());
 }
 
 TEST_F(NewUnitWindowTest, ASwipeBringsOnePartFromItsSideAndATapTheNext) {
@@ -131,6 +136,7 @@ TEST_F(NewUnitWindowTest, BeginsAfreshEachTimeAndLeavesOutWhatACarLacks) {
     PressBack();
     ASSERT_TRUE(RunUntil([&] { return IsComplete(); }));
     EXPECT_TRUE(IsOpen());
+    EXPECT_FALSE(_window->GetComponentInChildren<AHandController>()->IsRunning()) << "left over from the first";
     EXPECT_THAT(Attached(), ElementsAre("Wheels", "Rims", "Bumper"));
     EXPECT_TRUE(_layout->NextUnit->Object().IsActiveInHierarchy());
 }

@@ -74,6 +74,19 @@ TEST_F(GameModeSkinTest, ASkinHasNoViewForAnotherModesUnit) {
     EXPECT_FALSE(GameModeSkin().GetUnitTemplateOnTrack(PuppetSkinDefinition()));
 }
 
+TEST_F(GameModeSkinTest, PuppetsShareAViewAndTrailAPalerJersey) {
+    Define("puppet", "{}");
+    Define("sports", R"(
+        type: SportsGameModeSkin
+        SharedUnitTemplate: /puppet
+        UnitSkins: [{Number: 9, DisplayName: UI/OK, JerseyColor: {Color: "#ff0000"}, SpriteFront: ui/art/icons/star.svg}]
+        BoxSkins: [{}])");
+    const auto puppet = Skin("sports")->GetUnitSkinByLevel(1);
+    EXPECT_EQ(Skin("sports")->GetUnitTemplateOnTrack(*puppet), Assets::FindTemplate("puppet"));
+    EXPECT_EQ(puppet->SpriteTop(), Icon("star"));
+    EXPECT_EQ(puppet->GetTurboTrailColor(), (Color{1, 0.225f, 0.225f}));
+}
+
 TEST_F(GameModeSkinTest, PrestigeBonusesReadWithSignAndUnit) {
     using enum PrestigeUpgradeType;
     const std::tuple<PrestigeUpgradeType, float, std::string> cases[] = {

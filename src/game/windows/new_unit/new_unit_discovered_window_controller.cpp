@@ -6,6 +6,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
+#include "game/board/hints/hand_controller.h"
 #include "game/model/displays/currency_display.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
@@ -39,6 +40,7 @@ void NewUnitDiscoveredWindowController::Describe(Fields& f) {
     f.Required("BgBase", _backdrop.BgBase).Required("BgGradient", _backdrop.BgGradient);
     f("GlowImages", _backdrop.GlowImages).Required("GlowParticles", _backdrop.GlowParticles);
     f("TitleLocalize", _titleLocalize)("TitleTerm", _titleTerm)("CloseButton", _closeButton);
+    f("CloseHint", _closeHint)("CloseHintTarget", _closeHintTarget)("CloseHintDelay", _closeHintDelay);
 }
 
 void NewUnitDiscoveredWindowController::PrepareToOpenWindow(const Payload& context) {
@@ -97,10 +99,21 @@ void NewUnitDiscoveredWindowController::OnBuildComplete() {
     if (_holder->MergeAnim) _holder->MergeAnim->SetTrigger("Complete");
     Sound::Play(CurrentSounds().SuccessCelebration);
     CloseWindowOnBackPress = true;
+    _pendingCloseHint = CallAfter(_closeHintDelay, {this, &NewUnitDiscoveredWindowController::ShowCloseHint});
+}
+
+void NewUnitDiscoveredWindowController::ShowCloseHint() {
+    if (_closeHint) _closeHint->ShowTapGuide(_closeHintTarget->Position(), Tween::Endless);
+}
+
+void NewUnitDiscoveredWindowController::StopCloseHint() {
+    _pendingCloseHint.Stop();
+    if (_closeHint) _closeHint->CancelRunningSequence();
 }
 
 void NewUnitDiscoveredWindowController::OnWindowClosed(bool onPreload) {
     WindowControllerExtended::OnWindowClosed(onPreload);
+    StopCloseHint();
     if (_unitView) Pools::DespawnBuildPart(_unitView->Object());
     _unitView.Reset();
     // A window that has only been preloaded has no layout yet, and nothing to undo.

@@ -13,6 +13,7 @@ class Localize;
 
 namespace game {
 
+class AHandController;
 class AUnitView;
 class BuildAnimTemplate;
 class TemplateSwitcher;
@@ -31,16 +32,22 @@ private:
     void ShowCaptions(const AUnitSkinDefinition& unit);
     void BeginBuilding(const AUnitSkinDefinition& unit);
     void OnBuildComplete();
+    void ShowCloseHint();
+    void StopCloseHint();
 
     Ref<TemplateSwitcher> _buildAnimTemplateSwitcher;
     NewUnitBackdrop _backdrop;
     Ref<Localize> _titleLocalize;
     std::optional<GameModeTermSelector> _titleTerm;
     Ref<SceneObject> _closeButton;
+    Ref<AHandController> _closeHint;
+    Ref<Transform> _closeHintTarget;
+    float _closeHintDelay = 1;
 
     NewUnitDiscoveredContext _context;
     Ref<BuildAnimTemplate> _holder;
     Ref<AUnitView> _unitView;
+    RoutineHandle _pendingCloseHint;
 };
 
 }  // namespace game
