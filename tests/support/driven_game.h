@@ -51,6 +51,8 @@ protected:
     // The entry of a look's `controls` or `texts`; null if there is none.
     static Value Named(const Value& entries, std::string_view name);
     const std::filesystem::path& SaveDirectory() const { return _saves.Path(); }
+    // What SetRemote has written.
+    const std::filesystem::path& RemoteFile() const { return _remoteFile.value(); }
 
 private:
     content::ScratchDirectory _saves;

@@ -187,7 +187,7 @@ SaveDirectoryLock::SaveDirectoryLock(const Path& directory) {
         OpenFile lock(files.Open(directory));
         if (!files.TryLock(lock.Get())) {
             throw std::runtime_error("The saves in " + directory.string() +
-                                     " are in use by another copy of the game. Close that one first.");
+                                     " are in use by another copy of the game; close that one first.");
         }
         // The probe stays empty: a full disk is no reason to refuse to start, since failed saves are tried again.
         const Path probe = directory / ".write-test";
