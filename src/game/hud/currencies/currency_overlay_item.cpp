@@ -12,6 +12,7 @@
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
+#include "game/windows/black_market/black_market_window_controller.h"
 #include "game/world/pools/pools.h"
 
 namespace game {
@@ -23,6 +24,7 @@ constexpr float HaloSeconds = 1;
 std::string_view WindowThatSells(GameModeCurrencyID role) {
     switch (role) {
         case GameModeCurrencyID::Rare: return WindowID::IAPShop;
+        case GameModeCurrencyID::Special: return WindowID::BlackMarket;
         default: return {};
     }
 }
@@ -30,6 +32,7 @@ std::string_view WindowThatSells(GameModeCurrencyID role) {
 Payload ContextForBuying(GameModeCurrencyID role) {
     switch (role) {
         case GameModeCurrencyID::Rare: return IAPShopWindowContext{IAPShopTabType::Diamonds};
+        case GameModeCurrencyID::Special: return BlackMarketWindowContext{.GameMode = GameMode::Current()};
         default: return {};
     }
 }

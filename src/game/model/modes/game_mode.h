@@ -19,6 +19,7 @@ class AMechanicTutorialController;
 class AutoHandManager;
 class BalloonBonusManager;
 class Economy;
+class FreeUnitOfferManager;
 class GameModeSaveData;
 class HelpHandManager;
 class IGameModeHost;
@@ -97,6 +98,7 @@ public:
     Ref<game::SlotInteractionManager> SlotInteractionManager() const { return _slotInteractionManager; }
     Ref<game::UnitBoxManager> UnitBoxManager() const { return _unitBoxManager; }
     Ref<game::UnitStore> UnitStore() const { return _unitStore; }
+    Ref<game::FreeUnitOfferManager> FreeUnitOfferManager() const { return _freeUnitOfferManager; }
     Ref<game::HelpHandManager> HelpHandManager() const { return _helpHandManager; }
     Ref<game::AutoHandManager> AutoHandManager() const { return _autoHandManager; }
     Ref<game::BalloonBonusManager> BalloonBonusManager() const { return _balloonBonusManager; }
@@ -164,6 +166,7 @@ private:
     Ref<game::SlotInteractionManager> _slotInteractionManager;
     Ref<game::UnitBoxManager> _unitBoxManager;
     Ref<game::UnitStore> _unitStore;
+    Ref<game::FreeUnitOfferManager> _freeUnitOfferManager;
     Ref<game::HelpHandManager> _helpHandManager;
     Ref<game::AutoHandManager> _autoHandManager;
     Ref<game::BalloonBonusManager> _balloonBonusManager;

@@ -33,6 +33,7 @@
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/progression/live_events/event_manager.h"
+#include "game/windows/free_unit/free_unit_offer_manager.h"
 #include "game/windows/purchase/unit_instant_buy_controller.h"
 #include "game/world/bonuses/balloon_bonus_manager.h"
 #include "game/world/bonuses/balloon_object_controller.h"
@@ -97,6 +98,7 @@ void GameMode::Describe(Fields& f) {
 
     f("HelpHandManager", _helpHandManager)("AutoHandManager", _autoHandManager);
     f("SlotContentManager", _slotContentManager)("UnitBoxManager", _unitBoxManager)("UnitStore", _unitStore);
+    f("FreeUnitOfferManager", _freeUnitOfferManager);
     f("SlotInteractionManager", _slotInteractionManager)("StatisticsManager", _statisticsManager);
 }
 
@@ -143,6 +145,7 @@ Routine GameMode::InitializeContents() {
     Bind(ResetTurn::SlotInteraction, _slotInteractionManager);
     Bind(ResetTurn::UnitBoxes, _unitBoxManager);
     Bind(ResetTurn::UnitStore, _unitStore);
+    Bind(ResetTurn::FreeUnitOffer, _freeUnitOfferManager);
     Bind(ResetTurn::HelpHand, _helpHandManager);
     Bind(ResetTurn::AutoHand, _autoHandManager);
     const auto balloon = Show<BalloonObjectController>(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);

@@ -18,6 +18,7 @@
 #include "game/model/root/screen_ids.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
+#include "game/windows/free_unit/free_unit_offer_manager.h"
 #include "services/engagement/engagement_time_tracker.h"
 
 namespace game {
@@ -143,6 +144,7 @@ void PrestigeSystemManager::ResetRun(GameMode& mode) {
     const auto economy = mode.Economy();
     economy->ResetCurrentLastUnitLevelDiscovered();
     economy->ResetHighestLifetimeSlotsEarnings();
+    if (const auto offers = mode.FreeUnitOfferManager()) offers->SetIsFreeUnitReady(false);
     TavrinGame::Trigger(EventNewUnitLevelDiscovered{.UnitLevel = 1, .GameMode = mode.Definition()});
     economy->ResetUnitsBoughtRecord();
     economy->ResetShortTermUpgrades();

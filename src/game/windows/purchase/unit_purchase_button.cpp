@@ -18,7 +18,9 @@
 #include "game/model/events/game_events.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
+#include "game/windows/free_unit/free_unit_offer_manager.h"
 #include "game/world/skins/game_mode_skin.h"
+#include "services/adverts/ads.h"
 
 namespace game {
 
@@ -34,7 +36,8 @@ void UnitPriceDisplay::UpdateDisplay(int level, const Economy& economy) {
     const bool isDiscoveredButLocked = price.ID == CurrencyID::Undefined &&
                                        level >= economy.LevelOfFirstItemLockedForBuy() &&
                                        level <= economy.CurrentLastUnitLevelDiscovered();
-    if (const Ref<Image>& icon = CurrencyDisplay->CurrencyImage) icon->Object().SetActive(!isDiscoveredButLocked);
+    if (const Ref<Image>& icon = CurrencyDisplay->CurrencyImage)
+        icon->Object().SetActive(price.ID != CurrencyID::Undefined);
     if (isDiscoveredButLocked) {
         CurrencyDisplay->SetCurrencyText("Lv. " + std::to_string(level + economy.SumOfLockedAndDiamondItems()));
     } else {
@@ -50,7 +53,7 @@ void UnitPurchaseButton::Describe(Fields& f) {
     f("ColorInteractable", _affordable.Tint)("PriceColorInteractable", _affordable.PriceColor);
     f("SpriteUnaffordable", _unaffordable.Sprite)("SpriteUnaffordableID", _spriteUnaffordableID);
     f("ColorUnaffordable", _unaffordable.Tint)("PriceColorUnaffordable", _unaffordable.PriceColor);
-    f("SpriteLocked", _locked.Sprite)("ColorLocked", _locked.Tint);
+    f("SpriteLocked", _locked.Sprite)("ColorLocked", _locked.Tint)("SpriteForDiamonds", _spriteForDiamonds);
 }
 
 void UnitPurchaseButton::Initialize(const Ref<GameMode>& gameMode, const Ref<UnitStore>& store,
@@ -65,11 +68,14 @@ void UnitPurchaseButton::Initialize(const Ref<GameMode>& gameMode, const Ref<Uni
     _economy = gameMode->Economy();
     _store = store;
     _offerManager = offerManager;
+    // The offer hides this button, so it is heard while the object is inactive too.
+    if (_offerManager) _offerManager->SignalFreeUnitReady.Add(this, &UnitPurchaseButton::UpdateState);
     OnSpawned();
 }
 
 void UnitPurchaseButton::ResetState() {
     StopListeningToPrice();
+    if (_offerManager) _offerManager->SignalFreeUnitReady.RemoveAll(this);
     OnDespawned();
     _gameMode = nullptr;
     _economy = nullptr;
@@ -95,11 +101,15 @@ void UnitPurchaseButton::OnEnable() {
 void UnitPurchaseButton::RegisterListeners() {
     _button->OnClick.Add(this, &UnitPurchaseButton::OnClick);
     Currency::Instance()->SignalOnCurrencyChange.Add(this, &UnitPurchaseButton::OnCurrencyChange);
+    if (const Ref<IAds> ads = AGame::Service<IAds>()) {
+        ads->OnRewardedVideoResultSignal.Add(this, &UnitPurchaseButton::UpdateState);
+    }
 }
 
 void UnitPurchaseButton::UnregisterListeners() {
     _button->OnClick.RemoveAll(this);
     if (const Ref<Currency> wallet = Currency::Instance()) wallet->SignalOnCurrencyChange.RemoveAll(this);
+    if (const Ref<IAds> ads = AGame::Service<IAds>()) ads->OnRewardedVideoResultSignal.RemoveAll(this);
 }
 
 void UnitPurchaseButton::StopListeningToPrice() {
@@ -115,6 +125,8 @@ void UnitPurchaseButton::SetLevel(int level) {
 
 void UnitPurchaseButton::UpdateState() {
     if (!_gameMode || _level <= 0) return;
+    if (_offerManager) Object().SetActive(!_offerManager->IsOffering(_level));
+
     const CurrencyAmount price = _economy->GetUnitShopPrice(_level);
     const bool isLocked = price.ID == CurrencyID::Undefined;
     // A tap on a diamond price that cannot be paid leads to the diamond shop.
@@ -124,7 +136,9 @@ void UnitPurchaseButton::UpdateState() {
     if (_lock) _lock->Object().SetActive(isLocked);
     _button->SetInteractable(isAffordable);
     _priceDisplay->UpdateDisplay(_level, *_economy);
-    Show(isLocked ? _locked : isAffordable ? _affordable : _unaffordable);
+    Look look = isLocked ? _locked : isAffordable ? _affordable : _unaffordable;
+    if (price.ID == CurrencyID::Diamonds && _spriteForDiamonds) look.Sprite = _spriteForDiamonds;
+    Show(look);
 }
 
 void UnitPurchaseButton::Show(const Look& look) {

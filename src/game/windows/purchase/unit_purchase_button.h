@@ -82,6 +82,8 @@ private:
     Look _affordable;
     Look _unaffordable;
     Look _locked;
+    // Optional: the face of a price in diamonds.
+    std::shared_ptr<Sprite> _spriteForDiamonds;
     std::shared_ptr<GameModeSpriteID> _spriteInteractableID;
     std::shared_ptr<GameModeSpriteID> _spriteUnaffordableID;
     Term _insufficientFundsTerm;

@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
+#include "game/windows/free_unit/unit_free_video_button.h"
 #include "game/windows/purchase/unit_purchase_button.h"
 
 namespace game {
@@ -12,13 +13,14 @@ REGISTER_TYPE(UnitPurchaseDisplay);
 void UnitPurchaseDisplay::Describe(Fields& f) {
     ParentViewBehaviour::Describe(f);
     f.Required("ItemImage", ItemImage).Required("Button", Button);
-    f("ItemBackground", ItemBackground)("LevelText", LevelText);
+    f("ItemBackground", ItemBackground)("LevelText", LevelText)("VideoButton", VideoButton);
 }
 
 void UnitPurchaseDisplay::Initialize(const Ref<GameMode>& gameMode, const Ref<UnitStore>& store,
-                                     const Ref<FreeUnitOfferManager>& offerManager, int) {
+                                     const Ref<FreeUnitOfferManager>& offerManager, int level) {
     _gameMode = gameMode;
     Button->Initialize(gameMode, store, offerManager);
+    if (VideoButton) VideoButton->Initialize(gameMode, level);
 }
 
 void UnitPurchaseDisplay::SetUnitLevel(int level) {

@@ -15,6 +15,7 @@ namespace game {
 
 class FreeUnitOfferManager;
 class GameMode;
+class UnitFreeVideoButton;
 class UnitPurchaseButton;
 class UnitStore;
 
@@ -34,6 +35,8 @@ public:
     Ref<Image> ItemImage;
     Ref<Text> LevelText;
     Ref<UnitPurchaseButton> Button;
+    // Optional. It stands in for the other while this level is the free offer.
+    Ref<UnitFreeVideoButton> VideoButton;
 
 protected:
     Ref<GameMode> _gameMode;
