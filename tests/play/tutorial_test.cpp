@@ -93,6 +93,20 @@ TEST_F(Tutorial, StrayMovesChangeNothingAndNaturalOnesCount) {
     EXPECT_EQ(BestUnit(), 3);
 }
 
+TEST_F(Tutorial, LetsThePlayerClaimWhatWasEarnedDuringABreak) {
+    StartWithTutorial();
+    FollowTheHand(6);
+    Away(3 * 3600);
+    Wait(2);
+    const Value look = Look();
+    ASSERT_EQ(look["windows"].AsList().size(), 1u);
+    EXPECT_TRUE(CanTap("Panel/CloseButton"));
+    EXPECT_FALSE(CanTap("Skip"));
+
+    FollowTheHand();
+    EXPECT_EQ(BestUnit(), 3);
+}
+
 TEST_F(Tutorial, GetsToItsEndFromABoardThatWasPlayedAfterASkip) {
     Start();
     Buy(3);

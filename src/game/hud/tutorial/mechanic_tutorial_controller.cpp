@@ -20,6 +20,7 @@
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/windows/purchase/unit_instant_buy_controller.h"
+#include "game/world/bonuses/balloon_bonus_manager.h"
 #include "services/vibration/vibrations.h"
 
 namespace game {
@@ -32,6 +33,14 @@ constexpr float StepAsideSeconds = 0.15f;
 
 Ref<HelpHandManager> IdleHints() {
     return GameMode::Current() ? GameMode::Current()->HelpHandManager() : nullptr;
+}
+
+// Timed boxes would upset the steps, and a balloon could not be tapped.
+void HoldGifts(bool held) {
+    const Ref<GameMode> mode = GameMode::Current();
+    if (!mode) return;
+    if (const auto boxes = mode->UnitBoxManager()) held ? boxes->Suspend() : boxes->Resume();
+    if (const auto balloons = mode->BalloonBonusManager()) balloons->SetEnabled(!held);
 }
 
 // Has `finish` called at the signal's next dispatch, whatever that carries.
@@ -71,15 +80,14 @@ void AMechanicTutorialController::OnEnable() {
         IdleHints()->SetEnabled(false);
         IdleHints()->HelpHand()->Object().SetActive(true);
     }
-    _suspendedBoxes = GameMode::Current()->UnitBoxManager();
-    if (_suspendedBoxes) _suspendedBoxes->Suspend();
+    HoldGifts(true);
     ATutorialController::OnEnable();
 }
 
 void AMechanicTutorialController::OnDisable() {
     ATutorialController::OnDisable();
     UpdateGuide(false);
-    if (const auto boxes = std::exchange(_suspendedBoxes, nullptr)) boxes->Resume();
+    HoldGifts(false);
     if (_suppressHelpHandManager && IdleHints()) IdleHints()->SetEnabled(true);
 }
 

@@ -4,11 +4,8 @@
 
 namespace game {
 
-class AHandController;
-class UnitBoxManager;
-
-// A tutorial on the board. It borrows the hand of the idle hints to point at its targets, keeps timed boxes from
-// getting in its way, and steps aside while a window is open.
+// A tutorial on the board. It borrows the hand of the idle hints to point at its targets, holds back timed boxes
+// and balloons, and steps aside while a window is open.
 class AMechanicTutorialController : public ATutorialController {
 public:
     void Describe(Fields& f) override;
@@ -39,7 +36,6 @@ private:
     Ref<CanvasGroup> _stage;
     Ref<Animator> _stageAnimator;
 
-    Ref<UnitBoxManager> _suspendedBoxes;
     bool _isGuiding = false;
 };
 
