@@ -84,7 +84,8 @@ protected:
     // Clears the board by way of the driver, leaving the coins for two cars. Answers how things then look.
     Value PrepareAnEmptyBoard() {
         Start({"--now", Time::UtcNow().ToString()});
-        PlayUntil([](const Value& look) { return look["bestUnit"].AsInteger() >= 2 && look["track"]["used"] != 0; },
+        // With the third car the tutorial is over for good.
+        PlayUntil([](const Value& look) { return look["bestUnit"].AsInteger() >= 3 && look["track"]["used"] != 0; },
                   "a car on the track");
         WaitFor([](const Value& look) { return look["wallet"]["Coins"].AsNumber() > 500; }, "coins", 600);
         for (int cell = 0; cell < std::ssize(Look()["cells"].AsList()); ++cell) {
