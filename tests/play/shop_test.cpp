@@ -93,6 +93,25 @@ TEST_F(ShopPlayTest, CarsForCoinsDiamondsAndAVideoPayForTheWorkshop) {
     EXPECT_EQ(TextOf("Counter/Rate/Amount"), "9,500");
 }
 
+TEST_F(ShopPlayTest, AVideoUpgradesTheCarJustBought) {
+    // Only some purchases bring the offer; the cars of the others are sold again.
+    for (int tries = 0; tries < 40; ++tries) {
+        Press("ShopButton");
+        Press("Unit1/BuyButton");
+        if (Windows().back() == "FreeUpgrade") break;
+        DismissWindows();
+        Cars();
+        int cell = 0;
+        while (Cell(cell)["kind"] != "unit" || Cell(cell)["level"].AsInteger() != 1) ++cell;
+        Sell(cell);
+    }
+
+    Tap("FreeUpgrade/Panel/Buttons/VideoButton");
+    Wait(VideoSeconds);
+    DismissWindows();
+    EXPECT_THAT(Cars(), ElementsAre(3, 6)) << "the oldest car on sale gains two levels";
+}
+
 TEST_F(ShopPlayTest, APotionAndThenEveryUpgradeByWayOfTheBlackMarket) {
     const double coinsBeforePotion = Coins();
     const double diamonds = Amount("Diamonds");
