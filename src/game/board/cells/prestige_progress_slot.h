@@ -1,0 +1,74 @@
+#pragma once
+
+#include <vector>
+
+#include "framework/view/views/parent_view_behaviour.h"
+#include "game/board/cells/special_slot.h"
+#include "game/model/modes/game_mode_behaviour.h"
+
+namespace engine {
+class Animator;
+class Button;
+class CanvasGroup;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class TemplateSwitcher;
+
+// Shows how near the run's best unit is to the level that allows a prestige, over the last three levels.
+class PrestigeProgressDisplay : public AAutoGameModeBehaviour {
+public:
+    static constexpr int LevelsCount = 3;
+
+    void Describe(Fields& f) override;
+
+    static bool IsReadyToShow(int currentLevel);
+    static int GetRequiredPrestigeLevel();
+
+private:
+    void OnGameModeLinked() override;
+    void OnGameModeWillUnlink() override;
+    void OnShow() override { UpdateReadyState(); }
+
+    void Setup();
+    void UpdateState() { ShowProgress(true); }
+    void ShowProgress(bool animate);
+    void UpdateReadyState();
+    int CurrentLevel() const;
+    void OpenPrestigeWindow();
+
+    // All are optional.
+    Ref<Animator> _animator;
+    Ref<Button> _button;
+    Ref<Image> _mainFill;
+    // The required unit, which fills in over its silhouette during the last level.
+    Ref<Image> _finalUnitFill;
+    Ref<Image> _finalUnitSilhouette;
+    std::vector<Ref<Text>> _levelNumbers;
+};
+
+// Gives that display a place behind the main mode's cells, once a prestige is near.
+class PrestigeProgressSlot : public ParentViewBehaviour, public ISpecialSlot {
+public:
+    void Describe(Fields& f) override;
+
+    Transform& SlotTransform() const override { return GetTransform(); }
+    int Priority() const override { return 50; }
+    void SetVisible(bool visible) override;
+    Tween FadeVisible(bool visible) override;
+
+private:
+    void OnCreated() override;
+    void UpdateState();
+    bool TryShowInstanceIfReady();
+    void SetActive(bool registered);
+    void Withdraw() { SetActive(false); }
+
+    Ref<CanvasGroup> _canvasGroup;
+    Ref<TemplateSwitcher> _visualSwitcher;
+};
+
+}  // namespace game
