@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/fields.h"
-#include "engine/core/time.h"
+#include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/timers/timers_in_window.h"

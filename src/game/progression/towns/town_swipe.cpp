@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/core/time.h"
+#include "engine/core/clock.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 
