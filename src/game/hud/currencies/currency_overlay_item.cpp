@@ -13,6 +13,7 @@
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/windows/black_market/black_market_window_controller.h"
+#include "game/progression/towns/town_manager.h"
 #include "game/world/pools/pools.h"
 
 namespace game {
@@ -25,6 +26,7 @@ std::string_view WindowThatSells(GameModeCurrencyID role) {
     switch (role) {
         case GameModeCurrencyID::Rare: return WindowID::IAPShop;
         case GameModeCurrencyID::Special: return WindowID::BlackMarket;
+        case GameModeCurrencyID::Prestige: return TownManager::IsTownEnabled() ? WindowID::Prestige : "";
         default: return {};
     }
 }

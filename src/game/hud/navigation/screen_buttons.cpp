@@ -8,6 +8,7 @@
 #include "game/model/events/game_events.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
+#include "game/model/wallet/currency.h"
 #include "game/progression/prestige/prestige_system_manager.h"
 #include "game/progression/towns/town_manager.h"
 
@@ -43,15 +44,15 @@ void TownButtonActivator::Describe(Fields& f) {
 
 void TownButtonActivator::Awake() {
     GameMode::OnGameModeChanged.Add(this, &TownButtonActivator::Refresh);
-    GameMode::OnGameModeChanged.Add(this, &TownButtonActivator::RefreshActionTag);
+    Currency::Instance()->SignalOnTownToolsChange.Add(this, &TownButtonActivator::RefreshActionTag);
     if (const auto events = TavrinGame::EventAggregator()) {
         events->Register<EventNewUnitLevelDiscovered>(this, &TownButtonActivator::Refresh);
     }
     Refresh();
-    RefreshActionTag();
 }
 
 void TownButtonActivator::Refresh() {
+    RefreshActionTag();
     _newTag->SetActive(!GlobalData::AppData()->TownOpenedBefore());
     Object().SetActive(TownManager::IsTownEnabled() && PrestigeSystemManager::IsAllowedInCurrentGameMode() &&
                        AGame::Service<PrestigeSystemManager>()->IsTownUnlocked());
@@ -59,7 +60,7 @@ void TownButtonActivator::Refresh() {
 
 void TownButtonActivator::RefreshActionTag() {
     const Ref<TownManager> towns = AGame::Service<TownManager>();
-    _actionToTakeTag->SetActive(towns && (!towns->TownController || towns->IsAnyActionNeededInTown()));
+    _actionToTakeTag->SetActive(towns && towns->IsAnyActionNeededInTown());
 }
 
 void GoToTownButton::Describe(Fields& f) {

@@ -95,7 +95,7 @@ void TownScreenController::UpdateUI() {
     const float brightness = possible ? 1 : LockedBrightness;
     _prestigeButtonImg->SetColor(Color(brightness, brightness, brightness, 1));
     _prestigeButtonLock->SetActive(!possible);
-    _prestigeButtonHammerIconCG->SetAlpha(possible ? 1 : LockedIconAlpha);
+    _prestigeButtonHammerIconCG->Alpha = possible ? 1 : LockedIconAlpha;
 }
 
 void TownScreenController::ForceUpdateTownNavigation() {

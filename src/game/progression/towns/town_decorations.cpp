@@ -4,6 +4,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/locale/localize.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "game/model/events/game_events.h"
 #include "game/model/root/tavrin_game.h"

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/sound.h"
 #include "engine/core/fields.h"
+#include "engine/core/methods.h"
 #include "engine/ui/controls/button.h"
 #include "game/hud/screens/town_screen_controller.h"
 #include "game/progression/towns/town_controller.h"

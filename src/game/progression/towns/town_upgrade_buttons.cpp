@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/audio/sound.h"
 #include "engine/core/fields.h"
+#include "engine/core/methods.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
