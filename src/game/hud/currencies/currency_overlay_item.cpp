@@ -12,8 +12,8 @@
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
-#include "game/windows/black_market/black_market_window_controller.h"
 #include "game/progression/towns/town_manager.h"
+#include "game/windows/black_market/black_market_window_controller.h"
 #include "game/world/pools/pools.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/fields.h"
 #include "engine/core/clock.h"
+#include "engine/core/fields.h"
 #include "engine/platform/input.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/timers/timers_in_window.h"

@@ -74,7 +74,8 @@ void TownUpgradeButtonController::PlayHammerAnim(bool maxLevel, bool hasTools) {
 // Of several requests in one frame, the last counts.
 void TownUpgradeButtonController::Play(std::string_view trigger) {
     SetButtonActive(true);
-    for (const char* other : {"GoToHidden", "GoToIdle", "GoToReady", "GoToHammer"}) _buttonAnimator->ResetTrigger(other);
+    for (const char* other : {"GoToHidden", "GoToIdle", "GoToReady", "GoToHammer"})
+        _buttonAnimator->ResetTrigger(other);
     _buttonAnimator->SetTrigger(trigger);
 }
 
