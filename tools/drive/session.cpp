@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "drive/remote_keys.h"
 #include "engine/audio/mixer.h"
 #include "engine/audio/sound.h"
 #include "engine/core/guard.h"
@@ -11,6 +12,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/pack.h"
 #include "engine/scene/scene.h"
+#include "game/model/remote/remote_config_fetcher.h"
 
 namespace drive {
 namespace {
@@ -79,10 +81,20 @@ DateTime Session::StartTime() const {
 void Session::Frame(Engine::Drawing drawing) {
     _clock.Advance(1.0 / _options.FramesPerSecond);
     _engine.Tick(drawing);
+    ReportUnlistedRemoteKeys();
     if (_options.SoundFile.empty()) return;
     const auto count = static_cast<std::size_t>(SampleRate / _options.FramesPerSecond);
     _heard.resize(_heard.size() + count);
     Sound::Output()->Mix(std::span(_heard).last(count));
+}
+
+void Session::ReportUnlistedRemoteKeys() {
+    const std::set<std::string>& read = game::RemoteConfigFetcher::KeysRead();
+    if (std::exchange(_remoteKeysChecked, read.size()) == read.size()) return;
+    for (const std::string& key : read) {
+        if (std::ranges::count(RemoteKeys(), key, &RemoteKey::Name) > 0) continue;
+        Log::Error("The remote key '{}' needs a line in tools/drive/remote_keys.cpp", key);
+    }
 }
 
 void Session::Wait(double seconds) {

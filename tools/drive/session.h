@@ -61,6 +61,7 @@ public:
 
 private:
     void Frame(Engine::Drawing drawing = Engine::Drawing::Skip);
+    void ReportUnlistedRemoteKeys();
     void PushTouch(Touch::Phase phase);
     std::filesystem::path ClockFile() const;
     DateTime StartTime() const;
@@ -71,6 +72,7 @@ private:
     Engine _engine;
     Vec2 _finger{0};
     std::vector<Vec2> _heard;
+    std::size_t _remoteKeysChecked = 0;
 };
 
 // Window pixels from the top left to the engine's screen pixels from the bottom left, or back.

@@ -1,6 +1,5 @@
 #include "game/model/remote/remote_config_fetcher.h"
 
-#include <set>
 #include <vector>
 
 #include "engine/core/clock.h"
@@ -17,6 +16,7 @@ struct RemoteFetch : System {
     FetchState State = FetchState::Initial;
     std::int64_t StartFrame = 0;
     std::vector<Action> CallbacksOnFetchFinished;
+    std::set<std::string> KeysRead;
     // Some keys are read over and over; one warning for each is enough.
     std::set<std::string> BadKeys;
 
@@ -36,6 +36,7 @@ struct RemoteFetch : System {
     }
 
     void Answer(const std::string& key, const RemoteConfigFetcher::ValueCallback& callback) {
+        KeysRead.insert(key);
         try {
             callback(RemoteConfigValue(Service.GetValue(key)));
         } catch (const std::exception& error) {
@@ -64,6 +65,10 @@ FetchState RemoteConfigFetcher::CurrentState() {
 
 bool RemoteConfigFetcher::HasFetchEnded() {
     return CurrentState() == FetchState::Successful || CurrentState() == FetchState::Failed;
+}
+
+const std::set<std::string>& RemoteConfigFetcher::KeysRead() {
+    return TheFetch().KeysRead;
 }
 
 void RemoteConfigFetcher::DoWhenFetchFinished(Action callback) {

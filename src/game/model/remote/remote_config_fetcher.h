@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/callback.h"
@@ -22,6 +23,8 @@ public:
     static void Fetch();
     static FetchState CurrentState();
     static bool HasFetchEnded();
+    // The keys that have been answered in this run.
+    static const std::set<std::string>& KeysRead();
 
     // At once if the fetch has ended, successfully or not; otherwise when it does, in the order asked.
     static void DoWhenFetchFinished(Action callback);

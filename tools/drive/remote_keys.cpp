@@ -1,0 +1,101 @@
+#include "drive/remote_keys.h"
+
+namespace drive {
+namespace {
+
+using engine::Value;
+
+Value Json(std::string_view text) {
+    return Value::ParseJson(text);
+}
+
+Value EconomyPatch() {
+    Value patch = Json(R"({"EnableInstantButtonAutoLvl": true, "LimitInstantButtonAutoLvl": false, "RateAppLvl": 10,
+        "NumUnitsLockedForBuy": 2, "NumUnitsForDiamonds": 2, "BasePriceOverrides": [100, 1500, 4000]})");
+    // These need an entry for every unit level; more do no harm.
+    const Value::List levels(64, Value(1));
+    patch.Set("InstantBuyLvls", levels);
+    patch.Set("FreeUnitLvls", levels);
+    return patch;
+}
+
+Value TownWorld() {
+    Value town = Json(R"({"ID": 0, "StartsAsLocked": false, "PreunlockedLocks": [true], "UpgradeType": 1,
+        "UpgradeValueToAdd": 0.1, "UpgradeAmountLimit": 2.5, "HasUpgradeLimit": true,
+        "AfterCompletationUpgradeCost": 50, "AfterCompletationUpgradeValueToAdd": 0.01, "BuildingsDefinitions": [
+            {"ID": 0, "Levels": [{"RequiredToolsAmount": 5, "LevelUpDiaAmount": 1, "BuildingSpriteID": 2},
+                                 {"RequiredToolsAmount": 9, "LevelUpDiaAmount": 2, "BuildingSpriteID": 3}]},
+            {"ID": 1, "Levels": [{"RequiredToolsAmount": 7, "LevelUpDiaAmount": 1, "BuildingSpriteID": 6}]}]})");
+    town.Set("ProgressRewards", Value::List(10, Json(R"({"ID": "Diamonds", "Value": 2})")));
+    Value lockedTown = town;
+    lockedTown.Set("ID", 1);
+    lockedTown.Set("StartsAsLocked", true);
+    lockedTown.Set("PreunlockedLocks", Json("[true, false]"));
+
+    Value world = Json(R"({"FreeToolsForVideoCooldown": 60, "FreeKeyForVideoCooldown": 60, "ToolsForVideo": 5,
+        "ToolsForDia": 20, "ToolsPrice": 10, "OnStartAllowedUpgradeBtns": [false, false]})");
+    world.Set("Towns", Value::List{town, lockedTown});
+    return world;
+}
+
+std::vector<RemoteKey> ListKeys() {
+    const Value allowance = Json(R"({"InitialDeposit": 4, "RegenMax": 4, "RegenPerDay": 4})");
+    return {
+        // The economy
+        {"starting_coins", 350},
+        {"starting_diamonds", 10},
+        {"economy_definition", EconomyPatch()},
+        {"diamond_price_growth_rate", 0.01},
+
+        // The board and the track
+        {"free_unit_box_frequency", 20.0},
+        {"instant_box_button", true},
+        {"allow_drag_units_on_track", true},
+        {"allow_merge_units_on_track", true},
+        {"allow_merge_into_box", true},
+        {"allow_skip_merge_anim", true},
+        {"auto_merge", Json(R"({"SecFree": 60, "SecVideo": 120, "SecCooldown": 300})")},
+        {"auto_merge_unlock_level", 6},
+        {"speedup_sec_per_activation", 150},
+        {"offline_earnings_settings",
+         Json(R"({"BaseMultiplier": 1.0, "VideoMultiplier": 2, "DiamondMultiplier": 3, "DiamondCost": 3})")},
+
+        // Shops and offers
+        {"free_unit_frequency", 180.0},
+        {"free_unit_primary", allowance},
+        {"free_unit_secondary", allowance},
+        {"ads_per_day", allowance},
+        {"shop_free_gems", Json(R"({"amount": 5, "interval_hrs": 4, "min_lvl": 3, "multiplier": 2})")},
+        {"store_fails", true},
+
+        // Adverts
+        {"advert_supply", "NoFill"},
+        {"banner_min_lvl", 5},
+        {"interstitial_delay_seconds", 60},
+
+        // Prestige and towns
+        {"townversion_prestige_system_settings", Json(R"({"_townButtonUnlockLevel": 8,
+            "_prestigeResetButtonUnlocklevel": 10, "_baseRequiredPrestigeCarLevel": 10,
+            "_prestigeRewardCarLevelOffset": 7, "_prestigeRewardPerCarMultiplicator": 5.0,
+            "_cooldownTimeBetweenPrestigeProgressResets": 600.0})")},
+        {"town_enabled", true},
+        {"town_world_definition", TownWorld()},
+
+        // Live events
+        {"event_duration_days", 3.0},
+        {"event_interval_min_days", 1.0},
+        {"event_interval_max_days", 2.0},
+        {"event_unlock_unit_level", 12},
+        {"event_unlock_delay_days", 0.3},
+        {"event_priority_order", Json(R"(["neon"])")},
+    };
+}
+
+}  // namespace
+
+const std::vector<RemoteKey>& RemoteKeys() {
+    static const std::vector<RemoteKey> keys = ListKeys();
+    return keys;
+}
+
+}  // namespace drive

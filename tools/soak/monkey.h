@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "engine/core/random.h"
+#include "soak/life.h"
+
+namespace soak {
+
+// Does things to the game at random: some that a player would, so that the game goes on, and many that none should.
+class Monkey {
+public:
+    explicit Monkey(std::uint64_t seed) : _random(seed) {}
+
+    void Act(Life& life);
+    // Seconds to move the clock by: from a moment to a year, and backwards one time in four.
+    double ClockJump();
+
+    // How often each control has been tapped, by path.
+    const std::map<std::string, int>& Taps() const { return _taps; }
+
+private:
+    void TapControl(Life& life);
+    void TapTwoControlsAtOnce(Life& life);
+    void TapAnywhere(Life& life);
+    void PlayWell(Life& life);
+    void DragAnything(Life& life);
+    void HoldOrRelease(Life& life);
+    void Scroll(Life& life);
+    void PressBack(Life& life);
+    void Type(Life& life);
+    void Wait(Life& life);
+    void GoAway(Life& life);
+    void Draw(Life& life);
+
+    const Value& PickControl(const Value::List& controls);
+    std::string AnyPoint(const Life& life);
+    // A cell, the track, the bin, or any point.
+    std::string AnyTarget(Life& life);
+    bool OneIn(int chances) { return _random.Range(0, chances) == 0; }
+
+    Random _random;
+    std::map<std::string, int> _taps;
+};
+
+}  // namespace soak

@@ -1,0 +1,111 @@
+#include "soak/soak.h"
+
+#include "drive/late_save.h"
+#include "engine/scene/pack.h"
+#include "soak/monkey.h"
+
+namespace soak {
+namespace {
+
+constexpr int ActionsBetweenReturns = 200;
+
+class Run {
+public:
+    Run(const SoakOptions& options, const std::function<void(const SoakReport&)>& onProgress)
+        : _options(options), _onProgress(onProgress), _random(~options.Seed), _monkey(options.Seed) {}
+
+    SoakReport Play() {
+        Prepare();
+        try {
+            while (_report.Actions < _options.Actions) Live();
+        } catch (const Fault& fault) {
+            _report.Failure = fmt::format("{}\nSeed {}, action {}. Replay it with: sh {} PATH/TO/tavrin-drive",
+                                          fault.what(), _options.Seed, _report.Actions,
+                                          (ReplayDirectory() / "replay.sh").string());
+        }
+        for (const auto& [path, taps] : _monkey.Taps()) {
+            if (taps > 0) _report.Controls.insert(path);
+        }
+        return _report;
+    }
+
+private:
+    std::filesystem::path ReplayDirectory() const { return _options.Directory / "replay"; }
+
+    void Prepare() {
+        _session.SaveDirectory = _options.Directory / "saves";
+        std::filesystem::remove_all(_session.SaveDirectory);
+        std::filesystem::create_directories(_options.Directory);
+        if (_options.FromLateSave) drive::MakeLateSave({.SaveDirectory = _session.SaveDirectory, .FramesPerSecond = 10});
+        if (_options.Remote.empty()) return;
+
+        Value remote = Value::ParseJson(game::OpenGameContent()->Blob("remote.json").value());
+        for (const auto& [key, value] : _options.Remote) remote.Set(key, value);
+        _session.Remote = _options.Directory / "remote.json";
+        ReplaceFile(_session.Remote, remote.ToJson(2));
+    }
+
+    void ChooseDevice() {
+        static constexpr std::array<glm::ivec2, 3> Sizes{{{540, 960}, {432, 1008}, {600, 800}}};
+        static constexpr std::array FrameRates{10, 15, 15, 20, 30, 60};
+        _session.Seed = _random.Range(0, 1'000'000);
+        _session.Size = _random.Pick(Sizes);
+        _session.FramesPerSecond = _random.Pick(FrameRates);
+    }
+
+    // From one that ends on the loading screen to one that lasts for hours.
+    int ChooseLifespan() {
+        const int left = _options.Actions - _report.Actions;
+        if (_options.OneLife) return left;
+        static constexpr std::array Limits{5, 30, 100, 100, 300, 300, 300, 300, 1000, 1000};
+        const int limit = _random.Range(0, 50) == 0 ? _options.LongestLife : _random.Pick(Limits);
+        return std::min(_random.Range(1, std::min(limit, _options.LongestLife) + 1), left);
+    }
+
+    void Live() {
+        ChooseDevice();
+        Life life(_session, ReplayDirectory());
+        GrowthWatch growth;
+        ++_report.Lives;
+        for (int left = ChooseLifespan(); left > 0; --left) {
+            ++_report.Actions;
+            _monkey.Act(life);
+            NotePlaces(life.Look());
+            if (_report.Actions % ActionsBetweenReturns == 0 || _report.Actions == _options.Actions) {
+                ComeBack(life, growth);
+            }
+        }
+        const DateTime end = _random.Range(0, 2) == 0 ? life.Quit() : life.Kill();
+        _session.Now = end.AddSeconds(_monkey.ClockJump());
+    }
+
+    void ComeBack(Life& life, GrowthWatch& growth) {
+        ReturnToBoard(life);
+        ++_report.ReturnsToBoard;
+        _report.Latest = Footprint::Measure();
+        if (_onProgress) _onProgress(_report);
+        growth.Add(_report.Latest);
+    }
+
+    void NotePlaces(const Value& look) {
+        for (const char* member : {"screen", "mode"}) {
+            if (look[member].IsText()) _report.Places.insert(look[member].AsText());
+        }
+        for (const Value& window : look["windows"].AsList()) _report.Places.insert(window.AsText());
+    }
+
+    const SoakOptions& _options;
+    const std::function<void(const SoakReport&)>& _onProgress;
+    Random _random;
+    Monkey _monkey;
+    drive::SessionOptions _session;
+    SoakReport _report;
+};
+
+}  // namespace
+
+SoakReport Soak(const SoakOptions& options, const std::function<void(const SoakReport&)>& onProgress) {
+    return Run(options, onProgress).Play();
+}
+
+}  // namespace soak
