@@ -41,8 +41,10 @@ void Advance(Economy& economy, const LateSaveOptions& options) {
 void FillWallet(GameMode& mode, const LateSaveOptions& options) {
     Currency& wallet = *Currency::Instance();
     const double coins = mode.Economy()->GetUnitCoinPrice(options.BestUnit).Value * 100;
-    const std::map<CurrencyID, double> amounts{{CurrencyID::Coins, coins},   {CurrencyID::UpgCoins, 1e6},
-                                               {CurrencyID::Diamonds, 2000}, {CurrencyID::TownTools, 2000},
+    const std::map<CurrencyID, double> amounts{{CurrencyID::Coins, coins},
+                                               {CurrencyID::UpgCoins, 1e6},
+                                               {CurrencyID::Diamonds, 2000},
+                                               {CurrencyID::TownTools, 2000},
                                                {CurrencyID::TownKeys, 10}};
     for (const auto& [id, amount] : amounts) wallet.SetCurrency(id, amount, Currency::NoFlyIn, true);
 }

@@ -42,7 +42,8 @@ bool BoardAnswers(Life& life) {
     const Value look = life.Look();
     const Value::List& cells = look["cells"].AsList();
     auto cell = std::ranges::find_if(cells, [](const Value& each) { return each["onTrack"] == true; });
-    if (cell == cells.end()) cell = std::ranges::find_if(cells, [](const Value& each) { return !each["level"].IsNull(); });
+    if (cell == cells.end())
+        cell = std::ranges::find_if(cells, [](const Value& each) { return !each["level"].IsNull(); });
     if (cell == cells.end()) {
         if (const Value* buy = FindControl(look, "InstantBuyButton")) life.Do("tap " + At(*buy));
         return false;

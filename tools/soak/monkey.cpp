@@ -22,7 +22,8 @@ std::vector<std::string> GoodMoves(const Value& look) {
         if (cell["kind"] == "box") moves.push_back("tap " + At(cell));
         if (cell["kind"] != "unit") continue;
         const bool isIdle = cell["onTrack"] == false;
-        if (isIdle && look["track"]["used"] != look["track"]["places"]) moves.push_back(DragCommand(cell, look["track"]));
+        if (isIdle && look["track"]["used"] != look["track"]["places"])
+            moves.push_back(DragCommand(cell, look["track"]));
         const auto twin = std::ranges::find_if(cells, [&](const Value& other) {
             return &other != &cell && other["kind"] == "unit" && other["level"] == cell["level"];
         });
@@ -125,9 +126,16 @@ void Monkey::PressBack(Life& life) {
 }
 
 void Monkey::Type(Life& life) {
-    static const std::vector<std::string> commands{
-        "type Ada", "type <b><color=red", "type Žofie 車 🚗", "type \xff\xc3", "type %s {0} \\ \"", "type    ",
-        "type " + std::string(300, 'W'),  "erase", "erase", "enter"};
+    static const std::vector<std::string> commands{"type Ada",
+                                                   "type <b><color=red",
+                                                   "type Žofie 車 🚗",
+                                                   "type \xff\xc3",
+                                                   "type %s {0} \\ \"",
+                                                   "type    ",
+                                                   "type " + std::string(300, 'W'),
+                                                   "erase",
+                                                   "erase",
+                                                   "enter"};
     for (int keys = _random.Range(1, 4); keys > 0; --keys) life.Do(_random.Pick(commands));
 }
 

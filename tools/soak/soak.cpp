@@ -19,9 +19,9 @@ public:
         try {
             while (_report.Actions < _options.Actions) Live();
         } catch (const Fault& fault) {
-            _report.Failure = fmt::format("{}\nSeed {}, action {}. Replay it with: sh {} PATH/TO/tavrin-drive",
-                                          fault.what(), _options.Seed, _report.Actions,
-                                          (ReplayDirectory() / "replay.sh").string());
+            _report.Failure =
+                fmt::format("{}\nSeed {}, action {}. Replay it with: sh {} PATH/TO/tavrin-drive", fault.what(),
+                            _options.Seed, _report.Actions, (ReplayDirectory() / "replay.sh").string());
         }
         for (const auto& [path, taps] : _monkey.Taps()) {
             if (taps > 0) _report.Controls.insert(path);
@@ -36,7 +36,8 @@ private:
         _session.SaveDirectory = _options.Directory / "saves";
         std::filesystem::remove_all(_session.SaveDirectory);
         std::filesystem::create_directories(_options.Directory);
-        if (_options.FromLateSave) drive::MakeLateSave({.SaveDirectory = _session.SaveDirectory, .FramesPerSecond = 10});
+        if (_options.FromLateSave)
+            drive::MakeLateSave({.SaveDirectory = _session.SaveDirectory, .FramesPerSecond = 10});
         if (_options.Remote.empty()) return;
 
         Value remote = Value::ParseJson(game::OpenGameContent()->Blob("remote.json").value());
