@@ -6,6 +6,10 @@
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/core/random.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "framework/core/root/game.h"
+#include "game/board/cells/prestige_progress_slot.h"
 #include "game/board/cells/slot_controller.h"
 #include "game/board/cells/slot_manager.h"
 #include "game/board/hints/hand_controller.h"
@@ -14,6 +18,7 @@
 #include "game/board/track/earning_area.h"
 #include "game/model/economy/economy.h"
 #include "game/model/wallet/currency.h"
+#include "game/progression/prestige/prestige_system_manager.h"
 #include "game/windows/purchase/unit_instant_buy_controller.h"
 
 namespace game {
@@ -142,6 +147,17 @@ bool AHandManager::TrySuggestUnitMove(int repeatAnimCount, const Action& onFinis
     return TrySuggestMerge(draggable, repeatAnimCount, onFinished) ||
            TrySuggestReturnUnitForMerge(GetUnitSlotsByLevelDict(false), repeatAnimCount, onFinished) ||
            TrySuggestSendToEarningArea(draggable, repeatAnimCount, onFinished);
+}
+
+bool AHandManager::TrySuggestPrestige(int repeatAnimCount, const Action& onFinished) {
+    const Ref<PrestigeSystemManager> prestige = AGame::Service<PrestigeSystemManager>();
+    if (!prestige || !prestige->IsReadyToPrestige() || prestige->IsCooldownRunning()) return false;
+    if (!_prestigeProgressSlot) _prestigeProgressSlot = Scenes::FindComponent<PrestigeProgressSlot>(Inactive::Include);
+    if (!_prestigeProgressSlot || !_prestigeProgressSlot->Object().IsActiveInHierarchy()) return false;
+
+    const Ref<CanvasGroup> group = _prestigeProgressSlot->GetComponent<CanvasGroup>();
+    if (!group || !group->Interactable) return false;
+    return _helpHand->ShowTapGuide(_prestigeProgressSlot->GetTransform().Position(), repeatAnimCount, onFinished);
 }
 
 bool AHandManager::TrySuggestInstantPurchaseUnit(int repeatAnimCount, const Action& onFinished) {

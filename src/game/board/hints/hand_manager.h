@@ -9,6 +9,7 @@
 namespace game {
 
 class AHandController;
+class PrestigeProgressSlot;
 class SlotController;
 
 // Base of the two managers that point a hand at the board: it knows the moves that are worth making. Each TrySuggest
@@ -47,6 +48,7 @@ protected:
     bool TrySuggestMerge(const UnitSlotsByLevel& draggable, int repeatAnimCount, const Action& onFinished);
     bool TrySuggestReturnUnitForMerge(const UnitSlotsByLevel& units, int repeatAnimCount, const Action& onFinished);
     bool TrySuggestSendToEarningArea(const UnitSlotsByLevel& draggable, int repeatAnimCount, const Action& onFinished);
+    bool TrySuggestPrestige(int repeatAnimCount, const Action& onFinished);
     bool TrySuggestInstantPurchaseUnit(int repeatAnimCount, const Action& onFinished);
     // The first of a merge, a recall for a merge and a start on the track that can be made.
     bool TrySuggestUnitMove(int repeatAnimCount, const Action& onFinished);
@@ -59,6 +61,7 @@ private:
     static constexpr double Never = std::numeric_limits<double>::max();
 
     Ref<AHandController> _helpHand;
+    Ref<PrestigeProgressSlot> _prestigeProgressSlot;
     // In unscaled time.
     double _nextCheckTime = Never;
 };

@@ -37,7 +37,8 @@ void HelpHandManager::Update() {
 }
 
 bool HelpHandManager::TrySuggestAction() {
-    return TrySuggestUnitMove(Tween::Endless, {}) || TrySuggestInstantPurchaseUnit(Tween::Endless, {});
+    return TrySuggestPrestige(Tween::Endless, {}) || TrySuggestUnitMove(Tween::Endless, {}) ||
+           TrySuggestInstantPurchaseUnit(Tween::Endless, {});
 }
 
 void HelpHandManager::UpdateNextCheckTime() {
