@@ -17,15 +17,6 @@ protected:
         return look["tutorial"] == true ? look["hand"] : Value();
     }
 
-    void Follow(const Value& hand) {
-        if (hand["toX"].IsNull()) {
-            TapAt(hand);
-        } else {
-            Drag(hand, Value::Map{{"x", hand["toX"]}, {"y", hand["toY"]}});
-        }
-        Wait(1);
-    }
-
     // Answers how many gestures it took.
     int FollowTheHand(int atMost = 20) {
         int made = 0;
