@@ -80,6 +80,8 @@ std::vector<RemoteKey> ListKeys() {
             "_cooldownTimeBetweenPrestigeProgressResets": 600.0})")},
         {"town_enabled", true},
         {"town_world_definition", TownWorld()},
+        {"town_hand_config", Json(R"({"CanSuggestVideoAds": true, "CanSuggestPrestige": true,
+            "CanSuggestExitCity": true, "IdleTimeBeforeShowHint": 2.0})")},
 
         // Live events
         {"event_duration_days", 3.0},

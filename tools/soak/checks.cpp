@@ -16,7 +16,7 @@ void CheckAmount(std::string_view name, const Value& amount) {
 
 void CheckText(const Value& label) {
     // A minus is right only in a discount.
-    static const std::regex wrong(R"(\b(nan|inf|infinity)\b|∞|(^|[^\w])-[\d.,]+($|[^\d.,%])|\{PARAM)",
+    static const std::regex wrong(R"(\b(nan|inf|infinity)\b|∞|(^|\W|\bx)-[\d.,]+($|[^\d.,%])|\{PARAM)",
                                   std::regex::icase);
     const std::string& text = label["text"].AsText();
     // Most texts are ruled out far more quickly by this.
