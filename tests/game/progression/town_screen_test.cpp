@@ -1,14 +1,17 @@
 #include <fmt/ranges.h>
 
-#include "framework/core/timers/timer_manager.h"
+#include "engine/locale/localization.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text/text.h"
 #include "framework/view/screens/screen_manager.h"
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/board/cells/prestige_progress_slot.h"
 #include "game/board/hints/hand_controller.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/town/town_state_so.h"
-#include "game/progression/prestige/prestige_system_manager.h"
+#include "game/model/town/town_world_definition.h"
 #include "game/progression/towns/town_controller.h"
 #include "game/windows/prestige/prestige_display_controller.h"
 #include "support/board_test.h"
@@ -46,7 +49,8 @@ protected:
     static std::string Remote(std::string_view towns) {
         return fmt::format(R"({{"town_enabled": "true", "free_unit_box_frequency": "100000",
             "town_hand_config": {{"CanSuggestVideoAds": false}},
-            "townversion_prestige_system_settings": {{"_baseRequiredPrestigeCarLevel": 12}},
+            "townversion_prestige_system_settings": {{"_baseRequiredPrestigeCarLevel": 12,
+                "_cooldownTimeBetweenPrestigeProgressResets": 30}},
             "town_world_definition": {{"ToolsForVideo": 5, "FreeToolsForVideoCooldown": 60, "ToolsForDia": 25,
                 "ToolsPrice": 40, "OnStartAllowedUpgradeBtns": [true, true, true, true, false], "Towns": [{}]}}}})",
                            towns);
@@ -68,7 +72,9 @@ protected:
     }
     static double Held(CurrencyID id) { return Wallet().GetCurrency(id); }
     static void Hold(CurrencyID id, double amount) { Wallet().SetCurrency(id, amount, Currency::NoFlyIn, true); }
-    static TownParcelStateSaveData& Parcel(int id) { return *TownController::OpenedTownState()->GetParcelStateSaveData(id); }
+    static TownParcelStateSaveData& Parcel(int id) {
+        return *TownController::OpenedTownState()->GetParcelStateSaveData(id);
+    }
     static float Bonus() { return CurrentEconomy().PrestigeTurboTimeUpgrade(); }
 
     bool HandComesTo(const Ref<SceneObject>& target) {
@@ -237,9 +243,46 @@ TEST_F(TownScreenTest, ThePrestigeWindowsCoversHoldBackALowLevelAndASecondReset)
 
     reach(14);
     EXPECT_FALSE(tryToReset());
-    TimerManager::Active()->ExpireTimer(PrestigeSystemManager::CooldownTimerID);
+    RunSeconds(30);
     EXPECT_TRUE(tryToReset());
     EXPECT_EQ(GlobalData::AppData()->PrestigeRank(), 3);
+}
+
+TEST_F(TownScreenTest, TheBoardAnnouncesAPrestigeThreeLevelsAheadInTheMainModeOnly) {
+    const auto isShownAt = [this](int level) {
+        Lay(std::to_string(level - 1));
+        Restart();
+        RunSeconds(2);
+        return Scenes::FindComponents<PrestigeProgressSlot>().front()->GetComponent<CanvasGroup>()->Alpha > 0;
+    };
+    EXPECT_FALSE(isShownAt(8));
+    EXPECT_TRUE(isShownAt(9));
+
+    const Ref<PrestigeProgressSlot> slot = Scenes::FindComponents<PrestigeProgressSlot>().front();
+    ChangeMode(OtherMode());
+    RunSeconds(2);
+    EXPECT_EQ(slot->GetComponent<CanvasGroup>()->Alpha, 0);
+    ChangeMode(GameMode::Main());
+    RunSeconds(2);
+    Press(slot->Object(), 1);
+    EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::Prestige));
+}
+
+TEST_F(TownScreenTest, EveryTextFitsInEveryTownAndLanguage) {
+    RestartWithRemote(R"({"town_enabled": "true"})");
+    Enter();
+    TavrinGame::WindowMgr()->OpenWindowOnRoot(WindowID::Prestige);
+    const Ref<TownController> town = Part("Bar")->GetComponentInParent<TownController>();
+    for (int i = 0; i < TownController::World().GetAmountOfDefinedTowns(); ++i) {
+        for (const char* language : {"de", "es", "en"}) {
+            Localization::SetLanguage(language);
+            RunSeconds(0.5);
+            for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
+                EXPECT_TRUE(!text->IsVisible() || text->Fits()) << text->GetText();
+            }
+        }
+        town->HandleGoToNextTownRequest();
+    }
 }
 
 }  // namespace
