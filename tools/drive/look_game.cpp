@@ -8,6 +8,11 @@
 #include "engine/ui/graphic.h"
 #include "framework/view/screens/screen_manager.h"
 #include "framework/view/windows/window_manager.h"
+#include "engine/audio/sound.h"
+#include "engine/platform/application.h"
+#include "game/model/app/app_data_so.h"
+#include "game/model/app/global_data.h"
+#include "services/vibration/vibrations.h"
 #include "game/board/cells/slot_controller.h"
 #include "game/board/cells/slot_manager.h"
 #include "game/board/hints/hand_controller.h"
@@ -59,6 +64,17 @@ Value Amounts(const Currency& wallet) {
     for (const auto& currency : wallet.Definitions->List)
         amounts.Set(EnumName(currency->ID), wallet.GetCurrency(currency->ID));
     return amounts;
+}
+
+// The switches as they act, which is not always as they are saved.
+Value Settings() {
+    Value settings;
+    settings.Set("sound", !Sound::IsMuted());
+    settings.Set("music", !Music::IsMuted());
+    settings.Set("vibration", Vibrations::VibrationsEnabled());
+    settings.Set("frameRate", Application::Settings().FrameRate);
+    settings.Set("avatar", std::string(EnumName(GlobalData::AppData()->AvatarType())));
+    return settings;
 }
 
 Value Cell(const SlotController& slot) {
@@ -115,6 +131,7 @@ void LookAtMode(Value& look, GameMode& mode) {
 void LookAtGame(Value& look) {
     look.Set("screen", ActiveScreen());
     look.Set("windows", OpenWindows());
+    if (GlobalData::IsLoaded()) look.Set("settings", Settings());
     if (const Ref<Currency> wallet = Currency::Instance(); wallet && wallet->IsBuilt())
         look.Set("wallet", Amounts(*wallet));
     if (const Ref<GameMode> mode = GameMode::Current(); mode && mode->IsInitialized()) LookAtMode(look, *mode);

@@ -15,7 +15,6 @@ REGISTER_TYPE(PromoCodeBoxController);
 
 namespace {
 
-constexpr int GoldenBoxesForRating = 5;
 constexpr float AlertPopSeconds = 0.5f;
 
 }  // namespace

@@ -18,6 +18,8 @@ public:
     bool CanCurrentlyReceiveDragEvents() const override { return false; }
 };
 
+inline constexpr int GoldenBoxesForRating = 5;
+
 // Asks the player to rate the game, and turns into golden boxes if they do.
 class RateBoxController : public AWindowBoxController<RateBoxSO, BoxQuality::RateApp> {
 public:

@@ -7,6 +7,7 @@
 #include "framework/core/loader/loader_display.h"
 #include "framework/view/screens/screen_manager.h"
 #include "game/board/track/offline_earnings.h"
+#include "game/hud/startup/player_settings.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/modes/game_mode.h"
@@ -26,12 +27,10 @@ bool AreSavesLoaded() {
     return GlobalData::IsLoaded() && mode && mode->SaveData()->IsLoaded();
 }
 
-void ApplySettings(const AppDataSO& settings) {
-    Sound::SetMuted(!settings.SoundsEnabled());
-    Music::SetMuted(!settings.MusicEnabled());
+void ApplySettings() {
+    ApplyPlayerSettings();
     Music::SetCrossFadeSeconds(MusicCrossFadeSeconds);
     Music::SetVolume(1);
-    Application::Settings().FrameRate = settings.LowFPSModeEnabled() ? 30 : 60;
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ Routine FirstScreenInitialization::LoadingRoutine() {
     co_await Until(AreSavesLoaded);
 
     AppDataSO& appData = *GlobalData::AppData();
-    ApplySettings(appData);
+    ApplySettings();
     appData.SetAppOpenCount(appData.AppOpenCount() + 1);
     _progress = 0.5f;
     co_await WaitForVideo();

@@ -24,6 +24,7 @@ class GameModeSaveData;
 class HelpHandManager;
 class IGameModeHost;
 class OfflineEarnings;
+class RateAppManager;
 class RoadSlotManager;
 class SlotContentManager;
 class SlotInteractionManager;
@@ -171,6 +172,7 @@ private:
     Ref<game::AutoHandManager> _autoHandManager;
     Ref<game::BalloonBonusManager> _balloonBonusManager;
     Ref<game::UnitInstantBuyController> _unitInstantBuyController;
+    Ref<RateAppManager> _rateAppManager;
     Ref<OfflineEarnings> _offlineEarningsManager;
     Ref<game::StatisticsManager> _statisticsManager;
     Ref<AMechanicTutorialController> _tutorialInstance;

@@ -18,6 +18,7 @@
 #include "game/board/cells/slot_manager.h"
 #include "game/board/hints/auto_hand_manager.h"
 #include "game/board/hints/help_hand_manager.h"
+#include "game/board/items/rate_app_manager.h"
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_manager.h"
 #include "game/board/items/unit_store.h"
@@ -97,6 +98,7 @@ void GameMode::Describe(Fields& f) {
     f("BalloonBonusManager", _balloonBonusManager);
 
     f("HelpHandManager", _helpHandManager)("AutoHandManager", _autoHandManager);
+    f("RateAppManager", _rateAppManager);
     f("SlotContentManager", _slotContentManager)("UnitBoxManager", _unitBoxManager)("UnitStore", _unitStore);
     f("FreeUnitOfferManager", _freeUnitOfferManager);
     f("SlotInteractionManager", _slotInteractionManager)("StatisticsManager", _statisticsManager);
@@ -151,6 +153,7 @@ Routine GameMode::InitializeContents() {
     const auto balloon = Show<BalloonObjectController>(_balloonAnimSwitcher, GameModeSkin()->BalloonAnimTemplate);
     if (_balloonBonusManager) _balloonBonusManager->SetBalloon(balloon);
     Bind(ResetTurn::Balloon, _balloonBonusManager);
+    Bind(ResetTurn::RateApp, _rateAppManager);
     co_return;
 }
 

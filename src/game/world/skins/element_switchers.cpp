@@ -75,6 +75,11 @@ void GameModeSpriteSwitcher::Describe(Fields& f) {
     f("SpriteID", _spriteId);
 }
 
+void GameModeSpriteSwitcher::SetSpriteID(std::shared_ptr<GameModeSpriteID> id) {
+    _spriteId = std::move(id);
+    SwitchToCurrentMode();
+}
+
 void GameModeSpriteSwitcher::SwitchByGameMode(const AGameModeSkin& skin) {
     if (const auto sprite = skin.GameModeSprites.Find(_spriteId)) Target().SetSprite(*sprite);
 }

@@ -31,8 +31,6 @@ public:
 protected:
     void OnShow() override;
     void OnHide() override;
-
-private:
     void SwitchToCurrentMode();
 };
 
@@ -69,6 +67,8 @@ class GameModeSpriteSwitcher : public ATargetSwitcher<Image> {
 public:
     void Describe(Fields& f) override;
     void SwitchByGameMode(const AGameModeSkin& skin) override;
+    // Takes effect at once.
+    void SetSpriteID(std::shared_ptr<GameModeSpriteID> id);
 
 private:
     std::shared_ptr<GameModeSpriteID> _spriteId;

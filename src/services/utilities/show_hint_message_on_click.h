@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/core/utilities/term_selector.h"
+#include "framework/view/widgets/single_button_view.h"
+#include "game/prelude.h"
+
+namespace game {
+
+// Answers a button that has nothing to give with a floating hint.
+class ShowHintMessageOnClick : public SingleButtonViewBehaviour {
+public:
+    void Describe(Fields& f) override;
+
+private:
+    void OnButtonClicked() override;
+
+    TermSelector _termToShow;
+};
+
+}  // namespace game
