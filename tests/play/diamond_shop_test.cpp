@@ -87,8 +87,9 @@ TEST_F(DiamondShopTest, ACancelledOrFailedPurchaseChangesNothing) {
 
 TEST_F(DiamondShopTest, TooFewDiamondsLeadToTheShopAndAPackPaysTheBill) {
     StartWith();
-    Buy();
-    SendToTrack(0);
+    Buy(2);
+    MergeAPair();
+    SendToTrack(Cell(0)["kind"] == Value("unit") ? 0 : 1);
     // Tripling the earnings of an absence costs 3 diamonds.
     const int affordable = static_cast<int>(_startDiamonds) / 3;
     for (int absence = 0; absence <= affordable; ++absence) {

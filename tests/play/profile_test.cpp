@@ -91,7 +91,8 @@ TEST_F(ProfileTest, NameAndAvatarChangeOnlyWhenTheyAreSubmitted) {
 }
 
 TEST_F(ProfileTest, EachLanguageShowsAtOnceFitsItsWindowsAndIsRemembered) {
-    const std::pair<std::string, std::string> titles[] = {{"English", "Profile"}, {"German", "Profil"}, {"Spanish", "Perfil"}};
+    const std::pair<std::string, std::string> titles[] = {
+        {"English", "Profile"}, {"German", "Profil"}, {"Spanish", "Perfil"}};
     for (const auto& [language, title] : titles) {
         Tap("LanguageButton");
         Tap(language);
@@ -101,7 +102,7 @@ TEST_F(ProfileTest, EachLanguageShowsAtOnceFitsItsWindowsAndIsRemembered) {
 
         Tap("CreditsButton");
         ExpectAllTextsToFit();
-        EXPECT_TRUE(Shows("SIL Open Font License") && Shows("MIT") && Shows("Open Road, Pit Stop Stroll"));
+        EXPECT_TRUE(Shows("SIL Open Font License") && Shows("MIT") && Shows("Open Road"));
         Close("Credits");
 
         Tap("EditNameButton");

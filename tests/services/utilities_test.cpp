@@ -39,7 +39,8 @@ TEST_F(UtilitiesTest, AnObjectWaitsForItsRemoteSwitch) {
     RestartUnloaded();
     std::map<std::string, Ref<SceneObject>> objects;
     for (const std::string key : {"hidden", "shown", "unset"}) {
-        objects[key] = Make("{components: {RemoteConfigObjectDisabler: {ValueToDisable: true, ParameterID: " + key + "}}}");
+        objects[key] =
+            Make("{components: {RemoteConfigObjectDisabler: {ValueToDisable: true, ParameterID: " + key + "}}}");
         EXPECT_FALSE(objects[key]->IsActiveSelf());
     }
     FinishStartUp();

@@ -21,7 +21,8 @@ void SandboxStore::Describe(Fields& f) {
 void SandboxStore::Check() const {
     for (const StoreProduct& product : _catalogue) {
         Require(FindProduct(product.ID) == &product, "a product is listed twice");
-        Require(product.Price > 0 && product.CurrencyCode.size() == 3, "a product needs a price and a three-letter code");
+        Require(product.Price > 0 && product.CurrencyCode.size() == 3,
+                "a product needs a price and a three-letter code");
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-
 #include "engine/core/fields.h"
 
 namespace game {

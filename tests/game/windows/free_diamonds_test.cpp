@@ -27,7 +27,7 @@ TEST_F(FreeDiamondsTest, TheBadgeShowsFromItsLevelUntilTheDiamondsAndTheirPresti
     Tap(Scenes::FindComponent<ShopFreeGems>()->Object().Find("ClaimButton"));
     EXPECT_EQ(Wallet().Diamonds() - before, 2 + 3) << "a half goes to the even neighbour";
 
-    Tap(At("Windows/Canvas/Main/IAPShop/Panel/CloseButton"));
+    Tap(At("Game/Windows/Canvas/Main/IAPShop/Panel/CloseButton"));
     RunSeconds(1);
     EXPECT_FALSE(IsBadgeShown());
 }

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/locale/localization.h"
 #include "engine/platform/device.h"
+#include "engine/ui/text/text.h"
 #include "game/model/events/game_events.h"
 #include "support/board_test.h"
 
@@ -23,7 +25,7 @@ protected:
         RunSeconds(1);
         Tap(Cell(0));
         RunSeconds(1);
-        Tap(At("Windows/Canvas/Main/RateApp/Panel/" + button));
+        Tap(At("Game/Windows/Canvas/Main/RateApp/Panel/" + button));
         RunSeconds(0.5);
     }
 };
@@ -55,6 +57,19 @@ TEST_F(RateAppTest, RatingOpensTheStorePaysAndIsNeverAskedForAgain) {
     RunSeconds(4);
     Discover(1);
     EXPECT_THAT(Board(), ::testing::MatchesRegex("(gold[0-9]+ ){5}\\. \\."));
+}
+
+TEST_F(RateAppTest, TheTextsFitInEveryLanguage) {
+    Lay("rate");
+    RunSeconds(1);
+    Tap(Cell(0));
+    for (const Language& language : Localization::Languages()) {
+        Localization::SetLanguage(language.Code);
+        RunSeconds(1.2);
+        for (const Ref<Text>& text : At("Game/Windows/Canvas/Main/RateApp")->GetComponentsInChildren<Text>()) {
+            EXPECT_TRUE(text->Fits()) << text->GetText();
+        }
+    }
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void RateAppManager::Initialize() {
 }
 
 void RateAppManager::ResetState() {
-    TavrinGame::EventAggregator()->Unregister<EventNewUnitLevelDiscovered>(this, &RateAppManager::OnUnitLevelDiscovered);
+    TavrinGame::EventAggregator()->Unregister<EventNewUnitLevelDiscovered>(this,
+                                                                           &RateAppManager::OnUnitLevelDiscovered);
 }
 
 void RateAppManager::OnUnitLevelDiscovered(const EventNewUnitLevelDiscovered& event) {
@@ -33,7 +34,9 @@ void RateAppManager::OnUnitLevelDiscovered(const EventNewUnitLevelDiscovered& ev
     if (event.UnitLevel < mode.Economy()->RateAppUnitLevel() || mode.Economy()->RateAppFinished()) return;
 
     const SlotManager& board = *mode.SlotManager();
-    const auto holdsRateBox = [](const Ref<SlotController>& slot) { return bool(slot->ContentAs<RateBoxController>()); };
+    const auto holdsRateBox = [](const Ref<SlotController>& slot) {
+        return bool(slot->ContentAs<RateBoxController>());
+    };
     if (std::ranges::any_of(board.Slots(), holdsRateBox)) return;
     if (const Ref<SlotController> slot = board.GetFirstUnoccupiedSlot()) {
         mode.SlotContentManager()->SpawnItemInSlot(std::make_shared<RateBoxSO>(), *slot);

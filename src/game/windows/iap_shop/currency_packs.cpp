@@ -69,7 +69,8 @@ void CurrencyPackCard::OnButtonClicked() {
 }
 
 void CurrencyPackCard::OnPurchaseEnded(const std::string& productId, StoreResult result) {
-    if (productId == _pack->ProductID && result == StoreResult::Failed) HintMessagesManager::SpawnRefusal(_failedTerm, *this);
+    if (productId == _pack->ProductID && result == StoreResult::Failed)
+        HintMessagesManager::SpawnRefusal(_failedTerm, *this);
 }
 
 }  // namespace game

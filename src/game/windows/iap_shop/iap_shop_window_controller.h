@@ -7,7 +7,7 @@
 namespace engine {
 class Localize;
 class ScrollView;
-}
+}  // namespace engine
 
 namespace game {
 

@@ -24,8 +24,9 @@ constexpr float BadgeRefreshSeconds = 0.5f;
 // `config` is a member of `owner`.
 void AskForRemoteConfig(Component* owner, ShopFreeGemsConfig& config) {
     RemoteConfigFetcher::GetValue("shop_free_gems", {owner, [&config](const RemoteConfigValue& value) {
-        if (value.HasValue()) config = value.TypedValue<ShopFreeGemsConfig>();
-    }});
+                                                         if (value.HasValue())
+                                                             config = value.TypedValue<ShopFreeGemsConfig>();
+                                                     }});
 }
 
 }  // namespace
@@ -135,7 +136,8 @@ void ShopFreeGemsNotificationActivator::Refresh() {
 
 bool ShopFreeGemsNotificationActivator::IsWanted() const {
     const Ref<GameMode> mode = GameMode::Current();
-    if (_currencyController->GetCurrencyID() != GameModeCurrencyID::Rare || !mode || !mode->IsInitialized()) return false;
+    if (_currencyController->GetCurrencyID() != GameModeCurrencyID::Rare || !mode || !mode->IsInitialized())
+        return false;
     if (TimerManager::Active()->IsTimerRunning(ShopFreeGems::TimerID)) return false;
     if (TavrinGame::WindowMgr()->IsWindowOpened(WindowID::IAPShop)) return false;
     return !GameMode::IsMainModeCurrent() || mode->Economy()->LifetimeLastUnitLevelDiscovered() >= _config.MinUnitLvl;

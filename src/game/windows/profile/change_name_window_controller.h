@@ -11,7 +11,7 @@ namespace engine {
 class Button;
 class Image;
 class InputField;
-}
+}  // namespace engine
 
 namespace game {
 

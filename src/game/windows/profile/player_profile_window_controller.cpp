@@ -70,7 +70,8 @@ void PlayerProfileWindowController::FillTexts() const {
     _playerName->SetText(_mode->StatisticsManager()->GetPlayerName());
     _levelNumber->SetText(std::to_string(economy.GetPlayerLevel()));
     const int required = economy.GetPlayerNextLevelXPRequirement();
-    _levelBar->SetFillAmount(required > 0 ? static_cast<float>(economy.PlayerLevelXP()) / static_cast<float>(required) : 1);
+    _levelBar->SetFillAmount(required > 0 ? static_cast<float>(economy.PlayerLevelXP()) / static_cast<float>(required)
+                                          : 1);
 
     _earningsPerSecond->SetCurrency(_mode->PrimaryCurrency(), _mode->EarningArea()->GetEarningsPerSec(true));
     _totalEarnings->SetCurrency(_mode->PrimaryCurrency(), _mode->StatisticsManager()->GetTotalEarnings());
@@ -79,7 +80,8 @@ void PlayerProfileWindowController::FillTexts() const {
 }
 
 // The switch is set before it is listened to, since it signals changes made by code too.
-void PlayerProfileWindowController::LinkSwitch(const Ref<ToggleButton>& toggle, bool saved, void (AppDataSO::*store)(bool)) {
+void PlayerProfileWindowController::LinkSwitch(const Ref<ToggleButton>& toggle, bool saved,
+                                               void (AppDataSO::*store)(bool)) {
     if (!toggle) return;
     toggle->SetNewStatus(saved);
     toggle->OnStatusChanged.Add(this, [store](bool on) {
@@ -89,7 +91,8 @@ void PlayerProfileWindowController::LinkSwitch(const Ref<ToggleButton>& toggle, 
 }
 
 void PlayerProfileWindowController::EditName() {
-    TavrinGame::WindowMgr()->OpenWindow(WindowID::ChangeName, *this, {}, {this, &PlayerProfileWindowController::OnNameChosen});
+    TavrinGame::WindowMgr()->OpenWindow(WindowID::ChangeName, *this, {},
+                                        {this, &PlayerProfileWindowController::OnNameChosen});
 }
 
 void PlayerProfileWindowController::OnNameChosen(const WindowReturnData& data) {

@@ -10,7 +10,7 @@ class Button;
 class Image;
 class Localize;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
