@@ -19,6 +19,7 @@ protected:
 };
 
 TEST_F(TownManagerTest, IsOffUntilTheRemoteSwitchArrives) {
+    RestartWithRemote("{}");
     EXPECT_FALSE(TownManager::IsTownEnabled());
     StartWithWorld("{}");
     RestartUnloaded();
