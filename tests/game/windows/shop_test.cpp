@@ -7,6 +7,7 @@
 #include "game/hud/navigation/mode_buttons.h"
 #include "game/hud/widgets/holdable_button.h"
 #include "game/model/events/game_events.h"
+#include "game/progression/prestige/prestige_system_manager.h"
 #include "game/windows/black_market/black_market_window_controller.h"
 #include "game/windows/free_unit/free_unit_offer_manager.h"
 #include "game/windows/shop/shop_controller.h"
@@ -189,6 +190,34 @@ TEST_F(ShopTest, FreeUnitsGetWorseAsTheAllowancesRunOutAndRecoverWithTime) {
     _clock.SetUtc(Time::UtcNow() + TimeSpan::FromHours(6));
     RunSeconds(1);
     EXPECT_EQ(Offers().GetBestAvailableFreeUnitLevel(), full);
+}
+
+TEST_F(ShopTest, APrestigeWithdrawsTheFreeUnitUntilAfterACooldown) {
+    ASSERT_TRUE(RunUntil([] { return Offers().IsFreeUnitReady(); }));
+    AGame::Service<PrestigeSystemManager>()->HandlePrestigeProgressReset();
+    RunSeconds(19);
+    EXPECT_FALSE(Offers().IsFreeUnitReady());
+    RunSeconds(2);
+    EXPECT_TRUE(Offers().IsFreeUnitReady());
+}
+
+TEST_F(ShopTest, TooFewDiamondsLeadToTheDiamondShop) {
+    const auto expectSentToDiamondShop = [&](const Ref<SceneObject>& button) {
+        Tap(button);
+        RunSeconds(1);
+        EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::IAPShop));
+        EXPECT_EQ(_window->State(), WindowState::Opened);
+        EXPECT_EQ(Wallet().Diamonds(), 1);
+        TavrinGame::WindowMgr()->CloseAllWindows();
+        RunSeconds(1);
+    };
+    Wallet().SetDiamonds(1);
+    Lay("5 . . .");
+    OpenShop(ShopItemType::Units);
+    expectSentToDiamondShop(InRow(3, "BuyButton"));
+    Open("TimePotions");
+    expectSentToDiamondShop(Part("Small/DiamondButton"));
+    EXPECT_EQ(Board(), "5 . . .");
 }
 
 TEST_F(ShopTest, TheMainScreensFreeUnitNeedsRoomAndAWholeVideo) {
