@@ -26,15 +26,17 @@ protected:
         return image;
     }
 
+    void CheckEveryCar(int count);
+
     Ref<SceneObject> _canvas = MakeCanvas("{Ground: {anchor: stretch, components: {Image: {Color: '#e3dac4'}}}}");
     std::shared_ptr<AGameModeSkin> _skin = Assets::Load<AGameModeSkin>("modes/cars/skin");
 };
 
-TEST_F(CarPicturesTest, EveryCarHasItsOwnNameAndTwoWholePictures) {
-    ASSERT_EQ(_skin->GetUnitSkinCount(), 40);
+void CarPicturesTest::CheckEveryCar(int count) {
+    ASSERT_EQ(_skin->GetUnitSkinCount(), count);
     std::set<std::string> names;
     std::vector<std::shared_ptr<Sprite>> pictures;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < count; ++i) {
         const auto car = _skin->GetUnitSkinByLevel(i + 1);
         EXPECT_EQ(car->Number, i + 1);
         names.insert(car->DisplayName.Translate());
@@ -42,7 +44,7 @@ TEST_F(CarPicturesTest, EveryCarHasItsOwnNameAndTwoWholePictures) {
         Show(car->SpriteFront(), Vec2(i % 5 * 212 - 424, 870 - i / 5 * 160), {200, 142});
         Show(car->SpriteTop(), Vec2(i % 10 * 104 - 468, -440 - i / 10 * 146), {84, 136});
     }
-    EXPECT_EQ(names.size(), 40);
+    EXPECT_EQ(names.size(), count);
     RunFrames();
     Screenshot();
     EXPECT_LE(CountDrawCalls(), 4);
@@ -63,6 +65,16 @@ TEST_F(CarPicturesTest, EveryCarHasItsOwnNameAndTwoWholePictures) {
         for (int y = min.y; y <= max.y; ++y) atTheEdge += page.At(min.x, y).A > 128 || page.At(max.x, y).A > 128;
         EXPECT_EQ(atTheEdge, 0) << "cut off";
     }
+}
+
+TEST_F(CarPicturesTest, EveryCarHasItsOwnNameAndTwoWholePictures) {
+    CheckEveryCar(40);
+}
+
+TEST_F(CarPicturesTest, SoHasEveryNeonCar) {
+    _skin = Assets::Load<AGameModeSkin>("modes/neon/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.06f, 0.04f, 0.19f});
+    CheckEveryCar(30);
 }
 
 TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {

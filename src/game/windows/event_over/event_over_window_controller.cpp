@@ -57,6 +57,9 @@ void EventOverWindowController::ShowSummary(const EventSummaryModel& summary) {
     MaxLvlCarCountDisplay->SetText("x" + std::to_string(summary.MaxCarLevelCount));
     ProfileLevelDisplay->SetText(std::to_string(summary.ProfileLevel));
     TotalEarningsDisplay->SetCurrency(event.GameModeDefinition->PrimaryCurrency, summary.TotalEarnings);
+    // The currency wears the event's look only if the event has been entered since the game started.
+    const auto& look = event.GameModeSkin->PrimaryCurrencySkin;
+    if (look && TotalEarningsDisplay->CurrencyImage) TotalEarningsDisplay->CurrencyImage->SetSprite(look->NormalSprite);
     RewardDisplay->SetCurrency(CurrencyID::Diamonds, event.RewardDiamonds);
 
     ShowUpgrade(event, UpgradeType::Track, summary.EarningsUpgradeLvl, *EarningsIcon, *EarningsLevel, *EarningsValue);
