@@ -28,12 +28,12 @@ protected:
     std::int64_t Objects() { return Look()["objects"].AsInteger(); }
 
     // The splash takes all touches, so the change is over when something can be tapped again.
-    void AwaitMode(std::string_view mode) {
-        WaitFor([=](const Value& look) { return look["mode"].AsText() == mode && !look["controls"].AsList().empty(); },
+    void AwaitMode(const char* mode) {
+        WaitFor([=](const Value& look) { return look["mode"] == mode && !look["controls"].AsList().empty(); },
                 "the other mode");
     }
 
-    void SwitchTo(std::string_view mode) {
+    void SwitchTo(const char* mode) {
         Tap(EventButton);
         AwaitMode(mode);
     }
@@ -64,6 +64,8 @@ TEST_F(LiveEvent, KeepsItsOwnBoardAndWalletThroughChangesAndARestart) {
     AwaitMode("neon");
     EXPECT_EQ(Board(), ". . . . . . . .");
     EXPECT_EQ(TextOf("EventButton/Label"), "Home");
+    Wait(1);
+    EXPECT_EQ(TextOf("NextCell/Line/Level"), "3");
     Buy(2);
     ASSERT_TRUE(MergeAPair());
     const std::string eventBoard = Board();
@@ -114,6 +116,7 @@ TEST_F(LiveEvent, EndingWhileTheGameIsClosedPaysOnceEvenIfTheSummaryIsCutShort) 
     StartWithEvent();
     // Far enough for the tutorial to stay away after a restart.
     PlayUntilUnitLevel(3);
+    Wait(5);
     const std::string mainBoard = Board();
     EnterAndMerge();
     const double diamonds = Amount("Diamonds");
