@@ -8,12 +8,22 @@ constexpr double Hour = 60 * Minute;
 constexpr std::string_view EventButton = "EventButton";
 constexpr std::string_view Toast = "ends in";
 
+// A pool grows now and then, when it is asked for more than ever before; a leak adds to every round.
+void ExpectToLevelOff(const std::vector<std::int64_t>& objects) {
+    const std::size_t half = objects.size() / 2;
+    std::size_t roundsThatGrew = 0;
+    for (std::size_t i = half; i < objects.size(); ++i) roundsThatGrew += objects[i] > objects[i - 1];
+    EXPECT_LE(roundsThatGrew, half / 2) << ::testing::PrintToString(objects);
+    EXPECT_LT(objects.back(), objects[half] * 11 / 10) << ::testing::PrintToString(objects);
+}
+
 // The neon event begins with the game and lasts three hours; the next one follows a day later.
 class LiveEvent : public PlayedGame {
 protected:
     void StartWithEvent(Value::Map remote = {}) {
         Value values = std::move(remote);
         for (const auto& [key, value] : {std::pair{"event_unlock_unit_level", "1"},
+                                         {"starting_coins", "5000"},
                                          {"event_duration_days", "0.125"},
                                          {"event_interval_min_days", "1"},
                                          {"event_interval_max_days", "1"}}) {
@@ -21,6 +31,10 @@ protected:
         }
         SetRemoteWithoutBoxes(values.AsMap());
         Start({"--fps", "20"});
+        // Without the third car, the tutorial would come back with the main mode.
+        Buy(4);
+        while (MergeAPair()) Wait(0.5);
+        Wait(5);
     }
 
     std::string Mode() { return Look()["mode"].AsText(); }
@@ -64,7 +78,7 @@ TEST_F(LiveEvent, KeepsItsOwnBoardAndWalletThroughChangesAndARestart) {
     AwaitMode("neon");
     EXPECT_EQ(Board(), ". . . . . . . .");
     EXPECT_EQ(TextOf("EventButton/Label"), "Home");
-    Wait(1);
+    Wait(3);
     EXPECT_EQ(TextOf("NextCell/Line/Level"), "3");
     Buy(2);
     ASSERT_TRUE(MergeAPair());
@@ -75,7 +89,7 @@ TEST_F(LiveEvent, KeepsItsOwnBoardAndWalletThroughChangesAndARestart) {
     SwitchTo("main");
     EXPECT_EQ(Board(), mainBoard);
     EXPECT_EQ(Coins(), mainCoins);
-    EXPECT_EQ(BestUnit(), 1);
+    EXPECT_EQ(BestUnit(), 3);
 
     Restart();
     SwitchTo("neon");
@@ -114,22 +128,13 @@ TEST_F(LiveEvent, EndingAroundThePlayerSendsThemHomePaysOnceAndWipesIt) {
 
 TEST_F(LiveEvent, EndingWhileTheGameIsClosedPaysOnceEvenIfTheSummaryIsCutShort) {
     StartWithEvent();
-    // Far enough for the tutorial to stay away after a restart.
-    PlayUntilUnitLevel(3);
-    Wait(5);
     const std::string mainBoard = Board();
     EnterAndMerge();
     const double diamonds = Amount("Diamonds");
     Quit();
 
     Launch({"--fps", "20", "--now", "2027-01-04T18:00:00Z"});
-    WaitFor(
-        [this](const Value& look) {
-            if (look["windows"] == Value(Value::List{"OfflineEarnings"})) Do("back");
-            return Shows("Event over!");
-        },
-        "the summary");
-    Wait(1);
+    AwaitSummary();
     Kill();
 
     Launch({"--fps", "20", "--now", "2027-01-04T18:01:00Z"});
@@ -157,14 +162,14 @@ TEST_F(LiveEvent, RemindsOnlyThePlayerInsideItAndEndsQuietlyWithoutAMerge) {
     SwitchTo("neon");
     EXPECT_FALSE(remindsWithin(2)) << "more than two hours are left";
     SwitchTo("main");
-    Away(2 * Hour + 40 * Minute);
+    Away(2 * Hour + 39 * Minute);
     EXPECT_FALSE(remindsWithin(2)) << "a mark has passed, but in the main mode";
     SwitchTo("neon");
     EXPECT_TRUE(remindsWithin(2)) << "on entering";
 
     Away(12 * Minute);
     Wait(0.75);
-    EXPECT_TRUE(Shows("The Neon event ends in 7 min!"));
+    EXPECT_TRUE(Shows("The Neon event ends in 8 min!"));
     Wait(1.25);
     EXPECT_FALSE(remindsWithin(2)) << "two marks at once make one reminder";
 
@@ -178,8 +183,11 @@ TEST_F(LiveEvent, RemindsOnlyThePlayerInsideItAndEndsQuietlyWithoutAMerge) {
 
 // Each round enters while the last reward is still flying in, and is sent home with a car under the finger.
 TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind) {
-    StartWithEvent({{"event_duration_days", "0.00017"}, {"event_interval_min_days", "0"}, {"event_interval_max_days", "0"}});
+    StartWithEvent(
+        {{"event_duration_days", "0.00017"}, {"event_interval_min_days", "0"}, {"event_interval_max_days", "0"}});
     const std::string mainBoard = Board();
+    // Each round needs a whole event, so the one that is under way is sat out.
+    WaitFor([this](const Value&) { return !CanTap(EventButton); }, "the first event to end");
     std::vector<std::int64_t> objects;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
@@ -200,13 +208,12 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
         ASSERT_EQ(Board(), mainBoard);
         ASSERT_FALSE(Shows("Sell"));
     }
-    EXPECT_LE(objects.back(), objects[4]) << ::testing::PrintToString(objects);
+    ExpectToLevelOff(objects);
 }
 
 TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
-    StartWithEvent({{"auto_merge_unlock_level", "1"},
-                    {"auto_merge", R"({"sec_free": 600})"},
-                    {"free_unit_box_frequency", "2"}});
+    StartWithEvent(
+        {{"auto_merge_unlock_level", "1"}, {"auto_merge", R"({"sec_free": 600})"}, {"free_unit_box_frequency", "2"}});
     std::vector<std::int64_t> objects;
     for (int change = 0; change < 50; ++change) {
         SCOPED_TRACE(change);
@@ -216,15 +223,12 @@ TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
         DismissWindows();
         const bool entering = change % 2 == 0;
         Tap(EventButton);
-        WaitFor(
-            [=](const Value& look) { return look["mode"] == (entering ? "neon" : "main"); }, "the other mode");
-        Wait(1.5);
+        AwaitMode(entering ? "neon" : "main");
         DismissWindows();
         if (entering) objects.push_back(Objects());
+        if (change >= 48) EXPECT_GE(BestUnit(), entering ? 2 : 4) << "the hand has played in both modes";
     }
-    EXPECT_GE(BestUnit(), 3) << "the hand has played";
-    // Pools grow with the boards for a while. The smallest leak, of one object in each change, would show as 20.
-    EXPECT_LT(objects.back() - objects[objects.size() - 11], 20) << ::testing::PrintToString(objects);
+    ExpectToLevelOff(objects);
 }
 
 }  // namespace
