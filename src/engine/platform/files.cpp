@@ -196,7 +196,7 @@ SaveDirectoryLock::SaveDirectoryLock(const Path& directory) {
         _lock = lock.Release();
     } catch (const std::system_error& error) {
         throw std::runtime_error("Progress cannot be saved in " + directory.string() + ": " + error.code().message() +
-                                 ". Make it writable or choose another save directory.");
+                                 "; make it writable or choose another save directory.");
     }
 }
 
