@@ -9,8 +9,13 @@ using testing::ElementsAre;
 
 class TownManagerTest : public ModelTest {
 protected:
+    // A town that lists no rewards gets ten that pay nothing.
     void StartWithWorld(const std::string& json) {
-        RestartWithRemote(R"({"town_enabled": "yes", "town_world_definition": )" + json + "}");
+        Value world = Value::ParseJson(json);
+        for (Value& town : world.Find("Towns")->AsList()) {
+            if (town.IsMap() && !town.Find("ProgressRewards")) town.Set("ProgressRewards", Value::List(10));
+        }
+        RestartWithRemote(R"({"town_enabled": "yes", "town_world_definition": )" + world.ToJson() + "}");
         Towns().PrepareWorldSave();
     }
 
@@ -21,7 +26,7 @@ protected:
 TEST_F(TownManagerTest, IsOffUntilTheRemoteSwitchArrives) {
     RestartWithRemote("{}");
     EXPECT_FALSE(TownManager::IsTownEnabled());
-    StartWithWorld("{}");
+    StartWithWorld(R"({"Towns": [{"ID": 0}]})");
     RestartUnloaded();
     EXPECT_FALSE(TownManager::IsTownEnabled());
     FinishStartUp();
@@ -38,21 +43,23 @@ TEST_F(TownManagerTest, AnUpdatedDefinitionOnlyEverOpensLocks) {
     EXPECT_TRUE(World().GetTownStateSaveData(0)->IsLocked());
 }
 
-TEST_F(TownManagerTest, ARemoteWorldMayHoldNullsAndShortArrays) {
-    StartWithWorld(R"({"OnStartAllowedUpgradeBtns": null, "Towns": [null, {
-        "ProgressRewards": [null, {"ID": 2, "Value": 5}],
-        "BuildingsDefinitions": [null, {"ID": 1, "Levels": null},
-                                 {"ID": 2, "Levels": [{"BuildingSpriteID": 12}, {"BuildingSpriteID": 30}]}]}]})");
-    const auto town = Towns().TownWorldDefinition()->GetTownDefinition(0);
-
-    EXPECT_EQ(town->TryGetProgressReward(0), std::nullopt);
-    EXPECT_EQ(town->TryGetProgressReward(1), (CurrencyAmount{CurrencyID::Diamonds, 5}));
-    EXPECT_EQ(town->TryGetProgressReward(9), std::nullopt);
-    EXPECT_EQ(town->TryGetBuildingDefinitionByID(0), nullptr);
-    EXPECT_EQ(town->TryGetBuildingDefinitionByID(1)->GetLevelDefinition(0).RequiredToolsAmount, 0);
-    EXPECT_EQ(town->TryGetBuildingDefinitionByID(2)->GetBuildingSpriteAtLevel(0), TownBuildingID::Farm_1);
-    EXPECT_EQ(town->TryGetBuildingDefinitionByID(2)->GetBuildingSpriteAtLevel(7), TownBuildingID::Wheel_1);
-    EXPECT_FALSE(Towns().GetOrCreateParcelSaveData(4)->HasUpgBtnHidden);
+TEST_F(TownManagerTest, ARemoteWorldWithNullsOrShortArraysIsRefusedAndTheAssetKept) {
+    const std::string level = R"({"RequiredToolsAmount": 5})";
+    const std::pair<std::string, bool> cases[] = {
+        {R"({"BuildingsDefinitions": [{"ID": 0, "Levels": [)" + level + "]}]}", true},
+        {"", false},
+        {"{}, null", false},
+        {R"({"ProgressRewards": [{"ID": 2, "Value": 5}]})", false},
+        {R"({"BuildingsDefinitions": [null]})", false},
+        {R"({"BuildingsDefinitions": [{"ID": 0, "Levels": null}]})", false},
+        {R"({"BuildingsDefinitions": [{"ID": 0, "Levels": [null]}]})", false},
+        {R"({"BuildingsDefinitions": [{"ID": 1, "Levels": [)" + level + "]}]}", false},
+    };
+    for (const auto& [towns, isTaken] : cases) {
+        StartWithWorld(R"({"ToolsPrice": 12345, "OnStartAllowedUpgradeBtns": [false], "Towns": [)" + towns + "]}");
+        EXPECT_EQ(Towns().TownWorldDefinition()->ToolsPrice == 12345, isTaken) << towns;
+        EXPECT_GT(Towns().TownWorldDefinition()->GetAmountOfDefinedTowns(), 0) << towns;
+    }
 }
 
 TEST_F(TownManagerTest, ParcelsAreCreatedOnceCountedAndRevealedInTurn) {

@@ -41,7 +41,8 @@ protected:
         }
         return fmt::format(R"({{"ID": {}, "PreunlockedLocks": {}, "UpgradeType": 6, "UpgradeValueToAdd": 1,
             "HasUpgradeLimit": true, "UpgradeAmountLimit": 20, "AfterCompletationUpgradeCost": 500,
-            "AfterCompletationUpgradeValueToAdd": 10, "ProgressRewards": [{{"ID": 9, "Value": 3}}],
+            "AfterCompletationUpgradeValueToAdd": 10,
+            "ProgressRewards": [{{"ID": 9, "Value": 3}}, null, null, null, null, null, null, null, null, null],
             "BuildingsDefinitions": [{}]}})",
                            id, locks, fmt::join(buildings, ","));
     }

@@ -46,13 +46,8 @@ void TownDefinition::Describe(Fields& f) {
     f("ProgressRewards", ProgressRewards)("BuildingsDefinitions", BuildingsDefinitions);
 }
 
-void TownDefinition::OnFieldsChanged() {
-    std::erase(BuildingsDefinitions, nullptr);
-}
-
 void TownDefinition::Check() const {
     Require(UpgradeType != PrestigeUpgradeType{}, "a town needs an UpgradeType");
-    Require(std::ssize(ProgressRewards) == ProgressRewardCount, "a town has ten ProgressRewards; null pays nothing");
 }
 
 std::shared_ptr<TownBuildingDefinition> TownDefinition::TryGetBuildingDefinitionByID(int id) const {
@@ -72,14 +67,22 @@ void TownWorldDefinition::Describe(Fields& f) {
     f("OnStartAllowedUpgradeBtns", OnStartHiddenUpgradeBtns)("Towns", Towns);
 }
 
-void TownWorldDefinition::OnFieldsChanged() {
-    std::erase(Towns, nullptr);
-}
-
 void TownWorldDefinition::Check() const {
+    RequireComplete();
     for (int id = 0; id < GetAmountOfDefinedTowns(); ++id) {
         Require(Towns[id]->ID == id, "the towns' ids must count up from 0");
-        for (const auto& building : Towns[id]->BuildingsDefinitions) {
+    }
+}
+
+void TownWorldDefinition::RequireComplete() const {
+    Require(!Towns.empty(), "the world needs at least one town");
+    for (const auto& town : Towns) {
+        Require(town != nullptr, "a town cannot be null");
+        Require(std::ssize(town->ProgressRewards) >= TownDefinition::ProgressRewardCount,
+                "a town has ten ProgressRewards; null pays nothing");
+        for (const auto& building : town->BuildingsDefinitions) {
+            Require(building != nullptr, "a building cannot be null");
+            building->Check();
             Require(building->ID >= 0 && building->ID < std::ssize(OnStartHiddenUpgradeBtns),
                     "OnStartAllowedUpgradeBtns needs an entry for every building id");
         }

@@ -63,7 +63,6 @@ public:
     std::vector<std::shared_ptr<TownBuildingDefinition>> BuildingsDefinitions;
 
     void Describe(Fields& f) override;
-    void OnFieldsChanged() override;
     void Check() const override;
 
     std::shared_ptr<TownBuildingDefinition> TryGetBuildingDefinitionByID(int id) const;
@@ -85,8 +84,9 @@ public:
     std::vector<std::shared_ptr<TownDefinition>> Towns;
 
     void Describe(Fields& f) override;
-    void OnFieldsChanged() override;
     void Check() const override;
+    // Throws if a town or a building is null, or a list is too short. A remote world must pass this too.
+    void RequireComplete() const;
 
     int GetAmountOfDefinedTowns() const { return static_cast<int>(Towns.size()); }
     std::shared_ptr<TownDefinition> GetTownDefinition(int id) const;
