@@ -41,9 +41,14 @@ protected:
     double Amount(const char* currency) { return Look()["wallet"][currency].AsNumber(); }
     std::int64_t Objects() { return Look()["objects"].AsInteger(); }
 
-    // The splash takes all touches, so the change is over when something can be tapped again.
+    // Only the currency bar lies over the splash.
+    static bool IsUnderSplash(const Value& look) {
+        return std::ranges::all_of(look["controls"].AsList(),
+                                   [](const Value& control) { return control["path"].AsText().ends_with("/Pill"); });
+    }
+
     void AwaitMode(const char* mode) {
-        WaitFor([=](const Value& look) { return look["mode"] == mode && !look["controls"].AsList().empty(); },
+        WaitFor([=](const Value& look) { return look["mode"] == mode && !IsUnderSplash(look); },
                 "the other mode");
     }
 
@@ -74,8 +79,12 @@ TEST_F(LiveEvent, KeepsItsOwnBoardAndWalletThroughChangesAndARestart) {
 
     Tap(EventButton);
     Wait(0.5);
-    EXPECT_TRUE(Look()["controls"].AsList().empty()) << "the splash covers the screen";
+    EXPECT_TRUE(IsUnderSplash(Look()));
+    Tap("Currency/Pill");
+    WaitFor([](const Value& look) { return look["mode"] == "neon"; }, "the event");
+    EXPECT_EQ(TextOf("Counter/Amount"), "350") << "it must not roll down from the main mode's coins";
     AwaitMode("neon");
+    EXPECT_TRUE(Look()["windows"].AsList().empty()) << "no shop opens in the middle of a change";
     EXPECT_EQ(Board(), ". . . . . . . .");
     EXPECT_EQ(TextOf("EventButton/Label"), "Home");
     Wait(3);

@@ -67,7 +67,8 @@ void CurrencyController::OnDisplayValueChanged(CurrencyID currency, double value
 
 void CurrencyControllerRotating::SetCurrency(double amount) {
     KillTweens(*this);
-    if (!_displayedAmount) return Show(amount);
+    const bool isSameCurrency = std::exchange(_displayedCurrency, CurrentCurrencyID()) == CurrentCurrencyID();
+    if (!_displayedAmount || !isSameCurrency) return Show(amount);
     // The amounts on the way are whole, as a currency without the short notation would show their fractions.
     const auto roll = [this, amount](double step) { Show(step == amount ? amount : std::round(step)); };
     TweenBetween(*this, *_displayedAmount, amount, RollSeconds, roll).SetEase(Ease::OutSine);

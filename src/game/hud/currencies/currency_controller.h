@@ -38,7 +38,7 @@ private:
 
 class UICurrencyController : public CurrencyController {};
 
-// The same, rolling from one amount to the next.
+// The same, rolling from one amount to the next of the same currency.
 class CurrencyControllerRotating : public UICurrencyController {
 public:
     using UICurrencyController::SetCurrency;
@@ -48,6 +48,7 @@ private:
     void Show(double amount);
 
     std::optional<double> _displayedAmount;
+    CurrencyID _displayedCurrency = CurrencyID::Undefined;
 };
 
 }  // namespace game

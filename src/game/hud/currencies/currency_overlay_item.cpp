@@ -109,6 +109,8 @@ void CurrencyOverlayItem::RefreshClickability() {
 }
 
 void CurrencyOverlayItem::OnClick() {
+    // The bar lies over the splash of a change of mode, during which there is no mode for a window to show.
+    if (!GameMode::IsHostReady()) return;
     WindowManager& windows = *TavrinGame::WindowMgr();
     const std::string_view window = WindowThatSells(Role());
     if (!windows.IsWindowOpened(window)) windows.OpenWindowOnRoot(window, ContextForBuying(Role()));
