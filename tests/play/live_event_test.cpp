@@ -48,8 +48,7 @@ protected:
     }
 
     void AwaitMode(const char* mode) {
-        WaitFor([=](const Value& look) { return look["mode"] == mode && !IsUnderSplash(look); },
-                "the other mode");
+        WaitFor([=](const Value& look) { return look["mode"] == mode && !IsUnderSplash(look); }, "the other mode");
     }
 
     void SwitchTo(const char* mode) {
