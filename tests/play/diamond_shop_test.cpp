@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(DiamondShopTest, FreeDiamondsComeOnceInEightHours) {
-    StartWith();
+    StartWith({{"shop_free_gems", "{}"}});
     OpenShop();
     Tap("ClaimButton");
     EXPECT_EQ(DiamondsGained(), 3);
@@ -48,6 +48,10 @@ TEST_F(DiamondShopTest, AVideoMultipliesTheFreeDiamondsIfTheRemoteValueOffersIt)
     StartWith({{"shop_free_gems", R"({"amount": 5, "multiplier": 3})"}});
     OpenShop();
     Tap("ClaimButton");
+    Tap("MultiplyReward/Panel/CloseButton");
+    EXPECT_EQ(DiamondsGained(), 0);
+
+    Tap("FreeDiamonds/ClaimButton");
     Tap("VideoButton");
     Tap("WaitButton");
     EXPECT_EQ(DiamondsGained(), 15);

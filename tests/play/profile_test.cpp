@@ -105,6 +105,12 @@ TEST_F(ProfileTest, EachLanguageShowsAtOnceFitsItsWindowsAndIsRemembered) {
         EXPECT_TRUE(Shows("SIL Open Font License") && Shows("MIT") && Shows("Open Road"));
         Close("Credits");
 
+        Tap("GuideButton");
+        Wait(0.6);
+        ExpectAllTextsToFit();
+        EXPECT_FALSE(Shows("Guide/")) << "a term without a text";
+        Close("TextTutorial");
+
         Tap("EditNameButton");
         Tap("SubmitButton");
         ExpectAllTextsToFit();

@@ -116,5 +116,13 @@ TEST_F(Tutorial, FindsItsTargetsInATallWindow) {
     EXPECT_EQ(BestUnit(), 3);
 }
 
+TEST_F(Tutorial, TeachesWithBoxesWhereTheirButtonReplacesBuying) {
+    SetRemote({{"instant_box_button", true}});
+    StartWithTutorial();
+    EXPECT_EQ(FollowTheHand(), 15);
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(BestUnit(), 3);
+}
+
 }  // namespace
 }  // namespace test

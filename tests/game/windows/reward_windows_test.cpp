@@ -73,7 +73,7 @@ TEST_F(RewardWindowsTest, AnUpgradeIsTakenForDiamondsOrAVideoOrLeft) {
     }
 }
 
-TEST_F(RewardWindowsTest, OnlyAVideoMultipliesARewardAndNoWayOutLosesIt) {
+TEST_F(RewardWindowsTest, OnlyAVideoMultipliesARewardAndClosingGivesNoAnswer) {
     for (const std::string way : {"Buttons/VideoButton", "Buttons/ClaimButton", "CloseButton", "the back key"}) {
         SCOPED_TRACE(way);
         Open(WindowID::MultiplyReward, TripleDiamonds());
@@ -85,6 +85,11 @@ TEST_F(RewardWindowsTest, OnlyAVideoMultipliesARewardAndNoWayOutLosesIt) {
         }
         RunSeconds(VideoSeconds);
 
+        EXPECT_FALSE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::MultiplyReward));
+        if (!way.starts_with("Buttons/")) {
+            EXPECT_FALSE(_result.Find<MultiplyRewardResult>());
+            continue;
+        }
         const auto result = _result.As<MultiplyRewardResult>();
         EXPECT_EQ(result.Multiplied, way == "Buttons/VideoButton");
         EXPECT_EQ(result.BaseRewardAmount.Value, 5);

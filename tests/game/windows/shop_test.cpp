@@ -4,8 +4,11 @@
 #include "framework/view/windows/window_manager.h"
 #include "game/board/items/box_controller.h"
 #include "game/board/items/unit_box_manager.h"
+#include "game/hud/currencies/currency_overlay.h"
+#include "game/hud/currencies/currency_overlay_item.h"
 #include "game/hud/navigation/mode_buttons.h"
 #include "game/hud/widgets/holdable_button.h"
+#include "game/hud/windows/window_extensions.h"
 #include "game/model/events/game_events.h"
 #include "game/progression/prestige/prestige_system_manager.h"
 #include "game/windows/black_market/black_market_window_controller.h"
@@ -263,6 +266,36 @@ TEST_F(ShopTest, AnAdvertFollowsTheShopAtMostOnceInAnInterval) {
     EXPECT_EQ(closeOftenAfter(2), 1);
     EXPECT_EQ(closeOftenAfter(9), 1);
     EXPECT_EQ(closeOftenAfter(2), 2);
+}
+
+TEST_F(ShopTest, EachItemOfTheCurrencyBarLeadsToWhereItIsSold) {
+    const std::pair<GameModeCurrencyID, std::string_view> cases[] = {
+        {GameModeCurrencyID::Special, WindowID::BlackMarket},
+        {GameModeCurrencyID::Rare, WindowID::IAPShop},
+        {GameModeCurrencyID::Prestige, WindowID::Prestige},
+        {GameModeCurrencyID::Primary, ""},
+    };
+    WindowManager& windows = *TavrinGame::WindowMgr();
+    CurrencyOverlay& bar = *TavrinGame::WindowExt()->CurrencyOverlay();
+    for (const auto& [role, seller] : cases) {
+        SCOPED_TRACE(seller);
+        bar.SetWindowCurrencies(std::vector{role});
+        RunSeconds(1.5);
+        Tap(bar.GetCurrencyOverlayItemByCurrencyID(role, false)->Button);
+        RunSeconds(1);
+        EXPECT_EQ(windows.OpenedWindows().size(), seller.empty() ? 0u : 1u);
+        EXPECT_TRUE(seller.empty() || windows.IsWindowOpened(seller));
+        windows.CloseAllWindows();
+        RunSeconds(1);
+    }
+}
+
+TEST_F(ShopTest, TheLockedWorkshopSaysWhatOpensIt) {
+    OpenShop(ShopItemType::Units);
+    Tap(Part("Tabs/WorkshopTab"));
+    RunSeconds(0.3);
+    EXPECT_TRUE(Shows("Level up to unlock"));
+    EXPECT_FALSE(Part("Tabs/WorkshopTab/Chosen")->IsActiveSelf());
 }
 
 }  // namespace

@@ -85,22 +85,27 @@ void OfflineEarnings::Awake() {
 // The root's signals come whichever screen is showing, and after the timers have caught up with the clock.
 void OfflineEarnings::Initialize() {
     TavrinGame::Instance()->SignalOnAppPause.Add(this, &OfflineEarnings::OnAppPause);
-    TavrinGame::Instance()->SignalOnAppQuit.Add(this, &OfflineEarnings::StoreLeavingTime);
+    TavrinGame::Instance()->SignalOnAppQuit.Add(this, &OfflineEarnings::Leave);
     ComputeOfflineEarnings();
 }
 
 void OfflineEarnings::ResetState() {
-    StoreLeavingTime();
+    Leave();
     TavrinGame::Instance()->SignalOnAppPause.RemoveAll(this);
     TavrinGame::Instance()->SignalOnAppQuit.RemoveAll(this);
 }
 
 void OfflineEarnings::OnAppPause(bool paused) {
     if (paused) {
-        StoreLeavingTime();
+        Leave();
     } else {
         ComputeOfflineEarnings();
     }
+}
+
+// A game that is closed after hours in the background was left when it went there.
+void OfflineEarnings::Leave() {
+    if (!std::exchange(_isAway, true)) StoreLeavingTime();
 }
 
 void OfflineEarnings::StoreLeavingTime() {
@@ -113,6 +118,7 @@ void OfflineEarnings::StoreLeavingTime() {
 void OfflineEarnings::ComputeOfflineEarnings() {
     GameMode& mode = *GetGameMode();
     const double totalSeconds = SecondsAway(mode);
+    _isAway = false;
     StoreLeavingTime();
 
     const auto economy = mode.Economy();

@@ -42,12 +42,15 @@ private:
     void ResetState() override;
 
     void OnAppPause(bool paused);
+    void Leave();
     void StoreLeavingTime();
     void ComputeOfflineEarnings();
     void OpenOfflineEarningsWindow(CurrencyAmount amount, double totalSeconds);
     void Claim(OfflineEarningsResult choice, CurrencyAmount base, double totalSeconds);
     void Pay(CurrencyAmount amount);
     Routine PayRoutine(CurrencyAmount amount);
+
+    bool _isAway = false;
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/windows/free_unit/free_unit_offer_manager.h"
 
 #include "engine/core/fields.h"
-#include "framework/core/currencies/regenerating_currencies_helper.h"
 #include "game/board/cells/slot_controller.h"
 #include "game/board/items/unit_store.h"
 #include "game/model/economy/economy.h"
@@ -13,18 +12,8 @@ namespace game {
 
 namespace {
 
-// An allowance's id is also the key of its remote limits, which can only be applied to a loaded one.
-void FollowRemoteLimits(RegeneratingCurrency& allowance) {
-    const auto apply = [&allowance](const RemoteConfigValue& value) {
-        if (!value.HasValue()) return;
-        const auto limits = value.As<RegeneratingCurrencyConfig>();
-        allowance.Override(limits.InitialDeposit, limits.RegenMax, limits.RegenPerDay);
-    };
-    const auto request = [&allowance, apply] {
-        RemoteConfigFetcher::GetValue(allowance.UniqueIdentifier(), {&allowance, apply});
-    };
-    RegeneratingCurrenciesHelper::GetInstance()->DoWhenLoaded({&allowance, request});
-}
+constexpr RegeneratingCurrencyConfig PrimaryLimits{.InitialDeposit = 4, .RegenMax = 4, .RegenPerDay = 4};
+constexpr RegeneratingCurrencyConfig SecondaryLimits{.InitialDeposit = 8, .RegenMax = 8, .RegenPerDay = 8};
 
 }  // namespace
 
@@ -36,8 +25,8 @@ void FreeUnitOfferManager::Describe(Fields& f) {
 }
 
 void FreeUnitOfferManager::OnCreated() {
-    FollowRemoteLimits(_primaryAllowance.emplace("free_unit_primary", 4, 4, 4));
-    FollowRemoteLimits(_secondaryAllowance.emplace("free_unit_secondary", 8, 8, 8));
+    _primaryAllowance.emplace("free_unit_primary", PrimaryLimits);
+    _secondaryAllowance.emplace("free_unit_secondary", SecondaryLimits);
     RemoteConfigFetcher::Override("free_unit_frequency", this, _frequency);
 }
 

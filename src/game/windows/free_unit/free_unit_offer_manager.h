@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "framework/core/currencies/regenerating_currency.h"
 #include "game/model/modes/game_mode_behaviour.h"
+#include "game/model/remote/remote_allowance.h"
 
 namespace game {
 
@@ -47,8 +47,8 @@ private:
     float _frequency = 20;
     float _firstOfferDelay = 5;
 
-    std::optional<RegeneratingCurrency> _primaryAllowance;
-    std::optional<RegeneratingCurrency> _secondaryAllowance;
+    std::optional<RemoteAllowance> _primaryAllowance;
+    std::optional<RemoteAllowance> _secondaryAllowance;
     bool _isReady = false;
     float _cooldownRemaining = 0;
     RoutineHandle _cooldown;

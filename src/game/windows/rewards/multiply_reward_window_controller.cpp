@@ -17,7 +17,6 @@ void MultiplyRewardWindowController::Describe(Fields& f) {
     f.Required("BaseReward", BaseReward).Required("MultipliedReward", MultipliedReward);
     f.Required("HintLocalize", HintLocalize).Required("MultiplierDisplay", MultiplierDisplay);
     f.Required("VideoButton", VideoButton).Required("DeclineButton", DeclineButton);
-    f.Required("CloseButton", CloseButton);
 }
 
 void MultiplyRewardWindowController::PrepareToOpenWindow(const Payload& context) {
@@ -29,10 +28,6 @@ void MultiplyRewardWindowController::PrepareToOpenWindow(const Payload& context)
     HintLocalize->SetTerm(_context.HintTerm);
     MultiplierDisplay->SetText("x" + std::to_string(_context.Multiplier));
     VideoButton->SetLocationID(_context.VideoLocationID);
-}
-
-void MultiplyRewardWindowController::HandleBackKeyPress() {
-    DeclineButton->Click();
 }
 
 void MultiplyRewardWindowController::OnAnswer(OfferAnswer answer) {

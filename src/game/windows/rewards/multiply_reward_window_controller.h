@@ -12,11 +12,11 @@ namespace game {
 
 class CurrencyDisplay;
 
-// Offers to multiply a reward for a video. Every other way out, the back key included, takes the plain reward.
+// Offers to multiply a reward for a video. Declining takes the plain reward; a window that is merely closed has no
+// result, and leaves the reward to be claimed later.
 class MultiplyRewardWindowController : public ARewardOfferWindowController {
 public:
     void Describe(Fields& f) override;
-    void HandleBackKeyPress() override;
 
     Ref<CurrencyDisplay> BaseReward;
     Ref<CurrencyDisplay> MultipliedReward;
@@ -24,11 +24,10 @@ public:
     Ref<Text> MultiplierDisplay;
     Ref<game::VideoButton> VideoButton;
     Ref<Button> DeclineButton;
-    Ref<Button> CloseButton;
 
 private:
     void PrepareToOpenWindow(const Payload& context) override;
-    OfferButtons Buttons() const override { return {VideoButton, nullptr, {DeclineButton, CloseButton}}; }
+    OfferButtons Buttons() const override { return {VideoButton, nullptr, {DeclineButton}}; }
     void OnAnswer(OfferAnswer answer) override;
 
     MultiplyRewardContext _context;
