@@ -133,10 +133,13 @@ TEST_F(AdvertsPlayTest, WithNoVideoTheButtonSaysSo) {
     EXPECT_TRUE(IsBalloonWindowOpen());
 }
 
-TEST_F(AdvertsPlayTest, AVideoThatFailsPaysNothing) {
+TEST_F(AdvertsPlayTest, AVideoThatFailsSaysSoAndPaysNothing) {
     StartEarning({{"advert_supply", "FailToShow"}});
     TapBalloon();
-    WatchVideo();
+    Tap("VideoButton");
+    Wait(0.5);
+    EXPECT_TRUE(Shows("didn't finish"));
+    Wait(VideoSeconds + 1);
     EXPECT_TRUE(IsBalloonWindowOpen());
     EXPECT_TRUE(CanTap("VideoButton"));
 }

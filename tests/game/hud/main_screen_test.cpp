@@ -4,6 +4,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/board/track/earning_area.h"
+#include "game/world/scenery/coin_emitter.h"
 #include "game/hud/displays/currency_add_display.h"
 #include "game/hud/hints/hint_message_controller.h"
 #include "game/hud/hints/hint_messages_manager.h"
@@ -73,6 +75,18 @@ TEST_F(MainScreenTest, HintsDriftToTheMiddleAndLikeFloatingAmountsGoBackToTheirP
     RunSeconds(1.5);
     EXPECT_FALSE(Scenes::FindComponent<HintMessageController>());
     EXPECT_FALSE(Scenes::FindComponent<CurrencyAddDisplay>());
+}
+
+TEST_F(MainScreenTest, LapsThatEndCloseTogetherFloatUpAsOneAmount) {
+    const Ref<FinishLine> finish = GameMode::Current()->EarningArea()->FinishLine;
+    finish->DisplayEarnings({CurrencyID::Coins, 700});
+    RunSeconds(0.1);
+    finish->DisplayEarnings({CurrencyID::Coins, 80});
+    RunSeconds(0.4);
+    finish->DisplayEarnings({CurrencyID::Coins, 9});
+    RunSeconds(0.1);
+    EXPECT_TRUE(Shows("+780"));
+    EXPECT_TRUE(Shows("+9"));
 }
 
 TEST_F(MainScreenTest, AButtonClicksAndVibratesOnlyOnceThatIsSwitchedOn) {

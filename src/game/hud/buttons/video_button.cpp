@@ -123,6 +123,12 @@ void VideoButtonWithErrorMessage::OnFailedToStartVideo() {
     ShowMessage(isOffline ? HintMessagesManager::UnavailableOfflineTerm() : HintMessagesManager::TryAgainLaterTerm());
 }
 
+// A video that fails on the way ends like one that the player has closed.
+void VideoButtonWithErrorMessage::OnVideoCanceled() {
+    if (Object().IsActiveInHierarchy()) ShowMessage(HintMessagesManager::VideoNotFinishedTerm());
+    VideoButton::OnVideoCanceled();
+}
+
 void VideoButtonWithErrorMessage::SetState(bool ready) {
     if (SetGraphicAlpha) SetDimmed(Button(), !ready);
 }

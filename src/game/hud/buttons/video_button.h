@@ -69,6 +69,7 @@ public:
 
 protected:
     void OnFailedToStartVideo() override;
+    void OnVideoCanceled() override;
     void SetState(bool ready) override;
     void ShowMessage(const Term& term) override;
 };

@@ -14,7 +14,7 @@ void HintMessagesManager::Describe(Fields& f) {
     f.Required("Template", _template)("ColorNegative", _colorNegative);
     f("AllSlotsOccupiedTerm", _allSlotsOccupiedTerm)("TrackIsFullTerm", _trackIsFullTerm);
     f("TryAgainLaterTerm", _tryAgainLaterTerm)("UnavailableOfflineTerm", _unavailableOfflineTerm);
-    f("QuestNotFinishedTerm", _questNotFinishedTerm);
+    f("QuestNotFinishedTerm", _questNotFinishedTerm)("VideoNotFinishedTerm", _videoNotFinishedTerm);
 }
 
 void HintMessagesManager::SpawnMessage(const Term& term, Color color, Vec3 worldPosition, const Canvas& canvas) {

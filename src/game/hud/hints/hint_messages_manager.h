@@ -24,6 +24,7 @@ public:
     static Term TryAgainLaterTerm() { return Instance()->_tryAgainLaterTerm.Term(); }
     static Term UnavailableOfflineTerm() { return Instance()->_unavailableOfflineTerm.Term(); }
     static Term QuestNotFinishedTerm() { return Instance()->_questNotFinishedTerm.Term(); }
+    static Term VideoNotFinishedTerm() { return Instance()->_videoNotFinishedTerm.Term(); }
 
     static void SpawnMessage(const Term& term, Color color, Vec3 worldPosition, const Canvas& canvas);
     // The usual case: in the negative colour, at the control that was touched and on the canvas that it is in.
@@ -36,6 +37,7 @@ private:
     GameModeTermSelector _tryAgainLaterTerm;
     GameModeTermSelector _unavailableOfflineTerm;
     GameModeTermSelector _questNotFinishedTerm;
+    GameModeTermSelector _videoNotFinishedTerm;
     Color _colorNegative;
 };
 

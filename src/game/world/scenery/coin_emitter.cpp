@@ -33,6 +33,7 @@ void CoinEmitter::Describe(Fields& f) {
     AViewBehaviour::Describe(f);
     f("ParticleSystem", _particleSystem)("ParticleEmitCount", _particleEmitCount);
     f("SoundEmitCount", _soundEmitCount)("ParticleEmitDuration", _particleEmitDuration);
+    f("SumWithinSeconds", _sumWithinSeconds);
 }
 
 void CoinEmitter::Check() const {
@@ -44,7 +45,18 @@ void CoinEmitter::DisplayEarnings(const CurrencyAmount& earnings) {
     if (_particleSystem)
         StartRoutine(EmitParticlesOverTime(_particleSystem, _particleEmitCount, _particleEmitDuration));
     StartRoutine(PlayCoinSounds());
-    if (IsVisible()) CurrencyAddDisplay::Spawn(earnings, Object(), Vec3());
+    if (IsVisible()) FloatAmount(earnings);
+}
+
+void CoinEmitter::FloatAmount(const CurrencyAmount& earnings) {
+    if (_newestDisplay && Time::Scaled() < _sumUntil && earnings.ID == _newestAmount.ID) {
+        _newestAmount.Value += earnings.Value;
+        _newestDisplay->SetCurrency(_newestAmount);
+        return;
+    }
+    _newestDisplay = CurrencyAddDisplay::Spawn(earnings, Object(), Vec3());
+    _newestAmount = earnings;
+    _sumUntil = Time::Scaled() + _sumWithinSeconds;
 }
 
 Routine CoinEmitter::PlayCoinSounds() {

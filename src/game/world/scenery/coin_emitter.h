@@ -10,6 +10,7 @@ class ParticleSystem;
 
 namespace game {
 
+class CurrencyAddDisplay;
 class EarningUnit;
 
 // Shows money being earned where it stands: a spray of coins, their clinking, and the amount floating up.
@@ -22,11 +23,18 @@ public:
 
 private:
     Routine PlayCoinSounds();
+    void FloatAmount(const CurrencyAmount& earnings);
 
     Ref<ParticleSystem> _particleSystem;
     int _particleEmitCount = 20;
     int _soundEmitCount = 3;
     float _particleEmitDuration = 0.5f;
+    // Earnings that follow an amount this closely are added to it, since another would cover it.
+    float _sumWithinSeconds = 0;
+
+    Ref<CurrencyAddDisplay> _newestDisplay;
+    CurrencyAmount _newestAmount;
+    double _sumUntil = 0;
 };
 
 // The coin emitter at the end of a lap.

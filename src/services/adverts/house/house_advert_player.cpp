@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/audio/sound.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/platform/input.h"
@@ -25,10 +26,12 @@ void HouseAdvertPlayer::Awake() {
 
 void HouseAdvertPlayer::OnEnable() {
     Input::GrabKeys(this);
+    Music::SetVolume(0);
 }
 
 void HouseAdvertPlayer::OnDisable() {
     Input::GrabKeys(nullptr);
+    Music::SetVolume(1);
 }
 
 bool HouseAdvertPlayer::IsPlaying() const {

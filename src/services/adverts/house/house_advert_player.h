@@ -10,7 +10,7 @@ class Text;
 namespace game {
 
 // Plays an advert over the whole screen. It ends by itself when its countdown has run out, or earlier by its close
-// button or the back key. Its object is active only meanwhile.
+// button or the back key. Its object is active only meanwhile, and the music is silent.
 class HouseAdvertPlayer : public Component {
 public:
     // Told whether the advert ran to its end, once it is off the screen.
