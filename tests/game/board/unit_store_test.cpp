@@ -52,6 +52,18 @@ TEST_F(UnitStoreTest, OnlyAGrantThatFindsACellIsAnnounced) {
     EXPECT_EQ(Board(), "4 1 shop2 1");
 }
 
+// The automatic hand plays on behind the window that offers the upgrade.
+TEST_F(UnitStoreTest, AnUpgradeReplacesThePurchaseButNothingThatHasTakenItsCell) {
+    for (const auto& [before, after] : {std::pair{"shop2 . 1 1", "3 . 1 1"},
+                                        {"2 . 1 1", "3 . 1 1"},
+                                        {"4 . 1 1", "4 3 1 1"},
+                                        {"rate 5 1 5", "rate 5 3 5"}}) {
+        Lay(before);
+        Store().UpgradePurchase(2, 3, BoxQuality::NoBox, *Cell(0), Vec3(0));
+        EXPECT_EQ(Board(), after) << before;
+    }
+}
+
 TEST_F(UnitStoreTest, AFreeBoxMakesWayOnlyForADiamondPurchaseThatCanBePaid) {
     std::vector<double> spent;
     TavrinGame::EventAggregator()->Register<EventUnitBoughtForDiamonds>(

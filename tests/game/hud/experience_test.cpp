@@ -30,13 +30,6 @@ protected:
         return xp;
     }
 
-    // Level 1 counts as "never tracked", which forgives whatever is owed.
-    void ReachLevelTwo() {
-        CurrentEconomy().AddPlayerXP(XPToReach(2));
-        RunSeconds(5);
-        _paid.clear();
-    }
-
     static PlayerProgressDisplay& Bar() { return *MainScreen().ProgressDisplay; }
     static bool IsPopUpShowing() { return At("Overlay/LevelUp/Card")->IsActiveSelf(); }
 
@@ -82,17 +75,27 @@ TEST_F(ExperienceTest, EachLevelIsPaidOnceAfterItsOwnPopUp) {
 }
 
 TEST_F(ExperienceTest, ALevelLeftUnpaidByQuittingIsPaidAtTheNextStart) {
-    ReachLevelTwo();
-    CurrentEconomy().AddPlayerXP(XPToReach(4) - XPToReach(2));
-    ASSERT_TRUE(RunUntil(IsPopUpShowing));
+    // The very first pop-up, and a later one.
+    for (const int level : {3, 4}) {
+        CurrentEconomy().AddPlayerXP(XPToReach(level) - XPToReach(CurrentEconomy().GetPlayerLevel()));
+        ASSERT_TRUE(RunUntil(IsPopUpShowing));
+        Restart();
+        ListenForLevels();
+        RunSeconds(10);
+    }
+    EXPECT_THAT(_paid, ElementsAre(2, 3, 4));
+}
+
+TEST_F(ExperienceTest, ASaveThatNeverTrackedRewardsIsPaidNoOldLevels) {
+    CurrentEconomy().AddPlayerXP(XPToReach(4));
+    CurrentEconomy().SetLastPlayerLevelRewardedFor(1);
     Restart();
     ListenForLevels();
-    RunSeconds(10);
-    EXPECT_THAT(_paid, ElementsAre(3, 4));
+    RunSeconds(5);
+    EXPECT_THAT(_paid, IsEmpty());
 }
 
 TEST_F(ExperienceTest, AChangeOfModeTakesNeitherAPopUpNorChunksAlong) {
-    ReachLevelTwo();
     CurrentEconomy().AddPlayerXP(CurrentEconomy().GetPlayerNextLevelXPRequirement());
     ASSERT_TRUE(RunUntil(IsPopUpShowing));
     MainScreen().XPChunksManager->TweenDuration = 4;
@@ -105,7 +108,7 @@ TEST_F(ExperienceTest, AChangeOfModeTakesNeitherAPopUpNorChunksAlong) {
 
     ChangeMode(GameMode::Main());
     RunSeconds(8);
-    EXPECT_THAT(_paid, ElementsAre(3));
+    EXPECT_THAT(_paid, ElementsAre(2));
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #include "game/board/cells/next_slot_placeholder.h"
 
 #include "engine/core/fields.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/text/text.h"
-#include "framework/view/helpers/ui_helpers.h"
 #include "game/board/cells/slot_manager.h"
 #include "game/model/economy/economy.h"
-#include "game/world/pools/template_switcher.h"
 #include "game/world/skins/game_mode_skin.h"
 
 namespace game {
@@ -14,29 +11,8 @@ namespace game {
 REGISTER_TYPE(NextSlotPlaceholderVisual);
 REGISTER_TYPE(NextSlotPlaceholder);
 
-namespace {
-
-constexpr float FadeSeconds = 2;
-
-}  // namespace
-
 void NextSlotPlaceholderVisual::Describe(Fields& f) {
     f.Required("UnlockLevel", UnlockLevel);
-}
-
-void NextSlotPlaceholder::Describe(Fields& f) {
-    ParentViewBehaviour::Describe(f);
-    f.Required("CanvasGroup", _canvasGroup);
-    f.Required("VisualSwitcher", _visualSwitcher);
-}
-
-void NextSlotPlaceholder::SetVisible(bool visible) {
-    framework::SetVisible(*_canvasGroup, visible);
-}
-
-Tween NextSlotPlaceholder::FadeVisible(bool visible) {
-    KillTweens(*_canvasGroup);
-    return TweenVisible(*_canvasGroup, visible, FadeSeconds, Ease::InOutCubic);
 }
 
 // It listens for life: its object is inactive along with the board of a mode that has been left, and it should have its
@@ -67,24 +43,12 @@ void NextSlotPlaceholder::StopListeningToEconomy() {
 
 void NextSlotPlaceholder::UpdateState() {
     const Ref<GameMode> mode = GameMode::Current();
-    const Ref<SceneObject>& look = mode->GameModeSkin()->NextSlotPlaceholderTemplate;
-    const auto visual = _visualSwitcher->SetCurrentInstance<NextSlotPlaceholderVisual>(look);
+    const Ref<SceneObject> look = ShowLook(mode->GameModeSkin()->NextSlotPlaceholderTemplate);
     const int unlockLevel = _economy->GetNextSlotUnlockLvl(static_cast<int>(mode->SlotManager()->Slots().size()));
-    if (!visual || unlockLevel <= 0) return SetActive(false);
+    if (!look || unlockLevel <= 0) return SetActive(false);
 
-    visual->GetTransform().SetLocalPosition(Vec3(0));
-    visual->Object().SetAsFirstSibling();
-    visual->UnlockLevel->SetText(std::to_string(unlockLevel));
+    look->GetComponent<NextSlotPlaceholderVisual>()->UnlockLevel->SetText(std::to_string(unlockLevel));
     SetActive(true);
-}
-
-void NextSlotPlaceholder::SetActive(bool registered) {
-    SlotManager& board = *GameMode::Current()->SlotManager();
-    if (registered) {
-        board.RegisterSpecialSlot(*this);
-    } else {
-        board.UnregisterSpecialSlot(*this);
-    }
 }
 
 }  // namespace game

@@ -2,22 +2,18 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/fields.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_tweens.h"
-#include "framework/view/helpers/ui_helpers.h"
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
-#include "game/board/cells/slot_manager.h"
 #include "game/model/economy/economy.h"
 #include "game/model/events/game_events.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/progression/prestige/prestige_system_manager.h"
 #include "game/progression/towns/town_manager.h"
-#include "game/world/pools/template_switcher.h"
 #include "game/world/skins/game_mode_skin.h"
 
 namespace game {
@@ -27,7 +23,6 @@ REGISTER_TYPE(PrestigeProgressSlot);
 
 namespace {
 
-constexpr float FadeSeconds = 0.2f;
 constexpr float FillSeconds = 1;
 
 // Fills the image as the player climbs the last so many levels.
@@ -110,20 +105,6 @@ void PrestigeProgressDisplay::OpenPrestigeWindow() {
     TavrinGame::WindowMgr()->OpenWindowOnRoot(WindowID::Prestige);
 }
 
-void PrestigeProgressSlot::Describe(Fields& f) {
-    ParentViewBehaviour::Describe(f);
-    f.Required("CanvasGroup", _canvasGroup).Required("VisualSwitcher", _visualSwitcher);
-}
-
-void PrestigeProgressSlot::SetVisible(bool visible) {
-    framework::SetVisible(*_canvasGroup, visible);
-}
-
-Tween PrestigeProgressSlot::FadeVisible(bool visible) {
-    KillTweens(*_canvasGroup);
-    return TweenVisible(*_canvasGroup, visible, FadeSeconds, Ease::InOutCubic);
-}
-
 // It listens for life, as a prestige may also be taken from the town, while the board is hidden.
 void PrestigeProgressSlot::OnCreated() {
     GameMode::OnGameModeStartChanging.Add(this, &PrestigeProgressSlot::Withdraw);
@@ -140,21 +121,7 @@ void PrestigeProgressSlot::UpdateState() {
 bool PrestigeProgressSlot::TryShowInstanceIfReady() {
     const Ref<GameMode> mode = GameMode::Current();
     if (!PrestigeProgressDisplay::IsReadyToShow(mode->Economy()->CurrentLastUnitLevelDiscovered())) return false;
-    const auto look = _visualSwitcher->SetCurrentInstance(mode->GameModeSkin()->PrestigeProgressSlotTemplate);
-    if (!look) return false;
-    look->GetTransform().SetLocalPosition(Vec3(0));
-    look->SetAsFirstSibling();
-    return true;
-}
-
-void PrestigeProgressSlot::SetActive(bool registered) {
-    const Ref<SlotManager> board = GameMode::Current()->SlotManager();
-    if (!board) return;
-    if (registered) {
-        board->RegisterSpecialSlot(*this);
-    } else {
-        board->UnregisterSpecialSlot(*this);
-    }
+    return static_cast<bool>(ShowLook(mode->GameModeSkin()->PrestigeProgressSlotTemplate));
 }
 
 }  // namespace game

@@ -2,21 +2,18 @@
 
 #include <vector>
 
-#include "framework/view/views/parent_view_behaviour.h"
-#include "game/board/cells/special_slot.h"
+#include "game/board/cells/fading_special_slot.h"
 #include "game/model/modes/game_mode_behaviour.h"
 
 namespace engine {
 class Animator;
 class Button;
-class CanvasGroup;
 class Image;
 class Text;
 }  // namespace engine
 
 namespace game {
 
-class TemplateSwitcher;
 
 // Shows how near the run's best unit is to the level that allows a prestige, over the last three levels.
 class PrestigeProgressDisplay : public AAutoGameModeBehaviour {
@@ -51,24 +48,16 @@ private:
 };
 
 // Gives that display a place behind the main mode's cells, once a prestige is near.
-class PrestigeProgressSlot : public ParentViewBehaviour, public ISpecialSlot {
+class PrestigeProgressSlot : public AFadingSpecialSlot {
 public:
-    void Describe(Fields& f) override;
-
-    Transform& SlotTransform() const override { return GetTransform(); }
     int Priority() const override { return 50; }
-    void SetVisible(bool visible) override;
-    Tween FadeVisible(bool visible) override;
 
 private:
+    float FadeSeconds() const override { return 0.2f; }
     void OnCreated() override;
     void UpdateState();
     bool TryShowInstanceIfReady();
-    void SetActive(bool registered);
     void Withdraw() { SetActive(false); }
-
-    Ref<CanvasGroup> _canvasGroup;
-    Ref<TemplateSwitcher> _visualSwitcher;
 };
 
 }  // namespace game

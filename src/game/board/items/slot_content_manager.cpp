@@ -50,7 +50,7 @@ void SlotContentManager::ResetState() {
 Ref<ISlotItemController> SlotContentManager::SpawnItemInSlot(const std::shared_ptr<ASlotItemSO>& data,
                                                              SlotController& slot) {
     const ASlotItemSO& record = *data;
-    const Ref<SceneObject> original = GetGameMode()->SlotItemTemplates()->GetTemplate(typeid(record));
+    const Ref<SceneObject> original = GetTemplateByType(typeid(record));
     if (!original) throw std::logic_error("[SlotContentManager] The mode's skin lacks a template for a kind of item");
 
     const Ref<SceneObject> instance = Pools::SlotItems().Spawn(original, slot.ContentParent());
@@ -59,6 +59,10 @@ Ref<ISlotItemController> SlotContentManager::SpawnItemInSlot(const std::shared_p
     item->Initialize(data, GetGameMode());
     slot.SetContent(item);
     return item;
+}
+
+Ref<SceneObject> SlotContentManager::GetTemplateByType(std::type_index dataType) const {
+    return GetGameMode()->SlotItemTemplates()->GetTemplate(dataType);
 }
 
 Ref<SlotController> SlotContentManager::AddUnit(int level, std::optional<Vec3> origin) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <typeindex>
 
 #include "game/model/modes/game_mode_behaviour.h"
 
@@ -34,6 +35,9 @@ public:
 private:
     void Initialize() override;
     void ResetState() override;
+
+    // Empty for a kind of item that the mode has no template for.
+    Ref<SceneObject> GetTemplateByType(std::type_index dataType) const;
 
     Ref<SlotManager> _slotManager;
 };

@@ -47,7 +47,7 @@ void SlotUnitMergeAnim::Initialize(const AUnitSkinDefinition& oldUnitSkin,
 
     if (_newUnit) {
         _newUnit->Object().SetActive(false);
-        _newUnit->SignalOnDespawned.Add(this, &SlotUnitMergeAnim::ForgetNewUnit);
+        _newUnit->SignalOnDespawned.Add(this, &SlotUnitMergeAnim::OnNewUnitDespawned);
     }
     SlotDragEvents::OnDragStart.Add(this, [this](SlotController& slot, PointerEventData&) { OnSlotDragStart(slot); });
     Sound::Play(CurrentSounds().MergeEffect);

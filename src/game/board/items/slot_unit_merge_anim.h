@@ -34,6 +34,7 @@ private:
     void ShowXP();
     void Finish();
     void OnSlotDragStart(SlotController& slot);
+    void OnNewUnitDespawned() { ForgetNewUnit(); }
     void ForgetNewUnit();
 
     Ref<Image> _unit1;

@@ -28,6 +28,12 @@ bool MayRemoveBox(Removable removable, int quality) {
     }
 }
 
+bool HoldsUnitOrBoxOfLevel(const SlotController& slot, int level) {
+    if (const auto unit = slot.ContentAs<SlotUnitController>()) return unit->Level() == level;
+    const auto box = slot.ContentAs<UnitBoxController>();
+    return box && box->UnitLevel() == level;
+}
+
 // The cell of the lowest level offered so far; among equals the last.
 struct Lowest {
     int Level;
@@ -63,6 +69,10 @@ bool UnitStore::TryFreeUpSlot(int forUnitLevel, Removable removable) {
     return true;
 }
 
+bool UnitStore::TryMakeRoomForFreeUnit(int level) {
+    return !AreSlotsFull() || TryFreeUpSlot(level, Removable::Anything());
+}
+
 UnitStore::Purchase UnitStore::PurchaseUnit(int level, int boxType, Vec3 origin, bool shouldIncUnitBought) {
     const std::shared_ptr<Economy> economy = GetGameMode()->Economy();
     const CurrencyAmount price = economy->GetUnitShopPrice(level);
@@ -92,6 +102,14 @@ Ref<SlotController> UnitStore::GrantFreeUnit(int level, int boxType, Vec3 origin
 void UnitStore::OverwriteSlotContentWithUnit(int level, int boxType, SlotController& targetSlot, Vec3 origin) {
     GetGameMode()->SlotContentManager()->RemoveContentFromSlot(targetSlot);
     Grant(level, boxType, targetSlot, origin);
+}
+
+void UnitStore::UpgradePurchase(int boughtLevel, int level, int boxType, SlotController& boughtInto, Vec3 origin) {
+    if (HoldsUnitOrBoxOfLevel(boughtInto, boughtLevel)) {
+        OverwriteSlotContentWithUnit(level, boxType, boughtInto, origin);
+    } else if (TryMakeRoomForFreeUnit(level)) {
+        GrantFreeUnit(level, boxType, origin);
+    }
 }
 
 void UnitStore::Place(int level, int boxType, SlotController& slot, Vec3 origin) {

@@ -36,12 +36,17 @@ public:
     Ref<SlotController> FindSlotToFreeUp(int forUnitLevel, Removable removable) const;
     // Empties that cell without a refund; false if there is none.
     bool TryFreeUpSlot(int forUnitLevel, Removable removable);
+    // Whether there is an empty cell for a gift, if need be at the cost of anything below its level.
+    bool TryMakeRoomForFreeUnit(int level);
 
     // Nothing is spent unless it succeeds. A lack of diamonds opens their shop.
     Purchase PurchaseUnit(int level, int boxType, Vec3 origin, bool shouldIncUnitBought);
     // Answers the cell; empty if the board is full.
     Ref<SlotController> GrantFreeUnit(int level, int boxType, Vec3 origin);
     void OverwriteSlotContentWithUnit(int level, int boxType, SlotController& targetSlot, Vec3 origin);
+    // Replaces the unit that was bought into that cell. If it has been merged or moved since, whatever stands there
+    // now is spared, and the better unit comes as a gift.
+    void UpgradePurchase(int boughtLevel, int level, int boxType, SlotController& boughtInto, Vec3 origin);
 
 private:
     void ResetState() override {}

@@ -9,6 +9,7 @@
 #include "game/model/economy/economy.h"
 #include "game/model/events/game_events.h"
 #include "game/model/modes/game_mode.h"
+#include "game/model/modes/game_mode_save_data.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 
@@ -24,6 +25,17 @@ float ShareOfLevel(int xp, const Economy& economy) {
     return static_cast<float>(xp) / static_cast<float>(std::max(economy.GetPlayerNextLevelXPRequirement(), 1));
 }
 
+// The economy takes a stored 1 for a record that has never tracked rewards, and then forgives whatever is owed. A game
+// that the bar has followed from its first level stores this in its place, until level 2 has been paid.
+constexpr int NoLevelPaidYet = -1;
+
+int LastLevelPaid(GameMode& mode) {
+    Economy& economy = *mode.Economy();
+    if (economy.GetPlayerLevel() == 1) economy.SetLastPlayerLevelRewardedFor(NoLevelPaidYet);
+    if (mode.SaveData()->Economy()->LastPlayerLevelRewardedFor() == NoLevelPaidYet) return 1;
+    return economy.LastPlayerLevelRewardedFor();
+}
+
 }  // namespace
 
 REGISTER_TYPE(PlayerProgressDisplay);
@@ -35,8 +47,8 @@ void PlayerProgressDisplay::Describe(Fields& f) {
 }
 
 void PlayerProgressDisplay::Initialize() {
-    Economy& economy = *GetGameMode()->Economy();
-    const int lastRewarded = economy.LastPlayerLevelRewardedFor();
+    const Economy& economy = *GetGameMode()->Economy();
+    const int lastRewarded = LastLevelPaid(*GetGameMode());
     _shownLevel = economy.GetPlayerLevel();
     LevelText->SetText(std::to_string(std::min(lastRewarded, _shownLevel)));
     if (lastRewarded >= _shownLevel) {

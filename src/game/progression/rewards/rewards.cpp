@@ -58,7 +58,7 @@ bool RewardUnit::TryGrant(bool) const {
         Clamp(SaturatingCast(economy.CurrentLastUnitLevelDiscovered() + Amount()), 1, economy.GetMaxUnitLevel());
 
     UnitStore& store = *mode.UnitStore();
-    if (store.AreSlotsFull() && !store.TryFreeUpSlot(level, Removable::Anything())) return false;
+    if (!store.TryMakeRoomForFreeUnit(level)) return false;
     return static_cast<bool>(store.GrantFreeUnit(level, BoxQuality::NoBox, Vec3(0)));
 }
 

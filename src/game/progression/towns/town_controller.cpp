@@ -159,9 +159,7 @@ void TownController::LoadTownState() {
         _townStatusWidget->SetUpgradeType(town->UpgradeType);
     }
     const TownManager& manager = *AGame::Service<TownManager>();
-    for (const auto& parcel : _townParcelControllers) {
-        parcel->LoadSavedState(*manager.GetOrCreateParcelSaveData(parcel->ParcelID()));
-    }
+    for (const auto& parcel : _townParcelControllers) manager.LinkParcelControllerToSaveData(*parcel);
     _afterComplationUpgradeBtn->LoadIndividualState();
     ShowLocks();
     UpdateOverlayButtonsVisibility();

@@ -6,6 +6,7 @@
 #include "game/model/app/global_data.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/wallet/currency.h"
+#include "game/progression/towns/town_parcel_controller.h"
 
 namespace game {
 
@@ -66,6 +67,10 @@ std::shared_ptr<TownParcelStateSaveData> TownManager::GetOrCreateParcelSaveData(
     auto parcel = std::make_shared<TownParcelStateSaveData>(parcelID, TownParcelState::EMPTY, hideButton);
     state->AddParcelSaveDataEntry(townID, parcel, true);
     return parcel;
+}
+
+void TownManager::LinkParcelControllerToSaveData(TownParcelController& parcel) const {
+    parcel.LoadSavedState(*GetOrCreateParcelSaveData(parcel.ParcelID()));
 }
 
 int TownManager::GetAmountOfConstructedBuildings() const {

@@ -9,6 +9,7 @@
 namespace game {
 
 class TownController;
+class TownParcelController;
 
 // The service that owns the definition of the towns and their feature switch, and answers questions about the world.
 class TownManager : public AServiceManager<TownManager> {
@@ -32,6 +33,7 @@ public:
     void PrepareWorldSave() const;
     // The saved entry of a parcel of the opened town, which is created on the first visit.
     std::shared_ptr<TownParcelStateSaveData> GetOrCreateParcelSaveData(int parcelID) const;
+    void LinkParcelControllerToSaveData(TownParcelController& parcel) const;
 
     // Over all towns.
     int GetAmountOfConstructedBuildings() const;

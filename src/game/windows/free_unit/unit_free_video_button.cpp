@@ -46,8 +46,7 @@ void UnitFreeVideoButton::OnClick() {
     // Nothing is thrown off the board for a video that cannot start.
     if (!IsRewardedVideoReady()) return OnFailedToStartVideo();
 
-    UnitStore& store = *_gameMode->UnitStore();
-    if (store.AreSlotsFull() && !store.TryFreeUpSlot(_level, Removable::Anything())) {
+    if (!_gameMode->UnitStore()->TryMakeRoomForFreeUnit(_level)) {
         return ShowMessage(HintMessagesManager::AllSlotsOccupiedTerm());
     }
     _suspendedBoxes = _gameMode->UnitBoxManager();

@@ -197,18 +197,18 @@ bool UnitPurchaseButton::TryToGetFreeUpgrade() const {
 
 void UnitPurchaseButton::OfferFreeUpgrade(const Ref<SlotController>& slot) {
     const FreeUpgradeContext context{.Level = _level, .GameMode = _gameMode, .TargetSlot = slot};
-    TavrinGame::WindowMgr()->OpenWindowOnRoot(WindowID::FreeUpgrade, context,
-                                              {this, &UnitPurchaseButton::OnFreeUpgradeClosed});
+    const auto onClosed = [this, level = _level](const WindowReturnData& data) { OnFreeUpgradeClosed(level, data); };
+    TavrinGame::WindowMgr()->OpenWindowOnRoot(WindowID::FreeUpgrade, context, {this, onClosed});
 }
 
 // The button may have been recycled meanwhile, so this goes by the current mode. After a change the cell is gone.
-void UnitPurchaseButton::OnFreeUpgradeClosed(const WindowReturnData& data) {
+void UnitPurchaseButton::OnFreeUpgradeClosed(int boughtLevel, const WindowReturnData& data) {
     const FreeUpgradeResult result = data.Result.ValueOr(FreeUpgradeResult());
     const Ref<GameMode> mode = GameMode::Current();
     if (!mode->StatisticsManager()->IsInitialized()) return;
     mode->StatisticsManager()->AddNewFreeUpgradeTimestamp(result.AcceptedUpgrade);
     if (!result.AcceptedUpgrade || !result.TargetSlot) return;
-    mode->UnitStore()->OverwriteSlotContentWithUnit(result.UpgradedLevel, _boxType, *result.TargetSlot,
+    mode->UnitStore()->UpgradePurchase(boughtLevel, result.UpgradedLevel, _boxType, *result.TargetSlot,
                                                     GetTransform().Position());
 }
 

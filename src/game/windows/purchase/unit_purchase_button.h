@@ -73,7 +73,7 @@ private:
     bool TryToMakeRoom(const CurrencyAmount& price);
     bool TryToGetFreeUpgrade() const;
     void OfferFreeUpgrade(const Ref<SlotController>& slot);
-    void OnFreeUpgradeClosed(const WindowReturnData& data);
+    void OnFreeUpgradeClosed(int boughtLevel, const WindowReturnData& data);
 
     Ref<Button> _button;
     Ref<UnitPriceDisplay> _priceDisplay;

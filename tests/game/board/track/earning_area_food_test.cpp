@@ -84,7 +84,13 @@ TEST_F(EarningAreaFoodTest, ASavedConveyorComesBackWithItsDishesOnTheirWay) {
     ChangeMode(GameMode::Main());
     std::vector<double> paidAt;
     EarningUnit::OnFinishReachedByAnyUnit.Add(this, [&] { paidAt.push_back(Time::Scaled()); });
+    bool isLastDishGrabbed = true;
+    GameMode::OnGameModeChanged.Add(this, [&] {
+        const auto last = std::ranges::min(Dishes(), {}, &EarningUnit::CurrentPosition);
+        isLastDishGrabbed = last->GetComponent<Animator>()->GetBool("Grab");
+    });
     ChangeMode(_mode);
+    EXPECT_FALSE(isLastDishGrabbed) << "it is put back at least two thirds of a second from the end";
     RunSeconds(2.5);
 
     ASSERT_THAT(paidAt, SizeIs(4));

@@ -2,8 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/audio/sound.h"
-#include "engine/core/clock.h"
 #include "engine/core/methods.h"
+#include "game/board/track/earning_area.h"
 #include "game/world/skins/current_skin.h"
 
 namespace game {
@@ -31,7 +31,7 @@ void FoodUnitOnTrack::Simulate(float timeDelta) {
     if (!_grabAnimator) return;
 
     // The clip keeps its own pace, so on a faster belt it has to start further from the end.
-    const float speedFactor = timeDelta > 0 ? timeDelta / Time::Delta() : 1;
+    const float speedFactor = GetComponentInParent<ABaseEarningArea>()->GetCurrentSpeedFactor();
     if (CurrentPosition() >= 1 - _grabAnimLength * speedFactor / BeltSeconds) _grabAnimator->SetBool("Grab", true);
 }
 

@@ -27,7 +27,7 @@ void AVehicleBuildAnimation::InitializeForUnit(const AUnitSkinDefinition& skin, 
 
 bool AVehicleBuildAnimation::TryAttachComponentAtAngle(float angle) {
     const auto swiped = std::ranges::find_if(
-        _remaining, [&](const AUnitBuildComponent& component) { return component.AngleRange.Contains(angle); });
+        _remaining, [&](const AUnitBuildComponent& component) { return component.TestInputAngle(angle); });
     if (swiped == _remaining.end()) return false;
     if (swiped->Vibrate) Vibrations::Vibrate(VibrationIntensity::Strong);
     AttachComponent(swiped);

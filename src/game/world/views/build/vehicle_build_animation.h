@@ -13,6 +13,7 @@ namespace game {
 // One step in the building of a vehicle.
 struct AUnitBuildComponent {
     void Describe(Fields& f);
+    bool TestInputAngle(float angle) const { return AngleRange.Contains(angle); }
 
     // The parameter of the view's animator that plays it.
     std::string AnimatorBool;
