@@ -14,7 +14,6 @@ class Text;
 
 namespace game {
 
-
 // Shows how near the run's best unit is to the level that allows a prestige, over the last three levels.
 class PrestigeProgressDisplay : public AAutoGameModeBehaviour {
 public:

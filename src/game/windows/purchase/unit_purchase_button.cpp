@@ -209,7 +209,7 @@ void UnitPurchaseButton::OnFreeUpgradeClosed(int boughtLevel, const WindowReturn
     mode->StatisticsManager()->AddNewFreeUpgradeTimestamp(result.AcceptedUpgrade);
     if (!result.AcceptedUpgrade || !result.TargetSlot) return;
     mode->UnitStore()->UpgradePurchase(boughtLevel, result.UpgradedLevel, _boxType, *result.TargetSlot,
-                                                    GetTransform().Position());
+                                       GetTransform().Position());
 }
 
 }  // namespace game

@@ -28,10 +28,12 @@ void FoodUnitOnTrack::Initialize(GameMode& gameMode, const LapStart& start) {
 
 void FoodUnitOnTrack::Simulate(float timeDelta) {
     UnitOnTrack::Simulate(timeDelta);
-    if (!_grabAnimator) return;
+    // A dish that has just arrived is back in its pool.
+    const Ref<ABaseEarningArea> area = GetComponentInParent<ABaseEarningArea>();
+    if (!_grabAnimator || !area) return;
 
     // The clip keeps its own pace, so on a faster belt it has to start further from the end.
-    const float speedFactor = GetComponentInParent<ABaseEarningArea>()->GetCurrentSpeedFactor();
+    const float speedFactor = area->GetCurrentSpeedFactor();
     if (CurrentPosition() >= 1 - _grabAnimLength * speedFactor / BeltSeconds) _grabAnimator->SetBool("Grab", true);
 }
 
