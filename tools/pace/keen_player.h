@@ -1,0 +1,36 @@
+#pragma once
+
+#include "pace/diary.h"
+#include "pace/play.h"
+
+namespace pace {
+
+// The player that the game is tuned for: merges all it can, keeps its best units on the track, buys the units and
+// upgrades that are the best value, takes a prestige that is worth it and builds. It watches no video, spends no
+// diamonds and leaves the workshop and automatic merging alone.
+class KeenPlayer {
+public:
+    explicit KeenPlayer(IPlay& play) : _play(play) {}
+
+    // Does the one most useful thing, or else waits a moment.
+    void TakeTurn();
+    // Finishes what it has begun, so that the best units are on the track during the absence.
+    void PrepareToLeave();
+    // Notes what is new in the game; each turn does so by itself.
+    void KeepDiary();
+    const Diary& GetDiary() const { return _diary; }
+
+private:
+    bool TryToPlay();
+    bool TryToBuild();
+    bool TryToPrestige(const Cells& board);
+    bool TryToBuy(const Cells& board);
+
+    IPlay& _play;
+    Diary _diary;
+    double _waited = 0;
+    // Tools that the towns had no use for at the last visit.
+    double _spareTools = 0;
+};
+
+}  // namespace pace

@@ -1,0 +1,34 @@
+#include "pace/play.h"
+
+#include <limits>
+
+#include "game/model/modes/game_mode.h"
+#include "game/model/wallet/currency.h"
+
+namespace pace {
+
+Economy& CurrentEconomy() {
+    return *GameMode::Current()->Economy();
+}
+
+double Held(CurrencyID currency) {
+    return Currency::Instance()->GetCurrency(currency);
+}
+
+double EarningsPerSecond(const Cells& board) {
+    double sum = 0;
+    for (const drive::CellContent& cell : board.All) {
+        if (cell.OnTrack) sum += CurrentEconomy().GetUnitEarnings(cell.Level);
+    }
+    return sum;
+}
+
+double CoinsForUpgrade(UpgradeType type) {
+    const Economy& economy = CurrentEconomy();
+    const int next = economy.GetUpgradeLevelByType(type) + 1;
+    if (!economy.GetUpgradeDefinition(next, type)) return std::numeric_limits<double>::infinity();
+    const double missing = economy.GetUpgradePrice(type, next).Value - Held(economy.SpecialCurrency);
+    return std::max(missing, 0.0) * economy.CurrentScrapConversionRate();
+}
+
+}  // namespace pace
