@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/model/app/global_data.h"
+#include "game/model/modes/game_mode.h"
 #include "game/progression/live_events/event_manager.h"
 #include "game/progression/prestige/prestige_system_manager.h"
 #include "game/progression/towns/town_manager.h"
@@ -13,14 +13,14 @@ namespace {
 // Fewer tools are not worth the way to the town.
 constexpr double ToolsForATrip = 3;
 // A prestige has to bring this share of what all the earlier ones have brought together.
-constexpr double WorthwhileShare = 0.25;
+constexpr double WorthwhileShare = 1.0 / 3;
 
 // What one of the lowest units costs when bought as part of one of this level. The time that it takes to buy and merge
 // the unit counts too, at the rate at which coins come in or can be got rid of.
 double CostOfValue(int level, double earningsPerSecond) {
     constexpr double HandlingSeconds = 3;
     constexpr double SecondsToSpendAll = 300;
-    const double coinsPerSecond = std::max(earningsPerSecond, Held(CurrencyID::Coins) / SecondsToSpendAll);
+    const double coinsPerSecond = std::max(earningsPerSecond, CoinsHeld() / SecondsToSpendAll);
     return std::ldexp(CurrentEconomy().GetUnitCoinPrice(level).Value + HandlingSeconds * coinsPerSecond, 1 - level);
 }
 
@@ -91,7 +91,8 @@ bool KeenPlayer::TryToPlay() {
 }
 
 bool KeenPlayer::TryToBuild() {
-    const bool isOpen = TownManager::IsTownEnabled() && AGame::Service<PrestigeSystemManager>()->IsTownUnlocked();
+    const bool isOpen = GameMode::IsMainModeCurrent() && TownManager::IsTownEnabled() &&
+                        AGame::Service<PrestigeSystemManager>()->IsTownUnlocked();
     if (!isOpen || Held(CurrencyID::TownTools) < _spareTools + ToolsForATrip) return false;
     _play.Build();
     _spareTools = Held(CurrencyID::TownTools);
@@ -103,7 +104,8 @@ bool KeenPlayer::TryToPrestige(const Cells& board) {
     if (!TownManager::IsTownEnabled() || !prestige.IsReadyToPrestige() || prestige.IsCooldownRunning()) return false;
     // Nobody gives up a run before it has shown something new, or for tools that nothing needs.
     const int bestUnit = CurrentEconomy().CurrentLastUnitLevelDiscovered();
-    if (_spareTools > 0 || (!_diary.Prestiges.empty() && bestUnit <= _diary.Prestiges.back().BestUnit + 1)) return false;
+    if (_spareTools > 0 || (!_diary.Prestiges.empty() && bestUnit <= _diary.Prestiges.back().BestUnit + 1))
+        return false;
 
     double tools = 0;
     for (const int cell : board.Units()) tools += prestige.GetConversionRateForUnitTuple({board.All[cell].Level, 1});
@@ -112,12 +114,12 @@ bool KeenPlayer::TryToPrestige(const Cells& board) {
     if (tools <= WorthwhileShare * earlierTools) return false;
 
     _play.Prestige();
-    _diary.Prestiges.push_back({_play.Seconds(), bestUnit, prestige.LatestCalculatedReward()});
+    _diary.Prestiges.push_back({_play.Seconds(), bestUnit, tools});
     return true;
 }
 
 bool KeenPlayer::TryToBuy(const Cells& board) {
-    const double coins = Held(CurrencyID::Coins);
+    const double coins = CoinsHeld();
     const int level = BestValueLevel(board);
     if (const auto upgrade = DueUpgrade(level)) {
         if (CoinsForUpgrade(*upgrade) <= coins) {

@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     double minutes = 150;
     int days = 90;
     bool onPaper = false;
+    std::string mode;
 
     CLI::App app("Plays Tavrin as a keen player would, and prints when what happened.", "tavrin-pace");
     app.add_option("--seed", options.Seed, "The seed of all chance");
@@ -19,13 +20,14 @@ int main(int argc, char** argv) {
     sitting.add_flag("--paper", onPaper, "Without the screens, as the visits are");
     CLI::App& visits = *app.add_subcommand("visits", "Four visits of ten minutes a day, up to the last car");
     visits.add_option("--days", days, "When to stop at the latest")->capture_default_str();
+    visits.add_option("--mode", mode, "Another mode than the main one, such as modes/neon/mode");
     CLI11_PARSE(app, argc, argv);
 
     try {
         const content::ScratchDirectory saves;
         options.SaveDirectory = saves.Path();
         if (visits.parsed()) {
-            fmt::print("{}", pace::TableOfDays(pace::ReckonDailyVisits(options, days)));
+            fmt::print("{}", pace::TableOfDays(pace::ReckonDailyVisits(options, days, mode)));
         } else {
             const auto sit = onPaper ? pace::ReckonFirstSitting : pace::PlayFirstSitting;
             fmt::print("{}", pace::TableOfTimes(sit(options, minutes * pace::Minute)));

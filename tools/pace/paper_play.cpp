@@ -1,5 +1,6 @@
 #include "pace/paper_play.h"
 
+#include "engine/scene/assets.h"
 #include "game/board/track/offline_earnings.h"
 #include "game/model/app/global_data.h"
 #include "game/model/modes/game_mode.h"
@@ -28,15 +29,15 @@ constexpr double SecondsBetweenBoxes = 20;
 // Stands in for the main screen, which live events wait for.
 class PaperHost : public Component, public IGameModeHost {
 public:
-    Routine Open() {
+    Routine Open(std::shared_ptr<GameModeDefinition> definition) {
         const Ref<GameMode> mode = Object().AddComponent<GameMode>();
-        mode->SetMode(GameMode::Main());
+        mode->SetMode(definition);
         co_await mode->SaveData()->LoadAsync();
         co_await mode->Initialize();
     }
 
     bool Ready() const override { return GameMode::Current()->IsInitialized(); }
-    // The main mode is never left.
+    // The mode is never left.
     Routine ChangeModeSequence(std::shared_ptr<GameModeDefinition>) override { co_return; }
 };
 
@@ -47,6 +48,10 @@ drive::SessionOptions WithoutScreens(drive::SessionOptions options) {
 
 void Gain(CurrencyID currency, double amount) {
     if (amount > 0) Currency::Instance()->AddCurrency(currency, amount, Currency::NoFlyIn);
+}
+
+void GainCoins(double amount) {
+    Gain(CurrentEconomy().PrimaryCurrency, amount);
 }
 
 bool TrySpend(const CurrencyAmount& price) {
@@ -82,10 +87,11 @@ void FinishLevel(const TownDefinition& town, TownParcelStateSaveData& parcel) {
 
 }  // namespace
 
-PaperPlay::PaperPlay(drive::SessionOptions options) : _session(WithoutScreens(std::move(options))) {
+PaperPlay::PaperPlay(drive::SessionOptions options, const std::string& mode)
+    : _session(WithoutScreens(std::move(options))) {
     _session.Wait(2);
     const Ref<PaperHost> host = SceneObject::Create("Mode")->AddComponent<PaperHost>();
-    host->StartRoutine(host->Open());
+    host->StartRoutine(host->Open(mode.empty() ? GameMode::Main() : Assets::Load<GameModeDefinition>(mode)));
     _session.Wait(2);
     if (!GameMode::IsHostReady()) throw std::runtime_error("The game does not finish loading");
 
@@ -97,11 +103,11 @@ void PaperPlay::ComeBackAt(double seconds) {
     const double weighted = CurrentEconomy().GetOfflineEarningsSimulatedSeconds(seconds - _seconds);
     const double factor = OfflineEarnings::Settings().BaseMultiplier *
                           OfflineEarnings::GetOfflineEarningsMultiplier(*GameMode::Current());
-    Gain(CurrencyID::Coins, EarningsPerSecond(_board) * weighted * factor);
+    GainCoins(EarningsPerSecond(_board) * weighted * factor);
     _seconds = seconds;
 
     // The game's clock has stood still during the visit as well. It is only needed until events have begun.
-    if (!EventManager::Instance()->CurrentEvent()) {
+    if (GameMode::IsMainModeCurrent() && !EventManager::Instance()->CurrentEvent()) {
         _session.Away(seconds - Time::Real());
         _session.Wait(1);
     }
@@ -110,8 +116,9 @@ void PaperPlay::ComeBackAt(double seconds) {
 
 void PaperPlay::Idle(double seconds) {
     _seconds += seconds;
-    Gain(CurrencyID::Coins, EarningsPerSecond(_board) * (1 + CurrentEconomy().PrestigeSpeedUpgrade()) * seconds);
-    for (_secondsSinceBox += seconds; _secondsSinceBox >= SecondsBetweenBoxes; _secondsSinceBox -= SecondsBetweenBoxes) {
+    GainCoins(EarningsPerSecond(_board) * (1 + CurrentEconomy().PrestigeSpeedUpgrade()) * seconds);
+    for (_secondsSinceBox += seconds; _secondsSinceBox >= SecondsBetweenBoxes;
+         _secondsSinceBox -= SecondsBetweenBoxes) {
         Put({CellContent::Kind::Box, CurrentEconomy().GetFreeUnitBoxLevel()});
     }
 }
@@ -147,7 +154,7 @@ void PaperPlay::Merge(int from, int onto) {
 void PaperPlay::PayPlayerLevels() {
     Economy& economy = CurrentEconomy();
     for (; _playerLevel < economy.GetPlayerLevel(); ++_playerLevel) {
-        Gain(CurrencyID::Coins, economy.GetRewardByLevel(_playerLevel + 1, LevelUpRewardType::Coins));
+        GainCoins(economy.GetRewardByLevel(_playerLevel + 1, LevelUpRewardType::Coins));
         Gain(CurrencyID::TownTools, economy.GetRewardByLevel(_playerLevel + 1, LevelUpRewardType::TownTools));
     }
     _board.All.resize(economy.MergeSlots());
@@ -156,7 +163,7 @@ void PaperPlay::PayPlayerLevels() {
 
 void PaperPlay::BuyUnits(int level, int count) {
     Economy& economy = CurrentEconomy();
-    const bool needsShop = level != economy.GetInstantBuyUnitLevel(Held(CurrencyID::Coins));
+    const bool needsShop = level != economy.GetInstantBuyUnitLevel(CoinsHeld());
     for (; count > 0 && _board.CountEmpty() > 0 && TrySpend(economy.GetUnitCoinPrice(level)); --count) {
         economy.IncrementNumUnitsBought(level);
         Put({needsShop ? CellContent::Kind::Box : CellContent::Kind::Unit, level});
@@ -168,7 +175,7 @@ void PaperPlay::BuyUnits(int level, int count) {
 void PaperPlay::BuyUpgrade(UpgradeType type) {
     Economy& economy = CurrentEconomy();
     const CurrencyAmount price = economy.GetUpgradePrice(type, economy.GetUpgradeLevelByType(type) + 1);
-    if (TrySpend({CurrencyID::Coins, CoinsForUpgrade(type)})) {
+    if (TrySpend({economy.PrimaryCurrency, CoinsForUpgrade(type)})) {
         Currency::Instance()->SetCurrency(price.ID, std::max(price.Value, Held(price.ID)), Currency::NoFlyIn);
         economy.PurchaseUpgrade(type);
     }

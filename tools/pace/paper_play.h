@@ -14,7 +14,8 @@ namespace pace {
 // timed boxes, paying for levels, and building.
 class PaperPlay : public IPlay {
 public:
-    explicit PaperPlay(drive::SessionOptions options);
+    // `mode` is the content key of a mode's definition; empty for the main one.
+    explicit PaperPlay(drive::SessionOptions options, const std::string& mode = {});
 
     // Leaves the game until that time, and takes the offline earnings.
     void ComeBackAt(double seconds);

@@ -15,6 +15,10 @@ double Held(CurrencyID currency) {
     return Currency::Instance()->GetCurrency(currency);
 }
 
+double CoinsHeld() {
+    return Held(CurrentEconomy().PrimaryCurrency);
+}
+
 double EarningsPerSecond(const Cells& board) {
     double sum = 0;
     for (const drive::CellContent& cell : board.All) {

@@ -33,6 +33,8 @@ public:
 // The current mode's.
 Economy& CurrentEconomy();
 double Held(CurrencyID currency);
+// Of the current mode's primary currency.
+double CoinsHeld();
 double EarningsPerSecond(const Cells& board);
 // What the upgrade coins that are missing for the next level cost on the black market; infinite after the last level.
 double CoinsForUpgrade(UpgradeType type);

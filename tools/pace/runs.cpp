@@ -47,8 +47,8 @@ Diary ReckonFirstSitting(const drive::SessionOptions& options, double maxSeconds
     return SitUntilPrestige(play, player, maxSeconds);
 }
 
-Diary ReckonDailyVisits(const drive::SessionOptions& options, int maxDays) {
-    PaperPlay play(options);
+Diary ReckonDailyVisits(const drive::SessionOptions& options, int maxDays, const std::string& mode) {
+    PaperPlay play(options, mode);
     KeenPlayer player(play);
     const auto isOver = [&] { return player.GetDiary().NewUnits.contains(CurrentEconomy().GetMaxUnitLevel()); };
     for (int day = 0; day < maxDays; ++day) {

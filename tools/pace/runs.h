@@ -13,7 +13,7 @@ Diary PlayFirstSitting(const drive::SessionOptions& options, double maxSeconds);
 // The same on paper, which has no tutorial.
 Diary ReckonFirstSitting(const drive::SessionOptions& options, double maxSeconds);
 // Four visits of ten minutes a day, on paper, until the last unit or for that many days.
-Diary ReckonDailyVisits(const drive::SessionOptions& options, int maxDays);
+Diary ReckonDailyVisits(const drive::SessionOptions& options, int maxDays, const std::string& mode = {});
 
 // Tables in Markdown.
 std::string TableOfTimes(const Diary& diary);

@@ -12,7 +12,7 @@ std::string ShopButtonOf(int level) {
 }
 
 bool CanAfford(int level) {
-    return CurrentEconomy().GetUnitCoinPrice(level).Value <= Held(CurrencyID::Coins);
+    return CurrentEconomy().GetUnitCoinPrice(level).Value <= CoinsHeld();
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void TouchPlay::Make(const BoardMove& move) {
 }
 
 void TouchPlay::BuyUnits(int level, int count) {
-    const bool needsShop = level != CurrentEconomy().GetInstantBuyUnitLevel(Held(CurrencyID::Coins));
+    const bool needsShop = level != CurrentEconomy().GetInstantBuyUnitLevel(CoinsHeld());
     const std::string button = needsShop ? ShopButtonOf(level) : std::string(BuyButton);
     if (needsShop) {
         Press("ShopButton");
