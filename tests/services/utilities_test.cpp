@@ -4,6 +4,7 @@
 #include "framework/view/views/view_behaviour.h"
 #include "game/progression/lucky_wheel/lucky_wheel.h"
 #include "services/store/store_listing.h"
+#include "services/utilities/read_only_dictionary.h"
 #include "support/model_test.h"
 
 namespace test {
@@ -83,6 +84,16 @@ TEST_F(UtilitiesTest, TheWheelsAllowanceTakesRemoteLimitsOnceItIsLoadedAndIgnore
         EXPECT_EQ(allowance.GetCurrentValue(), spins) << remote;
         EXPECT_EQ(allowance.RegenIntervalHours(), spins == 3 ? 4 : 2) << remote;
     }
+}
+
+TEST(ReadOnlyDictionaryTest, FollowsItsMapAndAddsNothingToIt) {
+    std::map<std::string, int> prices;
+    const ReadOnlyDictionary view(prices);
+    prices["car"] = 3;
+    EXPECT_TRUE(view.Contains("car", 3));
+    EXPECT_FALSE(view.TryGetValue("boat"));
+    EXPECT_THROW(view["boat"], std::out_of_range);
+    EXPECT_EQ(view.Count(), 1u);
 }
 
 }  // namespace

@@ -10,19 +10,21 @@ void PriorityAdsManager::Describe(Fields& f) {
     AAdsManager::Describe(f);
     f("FirstPriority", FirstPriority)("MiddleRoundRobin", MiddleRoundRobin)("BackFill", BackFill);
     f("MockAdverts", MockAdverts)("MuteOnInterstitial", MuteOnInterstitial);
+    f("RoundRobinVideoIndex", _roundRobinVideoIndex)("RoundRobinInterstitialIndex", _roundRobinInterstitialIndex);
+    f("RoundRobinBannerIndex", _roundRobinBannerIndex)("RoundRobinPopupIndex", _roundRobinPopupIndex);
 }
 
 void PriorityAdsManager::Start() {
     for (const Ref<AAdverts>& system : GetAdverts()) Link(system);
 }
 
-std::vector<Ref<AAdverts>> PriorityAdsManager::Tiers() const {
-    std::vector<Ref<AAdverts>> systems;
-    for (const auto* tier : {&FirstPriority, &MiddleRoundRobin, &BackFill}) {
-        for (const Ref<AAdverts>& system : *tier) {
-            if (system) systems.push_back(system);
-        }
+std::vector<Ref<AAdverts>> PriorityAdsManager::Tiers(int middleStart) const {
+    std::vector<Ref<AAdverts>> systems = FirstPriority;
+    for (std::size_t i = 0; i < MiddleRoundRobin.size(); ++i) {
+        systems.push_back(MiddleRoundRobin[(i + static_cast<std::size_t>(middleStart)) % MiddleRoundRobin.size()]);
     }
+    systems.insert(systems.end(), BackFill.begin(), BackFill.end());
+    std::erase_if(systems, [](const Ref<AAdverts>& system) { return !system; });
     return systems;
 }
 
@@ -33,17 +35,17 @@ std::vector<Ref<AAdverts>> PriorityAdsManager::GetAdverts() const {
 }
 
 template <class Provider>
-Ref<Provider> PriorityAdsManager::FindInTiers(ProviderOf<Provider> kind) const {
-    for (const Ref<AAdverts>& system : Tiers()) {
+Ref<Provider> PriorityAdsManager::FindInTiers(ProviderOf<Provider> kind, int middleStart) const {
+    for (const Ref<AAdverts>& system : Tiers(middleStart)) {
         if (const Ref<Provider> provider = Loaded(system, kind)) return provider;
     }
     return nullptr;
 }
 
 template <class Provider>
-Ref<Provider> PriorityAdsManager::FindMockOrInTiers(ProviderOf<Provider> kind) const {
+Ref<Provider> PriorityAdsManager::FindMockOrInTiers(ProviderOf<Provider> kind, int middleStart) const {
     const Ref<Provider> mock = IsDeveloper() ? Loaded(MockAdverts, kind) : nullptr;
-    return mock ? mock : FindInTiers(kind);
+    return mock ? mock : FindInTiers(kind, middleStart);
 }
 
 template <class Provider>
@@ -55,16 +57,16 @@ void PriorityAdsManager::NotifyAdShown(ProviderOf<Provider> kind) const {
 }
 
 bool PriorityAdsManager::IsInterstitialReady() const {
-    return static_cast<bool>(FindMockOrInTiers(&AAdverts::Interstitial));
+    return static_cast<bool>(FindMockOrInTiers(&AAdverts::Interstitial, _roundRobinInterstitialIndex));
 }
 
 bool PriorityAdsManager::IsPopupReady() const {
-    return static_cast<bool>(FindInTiers(&AAdverts::Popup));
+    return static_cast<bool>(FindInTiers(&AAdverts::Popup, _roundRobinPopupIndex));
 }
 
 bool PriorityAdsManager::IsRewardedVideoReady() const {
     if (HasRemoveAds() && IsRewardedVideoTurnedOff()) return false;
-    return static_cast<bool>(FindMockOrInTiers(&AAdverts::RewardedVideo));
+    return static_cast<bool>(FindMockOrInTiers(&AAdverts::RewardedVideo, _roundRobinVideoIndex));
 }
 
 bool PriorityAdsManager::IsBannerReady() const {
@@ -73,7 +75,7 @@ bool PriorityAdsManager::IsBannerReady() const {
 
 bool PriorityAdsManager::ShowInterstitialIfReady(const std::string&) {
     if (HasRemoveAds()) return false;
-    const auto provider = FindMockOrInTiers(&AAdverts::Interstitial);
+    const auto provider = FindMockOrInTiers(&AAdverts::Interstitial, _roundRobinInterstitialIndex);
     if (!provider || !provider->ShowIfReady({})) return false;
 
     if (MuteOnInterstitial) MuteSoundsAndMusic();
@@ -83,7 +85,7 @@ bool PriorityAdsManager::ShowInterstitialIfReady(const std::string&) {
 
 bool PriorityAdsManager::ShowPopupIfReady(const std::string& source) {
     if (HasRemoveAds()) return false;
-    const auto provider = FindInTiers(&AAdverts::Popup);
+    const auto provider = FindInTiers(&AAdverts::Popup, _roundRobinPopupIndex);
     if (!provider || !provider->ShowIfReady(source, {})) return false;
 
     NotifyAdShown(&AAdverts::Popup);
@@ -91,7 +93,7 @@ bool PriorityAdsManager::ShowPopupIfReady(const std::string& source) {
 }
 
 bool PriorityAdsManager::ShowRewardedVideoIfReady(const std::string& locationID) {
-    const auto provider = FindMockOrInTiers(&AAdverts::RewardedVideo);
+    const auto provider = FindMockOrInTiers(&AAdverts::RewardedVideo, _roundRobinVideoIndex);
     if (!provider || !provider->ShowIfReady(locationID, {})) return false;
 
     OnRewardedVideoPlayingChange(true);
@@ -111,7 +113,7 @@ void PriorityAdsManager::OnInterstitialClosed() {
 }
 
 const Ref<IBannerAds>& PriorityAdsManager::BannerProvider() {
-    for (const Ref<AAdverts>& system : Tiers()) {
+    for (const Ref<AAdverts>& system : Tiers(_roundRobinBannerIndex)) {
         if (!_currentBannerAds) _currentBannerAds = system->Banner();
     }
     return _currentBannerAds;

@@ -33,7 +33,8 @@ public:
     void OnRewardedVideoWatchResult(const std::string& uniqueVideoID, bool completed) override;
     void OnInterstitialClosed() override;
 
-    // Each tier is searched in the order listed.
+    // Each tier is searched in the order listed; the middle one in a circle, from the start set for that kind of
+    // advert.
     std::vector<Ref<AAdverts>> FirstPriority;
     std::vector<Ref<AAdverts>> MiddleRoundRobin;
     std::vector<Ref<AAdverts>> BackFill;
@@ -45,16 +46,20 @@ protected:
 
 private:
     // The systems of all three tiers that still exist.
-    std::vector<Ref<AAdverts>> Tiers() const;
+    std::vector<Ref<AAdverts>> Tiers(int middleStart = 0) const;
     template <class Provider>
-    Ref<Provider> FindInTiers(ProviderOf<Provider> kind) const;
+    Ref<Provider> FindInTiers(ProviderOf<Provider> kind, int middleStart) const;
     template <class Provider>
-    Ref<Provider> FindMockOrInTiers(ProviderOf<Provider> kind) const;
+    Ref<Provider> FindMockOrInTiers(ProviderOf<Provider> kind, int middleStart) const;
     template <class Provider>
     void NotifyAdShown(ProviderOf<Provider> kind) const;
     // Chosen on first use, and kept from then on.
     const Ref<IBannerAds>& BannerProvider();
 
+    int _roundRobinVideoIndex = 0;
+    int _roundRobinInterstitialIndex = 0;
+    int _roundRobinBannerIndex = 0;
+    int _roundRobinPopupIndex = 0;
     Ref<IBannerAds> _currentBannerAds;
 };
 

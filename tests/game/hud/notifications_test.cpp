@@ -1,3 +1,6 @@
+#include "engine/locale/localization.h"
+#include "engine/ui/text/text.h"
+#include "game/board/track/track_events.h"
 #include "game/hud/notifications/notification_queue_manager.h"
 #include "game/hud/windows/window_extensions.h"
 #include "game/model/events/game_events.h"
@@ -73,6 +76,30 @@ TEST_F(NotificationsTest, ToastsTakeTurnsInRealTimeAndAStaleOneTakesNone) {
     EXPECT_TRUE(Shows("Yes"));
     RunSeconds(1.2);
     EXPECT_FALSE(Shows("Yes"));
+}
+
+TEST_F(NotificationsTest, EveryPopUpFitsItsTextsInEveryLanguage) {
+    const Ref<SceneObject> popUps = Scenes::FindComponent<NotificationQueueManager>()->Object();
+    for (const Language& language : Localization::Languages()) {
+        Localization::SetLanguage(language.Code);
+        Announce(1250);
+        TavrinGame::Trigger(EventEarningMultiplierGained{});
+        TavrinGame::Trigger(EventShopUpgradePurchased{.UpgradeType = UpgradeType::Track, .Level = 20});
+        TavrinGame::Trigger(EventFreeUnitReceived{.UnitLevel = 17});
+        TavrinGame::Trigger(EventGoldenBoxGained{.NumberOfBoxes = 4});
+        TavrinGame::Trigger(EventSpeedUpNotify{.IsNitro = true});
+        TavrinGame::Trigger(EventTimePotionClaimed{.Minutes = 90, .Currency = {CurrencyID::Coins, 123456}});
+
+        int shown = 0;
+        for (; NotificationQueueManager::DisplayingNotification(); ++shown) {
+            RunSeconds(0.6);
+            for (const Ref<Text>& label : popUps->GetComponentsInChildren<Text>()) {
+                EXPECT_TRUE(label->Fits()) << label->Path() << ": " << label->GetText();
+            }
+            Tap({5, 500});
+        }
+        EXPECT_EQ(shown, 7);
+    }
 }
 
 }  // namespace

@@ -243,8 +243,10 @@ TEST_F(ShopTest, TheMainScreensFreeUnitNeedsRoomAndAWholeVideo) {
 
     ASSERT_TRUE(RunUntil([&] { return button->IsActiveInHierarchy(); }));
     Tap(button);
+    Mode().UnitBoxManager()->RequestGoldenBoxDelivery(1, false);
     RunSeconds(6);
     EXPECT_EQ(Board(), "5 3 5 5");
+    EXPECT_EQ(Mode().UnitBoxManager()->NumQueuedGoldenCrates(), 1) << "it must not take the free unit's cell";
     EXPECT_FALSE(Mode().UnitBoxManager()->IsSuspended());
     EXPECT_FALSE(button->IsActiveInHierarchy());
 }

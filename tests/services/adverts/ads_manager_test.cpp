@@ -93,5 +93,16 @@ TEST_F(AdsManagerTest, NewsWaitsForTheUpdateAndComesOnceInAFixedOrder) {
     EXPECT_THAT(heard, ElementsAre("gone", "result", "stopped"));
 }
 
+TEST_F(AdsManagerTest, TheMiddleTierIsSearchedInACircleFromItsStart) {
+    MakeManager("PriorityAdsManager: {MiddleRoundRobin: [A, B, C], RoundRobinVideoIndex: 2}");
+    Videos("A").HasVideo = Videos("B").HasVideo = Videos("C").HasVideo = true;
+    Ads().ShowRewardedVideoIfReady("first");
+    Videos("C").SetEnabled(false);
+    Ads().ShowRewardedVideoIfReady("second");
+
+    EXPECT_THAT(Videos("C").Shown, ElementsAre("first"));
+    EXPECT_THAT(Videos("A").Shown, ElementsAre("second"));
+}
+
 }  // namespace
 }  // namespace test

@@ -69,7 +69,8 @@ void UnitBoxManager::Update() {
         if (!SpawnTimedBox()) SignalBoxSpawnBlocked.Dispatch();
         UpdateNextFreeBoxSpawnTime();
     }
-    if (Time::Unscaled() >= _nextGoldenBoxSpawnTime && NumQueuedGoldenCrates() > 0) {
+    // Golden boxes wait too: they would take the cell that has been cleared for the unit of a video.
+    if (!IsSuspended() && Time::Unscaled() >= _nextGoldenBoxSpawnTime && NumQueuedGoldenCrates() > 0) {
         if (SpawnGoldenBox()) SetNumQueuedGoldenCrates(NumQueuedGoldenCrates() - 1);
         ScheduleGoldenBox();
     }

@@ -37,7 +37,7 @@ public:
     // Drops the free boxes of that many seconds, as far as there is room.
     void MakeUpLostTime(float lostSeconds);
 
-    // No free box drops until each Suspend has had its Resume.
+    // Neither free nor golden boxes drop until each Suspend has had its Resume.
     void Suspend() { ++_suspensions; }
     void Resume() { _suspensions = std::max(_suspensions - 1, 0); }
     bool IsSuspended() const { return _suspensions > 0; }

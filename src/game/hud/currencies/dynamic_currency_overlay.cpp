@@ -33,7 +33,15 @@ void DynamicCurrencyOverlay::WillRequireCurrencies(Roles roles) {
 }
 
 Ref<CurrencyOverlayItem> DynamicCurrencyOverlay::AddCurrencyOverlayItem() {
-    return _activeItems.emplace_back(CurrencyOverlay::AddCurrencyOverlayItem().As<DynamicCurrencyOverlayItem>());
+    const auto item = CurrencyOverlay::AddCurrencyOverlayItem().As<DynamicCurrencyOverlayItem>();
+    item->OnCurrencyUpdatedEvent.Add(
+        this, [this](DynamicCurrencyOverlayItem& updated) { OnDisplayedCurrencyUpdatedEvent.Dispatch(updated); });
+    return _activeItems.emplace_back(item);
+}
+
+void DynamicCurrencyOverlay::SetIsAnimatingChunks(bool isAnimating) {
+    if (std::exchange(_isAnimatingChunks, isAnimating) != isAnimating)
+        OnChunksAnimationStateEvent.Dispatch(isAnimating);
 }
 
 void DynamicCurrencyOverlay::ReleaseCurrencyOverlayItem(CurrencyOverlayItem& item) {

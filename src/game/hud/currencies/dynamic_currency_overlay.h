@@ -17,6 +17,13 @@ public:
     // Sends away the items that are not among these.
     void WillRequireCurrencies(Roles roles) override;
 
+    // A flag for those who send things of their own flying at the bar; the bar only announces its changes.
+    bool IsAnimatingChunks() const { return _isAnimatingChunks; }
+    void SetIsAnimatingChunks(bool isAnimating);
+
+    Signal<bool> OnChunksAnimationStateEvent;
+    Signal<DynamicCurrencyOverlayItem&> OnDisplayedCurrencyUpdatedEvent;
+
     // Roles that are not listed come first.
     std::vector<GameModeCurrencyID> CurrencyOrder;
 
@@ -26,6 +33,7 @@ private:
     void Reorder();
 
     std::vector<Ref<DynamicCurrencyOverlayItem>> _activeItems;
+    bool _isAnimatingChunks = false;
 };
 
 }  // namespace game

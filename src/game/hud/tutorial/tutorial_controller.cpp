@@ -59,6 +59,10 @@ const TutorialStep* ATutorialController::CurrentStep() const {
     return IsActiveAndEnabled() && _position < _stepList->Steps.size() ? &_stepList->Steps[_position] : nullptr;
 }
 
+int ATutorialController::CurrentStepAnimatorID() const {
+    return CurrentStep() ? CurrentStep()->AnimatorID : -1;
+}
+
 void ATutorialController::OnEnable() {
     HideHelpers();
     HideTapToContinue(true);
@@ -96,19 +100,19 @@ void ATutorialController::StartCurrentStep() {
     _runningStep = std::make_unique<StepLifetime>();
     SignalTutorialStepStarted.Dispatch(++_stepsStarted);
     if (_tutorAnimator) {
-        _tutorAnimator->SetInteger("StepID", step.AnimatorID);
+        _tutorAnimator->SetInteger("StepID", CurrentStepAnimatorID());
         _tutorAnimator->SetTrigger("AllowTransition");
     }
     OnStepEnter(step);
 }
 
 Action ATutorialController::StepFinisher() {
-    if (!_runningStep) return {};
+    if (IsCurrentStepFinished()) return {};
     return {_runningStep.get(), [this] { FinishStep(); }};
 }
 
 void ATutorialController::FinishStep() {
-    if (!_runningStep) return;
+    if (IsCurrentStepFinished()) return;
     _runningStep.reset();
     _bubbleController->HideBubble();
     OnStepExit(_stepList->Steps[_position]);
@@ -198,7 +202,7 @@ void ATutorialController::MatchPosition(Transform& overlay, const Transform& tar
 }
 
 void ATutorialController::ShowBubble() {
-    if (!_runningStep) return;
+    if (IsCurrentStepFinished()) return;
     const TutorialStep& step = _stepList->Steps[_position];
     if (step.ShowBubble && !step.BubbleTerm.Term().IsEmpty()) _bubbleController->ShowBubble(step);
 }

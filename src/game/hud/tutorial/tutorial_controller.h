@@ -35,6 +35,11 @@ public:
     // Null once the tutorial has ended.
     const TutorialStep* CurrentStep() const;
 
+    // Counts the steps that were started, from 1; those passed over do not count.
+    int CurrentStepIndex() const { return _stepsStarted; }
+    // -1 once the tutorial has ended.
+    int CurrentStepAnimatorID() const;
+    bool IsCurrentStepFinished() const { return !_runningStep; }
     void FinishStep();
 
     // Places and sizes an overlay over a target, which may be on another canvas.

@@ -19,8 +19,8 @@ void TutorialStep::Describe(Fields& f) {
 }
 
 void TutorialStep::Check() const {
-    Require(StepType != TutorialStepType::ClickButton || ClickTarget, "A click step needs a ClickTarget");
-    Require(StepType != TutorialStepType::Drag || (DragFrom && DragTo), "A drag step needs DragFrom and DragTo");
+    Require(!IsButtonClickStep() || ClickTarget, "A click step needs a ClickTarget");
+    Require(!IsDragStep() || (DragFrom && DragTo), "A drag step needs DragFrom and DragTo");
 }
 
 bool TutorialStep::CheckAlreadyCompleted() const {
@@ -28,11 +28,8 @@ bool TutorialStep::CheckAlreadyCompleted() const {
 }
 
 bool TutorialStep::CanBePlayed() const {
-    switch (StepType) {
-        case TutorialStepType::ClickButton: return static_cast<bool>(ClickTarget->GetValue());
-        case TutorialStepType::Drag: return DragFrom->GetValue() && DragTo->GetValue();
-        default: return true;
-    }
+    if (IsButtonClickStep()) return static_cast<bool>(ClickTarget->GetValue());
+    return !IsDragStep() || (DragFrom->GetValue() && DragTo->GetValue());
 }
 
 void TutorialStepList::Describe(Fields& f) {

@@ -46,6 +46,11 @@ struct TutorialStep {
     void Describe(Fields& f);
     void Check() const;
 
+    bool IsTapToContinueStep() const { return StepType == TutorialStepType::TapToContinue; }
+    bool IsButtonClickStep() const { return StepType == TutorialStepType::ClickButton; }
+    bool IsDragStep() const { return StepType == TutorialStepType::Drag; }
+    bool IsWaitForSignal() const { return StepType == TutorialStepType::WaitForSignal; }
+
     bool CheckAlreadyCompleted() const;
     // False if something that the player would have to tap or drag is not there.
     bool CanBePlayed() const;

@@ -104,7 +104,7 @@ void EarningAreaFood::StopRecipe(EarningRecipe& recipe) {
     recipe.SetEarning(false);
     const auto isThisOne = [&](const Ref<EarningRecipe>& queued) { return queued.Get() == &recipe; };
     // No dish will arrive to end the wait of a recipe that is taken out of the queue.
-    if (std::erase_if(_enqueuedSpawns, isThisOne) > 0) recipe.GoToState(EarningRecipe::State::Inactive);
+    if (std::erase_if(_enqueuedSpawns, isThisOne) > 0) recipe.GoToState(recipe.InactiveState);
 }
 
 // Each restored dish lies one or two spawn intervals behind the one before.
@@ -112,7 +112,7 @@ void EarningAreaFood::RestoreDishOnItsWay(EarningRecipe& recipe) {
     const float earliest = std::max(_startingPosition, _lastRandomizedOffset - 2 * SpawnInterval);
     _lastRandomizedOffset = Random::Shared().Range(earliest, _lastRandomizedOffset - SpawnInterval);
 
-    recipe.GoToState(EarningRecipe::State::OnTrack);
+    recipe.GoToState(recipe.OnTrackState);
     if (const Ref<EarningUnit> dish = SendNextDish()) {
         if (const auto animator = dish->GetComponent<Animator>()) animator->SetTrigger("Skip");
         dish->Simulate(_lastRandomizedOffset);

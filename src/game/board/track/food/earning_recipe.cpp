@@ -14,33 +14,55 @@ EarningRecipe::EarningRecipe(SlotUnitController& slotUnit, double earningsPerSec
 
 void EarningRecipe::SetEarning(bool isEarning) {
     _isEarning = isEarning;
-    if (isEarning && !IsActive()) GoToState(State::Preparing);
-    if (!isEarning && IsPreparing()) GoToState(State::Inactive);
+    _currentState->OnEarningStateChanged(isEarning);
 }
 
-void EarningRecipe::Tick(float timeStep) {
-    if (!IsPreparing()) return;
-    _timer -= timeStep;
-    if (_timer <= 0) GoToState(State::OnTrack);
+void EarningRecipe::SetPreparing(bool isPreparing) {
+    _isPreparing = isPreparing;
+    SignalPreparingStateChanged.Dispatch(*this, isPreparing);
 }
 
-void EarningRecipe::GoToState(State state) {
-    const bool wasPreparing = IsPreparing();
-    _currentState = state;
-    _timer = PrepDuration;
-    if (IsPreparing() != wasPreparing) SignalPreparingStateChanged.Dispatch(*this, IsPreparing());
-    if (state == State::OnTrack) _enqueueSpawnAction(*this);
+void EarningRecipe::GoToState(EarningRecipeState& state) {
+    _currentState->OnStateExit();
+    _currentState = &state;
+    state.OnStateEnter();
 }
 
 void EarningRecipe::OnTrackUnitDespawned() {
-    if (_currentState == State::OnTrack) GoToState(_isEarning ? State::Preparing : State::Inactive);
+    _currentState->OnTrackUnitDespawned();
     SignalTrackUnitDespawned.Dispatch();
 }
 
 void EarningRecipe::Clear() {
     _slotUnit = nullptr;
     _isEarning = false;
-    GoToState(State::Inactive);
+    GoToState(InactiveState);
+}
+
+void EarningRecipe::Inactive::OnEarningStateChanged(bool isEarning) {
+    if (isEarning) StateMachine.GoToState(StateMachine.PreparingState);
+}
+
+void EarningRecipe::Preparing::OnStateEnter() {
+    _timer = PrepDuration;
+    StateMachine.SetPreparing(true);
+}
+
+void EarningRecipe::Preparing::Tick(float timeStep) {
+    _timer -= timeStep;
+    if (_timer <= 0) StateMachine.GoToState(StateMachine.OnTrackState);
+}
+
+void EarningRecipe::Preparing::OnEarningStateChanged(bool isEarning) {
+    if (!isEarning) StateMachine.GoToState(StateMachine.InactiveState);
+}
+
+void EarningRecipe::OnTrack::OnTrackUnitDespawned() {
+    if (StateMachine.IsEarning()) {
+        StateMachine.GoToState(StateMachine.PreparingState);
+    } else {
+        StateMachine.GoToState(StateMachine.InactiveState);
+    }
 }
 
 }  // namespace game
