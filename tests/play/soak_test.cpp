@@ -58,7 +58,7 @@ TEST(SoakChecksTest, ImpossibleAmountsAreFaults) {
         const Value label = Value::Map{{"path", "Label"}, {"text", text}};
         CheckAmounts(Value::Map{{"wallet", Value::Map{{"Coins", coins}}}, {"texts", Value::List{label}}});
     };
-    for (const char* text : {"-15%", "Level 3-4", "Info", "Banana"}) EXPECT_NO_THROW(check(text)) << text;
+    for (const char* text : {"-15%", "-2.5 %", "Level 3-4", "Info", "Banana"}) EXPECT_NO_THROW(check(text)) << text;
     for (const char* text : {"-5", "x-1.5K", "+-1.5K", "NaN/s", "inf", "Level {PARAM1}"}) {
         EXPECT_THROW(check(text), Fault) << text;
     }

@@ -16,7 +16,7 @@ void CheckAmount(std::string_view name, const Value& amount) {
 
 void CheckText(const Value& label) {
     // A minus is right only in a discount.
-    static const std::regex wrong(R"(\b(nan|inf|infinity)\b|∞|(^|\W|\bx)-[\d.,]+($|[^\d.,%])|\{PARAM)",
+    static const std::regex wrong(R"(\b(nan|inf|infinity)\b|∞|(^|\W|\bx)-[\d.,]+(?![\d.,]| ?%)|\{PARAM)",
                                   std::regex::icase);
     const std::string& text = label["text"].AsText();
     // Most texts are ruled out far more quickly by this.
@@ -45,7 +45,7 @@ bool BoardAnswers(Life& life) {
     if (cell == cells.end())
         cell = std::ranges::find_if(cells, [](const Value& each) { return !each["level"].IsNull(); });
     if (cell == cells.end()) {
-        if (const Value* buy = FindControl(look, "InstantBuyButton")) life.Do("tap " + At(*buy));
+        if (const Value buy = FindControl(look, "InstantBuyButton"); !buy.IsNull()) life.Do("tap " + At(buy));
         return false;
     }
 
@@ -62,7 +62,7 @@ void TryToLeave(Life& life, int attempt) {
     const Value& look = life.Look();
     std::vector<std::string> ways{"back"};
     for (const char* name : {"CloseButton", "ClaimButton", "BackButton", "Skip"}) {
-        if (const Value* control = FindControl(look, name)) ways.push_back("tap " + At(*control));
+        if (const Value control = FindControl(look, name); !control.IsNull()) ways.push_back("tap " + At(control));
     }
     // A tutor goes on at a tap anywhere, or where the hand points.
     ways.push_back(look["hand"].IsNull() ? "tap 5 400" : "tap " + At(look["hand"]));
@@ -86,7 +86,7 @@ void ReturnToBoard(Life& life) {
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const Value& look = life.Look();
         const bool isInFront = look["screen"] == "Main" && look["windows"].AsList().empty() &&
-                               !look["cells"].IsNull() && !FindControl(look, "Skip");
+                               !look["cells"].IsNull() && FindControl(look, "Skip").IsNull();
         if (isInFront && BoardAnswers(life)) return;
         TryToLeave(life, attempt);
         life.Do("wait 0.7");

@@ -2,6 +2,7 @@
 
 #include "drive/commands.h"
 #include "drive/look.h"
+#include "drive/operator.h"
 #include "engine/core/log.h"
 #include "framework/core/saves/save_writer.h"
 #include "soak/checks.h"
@@ -84,12 +85,8 @@ std::string At(const Value& place) {
     return fmt::format("{} {}", place["x"].AsInteger(), place["y"].AsInteger());
 }
 
-const Value* FindControl(const Value& look, std::string_view name) {
-    const std::string ending = '/' + std::string(name);
-    for (const Value& control : look["controls"].AsList()) {
-        if (control["path"].AsText().ends_with(ending)) return &control;
-    }
-    return nullptr;
+Value FindControl(const Value& look, std::string_view name) {
+    return drive::Operator::Named(look["controls"], name);
 }
 
 }  // namespace soak

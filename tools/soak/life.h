@@ -48,6 +48,6 @@ private:
 // "x y" of anything in a look that has a place.
 std::string At(const Value& place);
 // The control of a look whose path ends with this name; null if there is none.
-const Value* FindControl(const Value& look, std::string_view name);
+Value FindControl(const Value& look, std::string_view name);
 
 }  // namespace soak

@@ -14,7 +14,7 @@ std::vector<std::string> GoodMoves(const Value& look) {
         const Value end = Value::Map{{"x", hand["toX"]}, {"y", hand["toY"]}};
         moves.push_back(hand["toX"].IsNull() ? "tap " + At(hand) : DragCommand(hand, end));
     }
-    if (const Value* buy = FindControl(look, "InstantBuyButton")) moves.push_back("tap " + At(*buy));
+    if (const Value buy = FindControl(look, "InstantBuyButton"); !buy.IsNull()) moves.push_back("tap " + At(buy));
     if (look["cells"].IsNull() || look["track"].IsNull()) return moves;
 
     const Value::List& cells = look["cells"].AsList();
@@ -149,7 +149,7 @@ void Monkey::GoAway(Life& life) {
 }
 
 void Monkey::Draw(Life& life) {
-    life.Do("frames 1");
+    if (_draws) life.Do("frames 1");
 }
 
 // Now and then just off the screen.

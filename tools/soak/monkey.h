@@ -13,6 +13,8 @@ public:
     explicit Monkey(std::uint64_t seed) : _random(seed) {}
 
     void Act(Life& life);
+    // Whether it has a frame drawn now and then. The first of a life is costly.
+    void SetDraws(bool draws) { _draws = draws; }
     // Seconds to move the clock by: from a moment to a year, and backwards one time in four.
     double ClockJump();
 
@@ -40,6 +42,7 @@ private:
     bool OneIn(int chances) { return _random.Range(0, chances) == 0; }
 
     Random _random;
+    bool _draws = true;
     std::map<std::string, int> _taps;
 };
 

@@ -8,6 +8,7 @@ namespace soak {
 namespace {
 
 constexpr int ActionsBetweenReturns = 200;
+constexpr int LivesBetweenDrawnOnes = 4;
 
 class Run {
 public:
@@ -67,7 +68,7 @@ private:
         ChooseDevice();
         Life life(_session, ReplayDirectory());
         GrowthWatch growth;
-        ++_report.Lives;
+        _monkey.SetDraws(_report.Lives++ % LivesBetweenDrawnOnes == 0);
         for (int left = ChooseLifespan(); left > 0; --left) {
             ++_report.Actions;
             _monkey.Act(life);
