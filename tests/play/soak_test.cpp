@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/content_build.h"
+#include "drive/late_save.h"
 #include "drive/remote_keys.h"
 #include "soak/spoiled_values.h"
 
@@ -12,8 +13,12 @@ namespace {
 using namespace soak;
 
 // The directory of a run that fails is kept, since it holds the replay.
-void ExpectToHoldUp(SoakOptions options) {
+void ExpectToHoldUp(SoakOptions options, bool isLate) {
     const content::ScratchDirectory scratch;
+    if (isLate) {
+        options.Saves = scratch.Path();
+        drive::MakeLateSave({.SaveDirectory = options.Saves, .FramesPerSecond = 10});
+    }
     options.Directory = scratch.Path().string() + "-soak";
     const std::string failure = Soak(options).Failure;
     EXPECT_EQ(failure, "");
@@ -27,7 +32,7 @@ std::string SaveName(bool isLate) {
 class MonkeyTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MonkeyTest, FindsNoFault) {
-    ExpectToHoldUp({.Seed = 1, .Actions = 300, .FromLateSave = GetParam(), .LongestLife = 150});
+    ExpectToHoldUp({.Seed = 1, .Actions = 300, .LongestLife = 150}, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, MonkeyTest, ::testing::Bool(), [](const auto& test) { return SaveName(test.param); });
@@ -37,11 +42,11 @@ class SpoiledRemoteTest : public ::testing::TestWithParam<std::tuple<Spoilage, b
 
 TEST_P(SpoiledRemoteTest, TheGameStartsAndPlays) {
     const auto [spoilage, isLate] = GetParam();
-    SoakOptions options{.Seed = 1, .Actions = 30, .FromLateSave = isLate, .OneLife = true};
+    SoakOptions options{.Seed = 1, .Actions = 30, .OneLife = true, .Draws = false};
     for (const drive::RemoteKey& key : drive::RemoteKeys()) {
         options.Remote.push_back({key.Name, Spoil(key.Example, spoilage)});
     }
-    ExpectToHoldUp(options);
+    ExpectToHoldUp(options, isLate);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, SpoiledRemoteTest,

@@ -44,8 +44,8 @@ std::vector<RemoteKey> ListKeys() {
         // The economy
         {"starting_coins", 350},
         {"starting_diamonds", 10},
-        {"economy_definition", EconomyPatch()},
-        {"diamond_price_growth_rate", 0.01},
+        {"economy_definition", EconomyPatch(), "Shop"},
+        {"diamond_price_growth_rate", 0.01, "Shop"},
 
         // The board and the track
         {"free_unit_box_frequency", 20.0},
@@ -54,42 +54,42 @@ std::vector<RemoteKey> ListKeys() {
         {"allow_merge_units_on_track", true},
         {"allow_merge_into_box", true},
         {"allow_skip_merge_anim", true},
-        {"auto_merge", Json(R"({"SecFree": 60, "SecVideo": 120, "SecCooldown": 300})")},
-        {"auto_merge_unlock_level", 6},
-        {"speedup_sec_per_activation", 150},
+        {"auto_merge", Json(R"({"SecFree": 60, "SecVideo": 120, "SecCooldown": 300})"), "AutoMerge"},
+        {"auto_merge_unlock_level", 6, "AutoMerge"},
+        {"speedup_sec_per_activation", 150, "SpeedUp"},
         {"offline_earnings_settings",
-         Json(R"({"BaseMultiplier": 1.0, "VideoMultiplier": 2, "DiamondMultiplier": 3, "DiamondCost": 3})")},
+         Json(R"({"BaseMultiplier": 1.0, "VideoMultiplier": 2, "DiamondMultiplier": 3, "DiamondCost": 3})"), "Offline"},
 
         // Shops and offers
-        {"free_unit_frequency", 180.0},
-        {"free_unit_primary", allowance},
-        {"free_unit_secondary", allowance},
-        {"ads_per_day", allowance},
-        {"shop_free_gems", Json(R"({"amount": 5, "interval_hrs": 4, "min_lvl": 3, "multiplier": 2})")},
-        {"store_fails", true},
+        {"free_unit_frequency", 180.0, "Shop"},
+        {"free_unit_primary", allowance, "Shop"},
+        {"free_unit_secondary", allowance, "Shop"},
+        {"ads_per_day", allowance, "Wheel"},
+        {"shop_free_gems", Json(R"({"amount": 5, "interval_hrs": 4, "min_lvl": 3, "multiplier": 2})"), "Shop"},
+        {"store_fails", true, "Shop"},
 
         // Adverts
-        {"advert_supply", "NoFill"},
+        {"advert_supply", "NoFill", "SpeedUp"},
         {"banner_min_lvl", 5},
-        {"interstitial_delay_seconds", 60},
+        {"interstitial_delay_seconds", 60, "Shop"},
 
         // Prestige and towns
         {"townversion_prestige_system_settings", Json(R"({"_townButtonUnlockLevel": 8,
             "_prestigeResetButtonUnlocklevel": 10, "_baseRequiredPrestigeCarLevel": 10,
             "_prestigeRewardCarLevelOffset": 7, "_prestigeRewardPerCarMultiplicator": 5.0,
-            "_cooldownTimeBetweenPrestigeProgressResets": 600.0})")},
-        {"town_enabled", true},
-        {"town_world_definition", TownWorld()},
+            "_cooldownTimeBetweenPrestigeProgressResets": 600.0})"), "Prestige"},
+        {"town_enabled", true, "Town"},
+        {"town_world_definition", TownWorld(), "Town"},
         {"town_hand_config", Json(R"({"CanSuggestVideoAds": true, "CanSuggestPrestige": true,
-            "CanSuggestExitCity": true, "IdleTimeBeforeShowHint": 2.0})")},
+            "CanSuggestExitCity": true, "IdleTimeBeforeShowHint": 2.0})"), "Town"},
 
         // Live events
-        {"event_duration_days", 3.0},
-        {"event_interval_min_days", 1.0},
-        {"event_interval_max_days", 2.0},
-        {"event_unlock_unit_level", 12},
-        {"event_unlock_delay_days", 0.3},
-        {"event_priority_order", Json(R"(["neon"])")},
+        {"event_duration_days", 3.0, "Event"},
+        {"event_interval_min_days", 1.0, "Event"},
+        {"event_interval_max_days", 2.0, "Event"},
+        {"event_unlock_unit_level", 12, "Event"},
+        {"event_unlock_delay_days", 0.3, "Event"},
+        {"event_priority_order", Json(R"(["neon"])"), "Event"},
     };
 }
 

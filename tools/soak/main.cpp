@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "drive/late_save.h"
 #include "drive/remote_keys.h"
 #include "soak/soak.h"
 #include "soak/spoiled_values.h"
@@ -25,6 +26,8 @@ bool RunMonkey(const soak::SoakOptions& options, bool listControls) {
 // Each value gets a directory of its own, which stays only if it has failed.
 bool TryRemoteValues(soak::SoakOptions options, const std::vector<std::string>& keys) {
     const std::filesystem::path directory = options.Directory;
+    options.Draws = false;
+    options.OneLife = true;
     int tried = 0;
     int failed = 0;
     for (const drive::RemoteKey& key : drive::RemoteKeys()) {
@@ -32,6 +35,7 @@ bool TryRemoteValues(soak::SoakOptions options, const std::vector<std::string>& 
         for (const soak::SpoiledValue& spoiled : soak::AllSpoiled(key.Example)) {
             options.Directory = directory / std::to_string(++tried);
             options.Remote = {{key.Name, spoiled.Value}};
+            options.Favourite = key.Controls;
             ++options.Seed;
             fmt::print(stderr, "{}: {}, {}\n", tried, key.Name, spoiled.Description);
             const std::string failure = soak::Soak(options).Failure;
@@ -51,6 +55,7 @@ bool TryRemoteValues(soak::SoakOptions options, const std::vector<std::string>& 
 
 int main(int argc, char** argv) {
     soak::SoakOptions options;
+    bool isLate = false;
     bool listControls = false;
     std::vector<std::string> keys;
 
@@ -58,8 +63,9 @@ int main(int argc, char** argv) {
     app.add_option("--dir", options.Directory, "Where the saves and the replay go; its saves are replaced")->required();
     app.add_option("--seed", options.Seed, "The seed of all chance");
     app.add_option("--actions", options.Actions, "How many things the monkey does")->capture_default_str();
-    app.add_flag("--late", options.FromLateSave, "Start from a late save, not a new one");
+    app.add_flag("--late", isLate, "Start from a late save, not a new one");
     app.add_flag("--one-life", options.OneLife, "Never quit or kill the game");
+    app.add_option("--favour", options.Favourite, "Seek out the controls that have this in their path");
     app.add_flag("--controls", listControls, "List the controls that were tapped");
     const CLI::Option* remote =
         app.add_option("--spoil-remote", keys, "Do all that for each bad value of these remote keys, or of all")
@@ -71,6 +77,11 @@ int main(int argc, char** argv) {
         // For a crash, which leaves no time to say so.
         fmt::print(stderr, "Seed {}. The running life can be replayed from below {}\n", options.Seed,
                    options.Directory.string());
+        if (isLate) {
+            options.Saves = options.Directory / "late";
+            std::filesystem::remove_all(options.Saves);
+            drive::MakeLateSave({.SaveDirectory = options.Saves});
+        }
         const bool heldUp = *remote ? TryRemoteValues(options, keys) : RunMonkey(options, listControls);
         return heldUp ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {

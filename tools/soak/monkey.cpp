@@ -54,6 +54,7 @@ void Monkey::Act(Life& life) {
         {1, &Monkey::Draw},
     }};
 
+    if (!_favourite.empty() && OneIn(2) && TapFavourite(life)) return;
     int draw = _random.Range(0, 100);
     for (const Habit& habit : Habits) {
         if ((draw -= habit.Weight) < 0) return (this->*habit.Act)(life);
@@ -73,6 +74,15 @@ const Value& Monkey::PickControl(const Value::List& controls) {
     const Value& picked = _taps[first["path"].AsText()] <= _taps[second["path"].AsText()] ? first : second;
     ++_taps[picked["path"].AsText()];
     return picked;
+}
+
+bool Monkey::TapFavourite(Life& life) {
+    Value::List controls = life.Look()["controls"].AsList();
+    std::erase_if(controls, [&](const Value& each) { return each["path"].AsText().find(_favourite) == std::string::npos; });
+    if (controls.empty()) return false;
+    life.Do("tap " + At(PickControl(controls)));
+    life.Do("wait 0.5");
+    return true;
 }
 
 void Monkey::TapControl(Life& life) {

@@ -10,7 +10,8 @@ namespace soak {
 // Does things to the game at random: some that a player would, so that the game goes on, and many that none should.
 class Monkey {
 public:
-    explicit Monkey(std::uint64_t seed) : _random(seed) {}
+    // It seeks out the controls that have `favourite` in their path.
+    Monkey(std::uint64_t seed, std::string favourite) : _random(seed), _favourite(std::move(favourite)) {}
 
     void Act(Life& life);
     // Whether it has a frame drawn now and then. The first of a life is costly.
@@ -22,6 +23,7 @@ public:
     const std::map<std::string, int>& Taps() const { return _taps; }
 
 private:
+    bool TapFavourite(Life& life);
     void TapControl(Life& life);
     void TapTwoControlsAtOnce(Life& life);
     void TapAnywhere(Life& life);
@@ -42,6 +44,7 @@ private:
     bool OneIn(int chances) { return _random.Range(0, chances) == 0; }
 
     Random _random;
+    std::string _favourite;
     bool _draws = true;
     std::map<std::string, int> _taps;
 };

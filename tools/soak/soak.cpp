@@ -1,6 +1,5 @@
 #include "soak/soak.h"
 
-#include "drive/late_save.h"
 #include "engine/scene/pack.h"
 #include "soak/monkey.h"
 
@@ -13,7 +12,7 @@ constexpr int LivesBetweenDrawnOnes = 4;
 class Run {
 public:
     Run(const SoakOptions& options, const std::function<void(const SoakReport&)>& onProgress)
-        : _options(options), _onProgress(onProgress), _random(~options.Seed), _monkey(options.Seed) {}
+        : _options(options), _onProgress(onProgress), _random(~options.Seed), _monkey(options.Seed, options.Favourite) {}
 
     SoakReport Play() {
         Prepare();
@@ -37,8 +36,7 @@ private:
         _session.SaveDirectory = _options.Directory / "saves";
         std::filesystem::remove_all(_session.SaveDirectory);
         std::filesystem::create_directories(_options.Directory);
-        if (_options.FromLateSave)
-            drive::MakeLateSave({.SaveDirectory = _session.SaveDirectory, .FramesPerSecond = 10});
+        if (!_options.Saves.empty()) std::filesystem::copy(_options.Saves, _session.SaveDirectory);
         if (_options.Remote.empty()) return;
 
         Value remote = Value::ParseJson(game::OpenGameContent()->Blob("remote.json").value());
@@ -68,7 +66,7 @@ private:
         ChooseDevice();
         Life life(_session, ReplayDirectory());
         GrowthWatch growth;
-        _monkey.SetDraws(_report.Lives++ % LivesBetweenDrawnOnes == 0);
+        _monkey.SetDraws(_report.Lives++ % LivesBetweenDrawnOnes == 0 && _options.Draws);
         for (int left = ChooseLifespan(); left > 0; --left) {
             ++_report.Actions;
             _monkey.Act(life);

@@ -12,11 +12,15 @@ struct SoakOptions {
     std::filesystem::path Directory;
     std::uint64_t Seed = 0;
     int Actions = 1000;
-    bool FromLateSave = false;
+    // A directory of saves to start from a copy of; empty for a new game.
+    std::filesystem::path Saves = {};
     // The most actions between a launch and its quit or kill. Most lives are far shorter.
     int LongestLife = 20'000;
     // Never quits or kills, which is how slow leaks show.
     bool OneLife = false;
+    bool Draws = true;
+    // The monkey seeks out the controls that have this in their path.
+    std::string Favourite = {};
     // Laid over the game's own remote values.
     Value::Map Remote = {};
 };
