@@ -62,6 +62,16 @@ TEST_F(CurrencyBarTest, ACounterRollsThroughWholeNumbers) {
     EXPECT_THAT(shown, ElementsAre("10", "9", "8", "7"));
 }
 
+TEST_F(CurrencyBarTest, SpendingAGainThatIsStillFlyingInShowsNoDebt) {
+    Wallet().AddCurrency(CurrencyID::Diamonds, 100);
+    Wallet().SpendCurrency(CurrencyID::Diamonds, 105);
+    for (int frame = 0; frame < 300; ++frame) {
+        ASSERT_NE(Item(Role::Rare)->CurrencyController->TextField->GetText().front(), '-');
+        RunFrames();
+    }
+    EXPECT_EQ(Item(Role::Rare)->CurrencyController->TextField->GetText(), "5");
+}
+
 TEST_F(CurrencyBarTest, GainsWaitForAWindowThatHoldsThemAndThenLaunchByCurrency) {
     const auto window = TavrinGame::WindowMgr()->OpenWindowOnRoot("Confirmation");
     window->WindowController().As<WindowControllerExtended>()->SuspendCurrencyFlyIns = true;

@@ -40,7 +40,7 @@ void CurrencyController::SetAutoUpdate(bool autoUpdate) {
 void CurrencyController::UpdateValue() {
     const Ref<Currency> wallet = Currency::Instance();
     if (wallet && CurrentCurrencyID() != CurrencyID::Undefined)
-        SetCurrency(wallet->GetDisplayValue(CurrentCurrencyID()));
+        ShowDisplayValue(wallet->GetDisplayValue(CurrentCurrencyID()));
 }
 
 void CurrencyController::OnEnable() {
@@ -62,7 +62,12 @@ void CurrencyController::Listen(bool listen) {
 }
 
 void CurrencyController::OnDisplayValueChanged(CurrencyID currency, double value, double) {
-    if (currency == CurrentCurrencyID()) SetCurrency(value);
+    if (currency == CurrentCurrencyID()) ShowDisplayValue(value);
+}
+
+// The value dips below 0 when the player spends a gain that is still flying in.
+void CurrencyController::ShowDisplayValue(double value) {
+    SetCurrency(std::max(value, 0.0));
 }
 
 void CurrencyControllerRotating::SetCurrency(double amount) {

@@ -30,6 +30,7 @@ protected:
 private:
     void Listen(bool listen);
     void OnDisplayValueChanged(CurrencyID currency, double value, double difference);
+    void ShowDisplayValue(double value);
     void OnGameModeChanged() { SetCurrencyID(_currencyID); }
 
     GameModeCurrencyID _currencyID = GameModeCurrencyID::Undefined;
