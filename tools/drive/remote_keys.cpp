@@ -77,11 +77,13 @@ std::vector<RemoteKey> ListKeys() {
         {"townversion_prestige_system_settings", Json(R"({"_townButtonUnlockLevel": 8,
             "_prestigeResetButtonUnlocklevel": 10, "_baseRequiredPrestigeCarLevel": 10,
             "_prestigeRewardCarLevelOffset": 7, "_prestigeRewardPerCarMultiplicator": 5.0,
-            "_cooldownTimeBetweenPrestigeProgressResets": 600.0})"), "Prestige"},
+            "_cooldownTimeBetweenPrestigeProgressResets": 600.0})"),
+         "Prestige"},
         {"town_enabled", true, "Town"},
         {"town_world_definition", TownWorld(), "Town"},
         {"town_hand_config", Json(R"({"CanSuggestVideoAds": true, "CanSuggestPrestige": true,
-            "CanSuggestExitCity": true, "IdleTimeBeforeShowHint": 2.0})"), "Town"},
+            "CanSuggestExitCity": true, "IdleTimeBeforeShowHint": 2.0})"),
+         "Town"},
 
         // Live events
         {"event_duration_days", 3.0, "Event"},

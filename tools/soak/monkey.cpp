@@ -78,7 +78,8 @@ const Value& Monkey::PickControl(const Value::List& controls) {
 
 bool Monkey::TapFavourite(Life& life) {
     Value::List controls = life.Look()["controls"].AsList();
-    std::erase_if(controls, [&](const Value& each) { return each["path"].AsText().find(_favourite) == std::string::npos; });
+    std::erase_if(controls,
+                  [&](const Value& each) { return each["path"].AsText().find(_favourite) == std::string::npos; });
     if (controls.empty()) return false;
     life.Do("tap " + At(PickControl(controls)));
     life.Do("wait 0.5");

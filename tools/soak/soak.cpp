@@ -12,7 +12,10 @@ constexpr int LivesBetweenDrawnOnes = 4;
 class Run {
 public:
     Run(const SoakOptions& options, const std::function<void(const SoakReport&)>& onProgress)
-        : _options(options), _onProgress(onProgress), _random(~options.Seed), _monkey(options.Seed, options.Favourite) {}
+        : _options(options),
+          _onProgress(onProgress),
+          _random(~options.Seed),
+          _monkey(options.Seed, options.Favourite) {}
 
     SoakReport Play() {
         Prepare();

@@ -3,6 +3,7 @@
 #include <future>
 
 #include "engine/platform/remote_values.h"
+#include "game/model/definitions/prestige_system_settings.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "support/model_test.h"
 
@@ -89,6 +90,21 @@ TEST_F(RemoteConfigTest, AMalformedValueCostsOnlyItsOwnReader) {
     EXPECT_EQ(good, 7);
     EXPECT_EQ(Wallet().Coins(), DefaultCoins);
     EXPECT_TRUE(HasWarning("'bad' is ignored"));
+}
+
+TEST_F(RemoteConfigTest, ImpossibleAmountsAreIgnored) {
+    for (const char* bad : {"-1", "\"NaN\"", "3e38"}) {
+        RestartWithRemote(fmt::format(R"({{"rate": {0}, "prestige": {{"_townButtonUnlockLevel": 77,
+            "_prestigeRewardPerCarMultiplicator": {0}}}}})",
+                                      bad));
+        float rate = 1;
+        auto prestige = std::make_shared<PrestigeSystemSettings>();
+        RemoteConfigFetcher::OverrideAmount("rate", this, rate);
+        RemoteConfigFetcher::Override("prestige", this, prestige);
+
+        EXPECT_EQ(rate, 1) << bad;
+        EXPECT_NE(prestige->TownButtonUnlockLevel(), 77) << bad;
+    }
 }
 
 class RemoteServerTest : public RemoteConfigTest {

@@ -72,7 +72,8 @@ void PrestigeProgressDisplay::OnGameModeWillUnlink() {
 void PrestigeProgressDisplay::Setup() {
     const int required = GetRequiredPrestigeLevel();
     for (int i = 0; i < LevelsCount && i < std::ssize(_levelNumbers); ++i) {
-        _levelNumbers[i]->SetText(std::to_string(required - (LevelsCount - 1 - i)));
+        const int level = required - (LevelsCount - 1 - i);
+        _levelNumbers[i]->SetText(level >= 1 ? std::to_string(level) : "");
     }
     const auto unit = GetGameMode()->GameModeSkin()->GetUnitSkinByLevel(required);
     for (const Ref<Image>& image : {_finalUnitSilhouette, _finalUnitFill}) {

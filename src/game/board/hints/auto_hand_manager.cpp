@@ -45,6 +45,10 @@ void AutoMergeConfig::Describe(Fields& f) {
     f("sec_free", SecFree)("sec_video", SecVideo)("sec_cooldown", SecCooldown);
 }
 
+void AutoMergeConfig::CheckRemote() const {
+    RequireAmounts(SecFree, SecVideo, SecCooldown);
+}
+
 const AutoMergeConfig& AutoHandManager::Config() {
     return remoteConfig->Values;
 }

@@ -16,6 +16,7 @@ struct AutoMergeConfig {
     float SecCooldown = 60;
 
     void Describe(Fields& f);
+    void CheckRemote() const;
 };
 
 // Automatic merging: plays the board with a hand that really acts, for as long as its timer runs; a cooldown follows.

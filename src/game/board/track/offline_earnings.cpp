@@ -56,6 +56,10 @@ void OfflineEarningsSettings::Describe(Fields& f) {
     f("DiamondMultiplier", DiamondMultiplier)("DiamondCost", DiamondCost);
 }
 
+void OfflineEarningsSettings::CheckRemote() const {
+    RequireAmounts(BaseMultiplier, VideoMultiplier, DiamondMultiplier, DiamondCost);
+}
+
 OfflineEarningsSettings& OfflineEarnings::Settings() {
     return settings->Values;
 }

@@ -11,6 +11,7 @@ enum class OfflineEarningsResult { ClaimedBaseValue, DoubledForVideo, TripledFor
 // record, other values hold.
 struct OfflineEarningsSettings {
     void Describe(Fields& f);
+    void CheckRemote() const;
 
     float BaseMultiplier = 0.4f;
     int VideoMultiplier = 5;

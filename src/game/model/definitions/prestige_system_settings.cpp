@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/fields.h"
+#include "game/model/remote/remote_config_value.h"
 
 namespace game {
 
@@ -15,6 +16,11 @@ void PrestigeSystemSettings::Describe(Fields& f) {
     f("_prestigeRewardCarLevelOffset", _prestigeRewardCarLevelOffset);
     f("_prestigeRewardPerCarMultiplicator", _prestigeRewardPerCarMultiplicator);
     f("_baseRequiredPrestigeCarLevel", _baseRequiredPrestigeCarLevel);
+}
+
+void PrestigeSystemSettings::CheckRemote() const {
+    RequireAmounts(_townButtonUnlockLevel, _prestigeResetButtonUnlockLevel, _baseRequiredPrestigeCarLevel);
+    RequireAmounts(_cooldownTimeBetweenPrestigeProgressResets, _prestigeRewardPerCarMultiplicator);
 }
 
 int PrestigeSystemSettings::GetRewardForCarReset(int carLevel) const {

@@ -9,6 +9,7 @@ namespace game {
 class PrestigeSystemSettings : public Described {
 public:
     void Describe(Fields& f) override;
+    void CheckRemote() const;
 
     int TownButtonUnlockLevel() const { return _townButtonUnlockLevel; }
     int PrestigeResetButtonUnlockLevel() const { return _prestigeResetButtonUnlockLevel; }

@@ -164,7 +164,7 @@ int EconomyDefinition::GetUpgradeMaxLevel(UpgradeType type) const {
 }
 
 float EconomyDefinition::DiamondPriceGrowthPerUnit() {
-    RemoteConfigFetcher::Override("diamond_price_growth_rate", this, _diamondPriceGrowthPerUnit);
+    RemoteConfigFetcher::OverrideAmount("diamond_price_growth_rate", this, _diamondPriceGrowthPerUnit);
     return _diamondPriceGrowthPerUnit;
 }
 

@@ -41,6 +41,14 @@ public:
                                   }});
     }
 
+    // The same for a number that has to pass RequireAmount.
+    template <class Owner, class T>
+    static void OverrideAmount(std::string key, Owner* owner, T& field) {
+        GetValue(std::move(key), {owner, [&field](const RemoteConfigValue& value) {
+                                      if (value.HasValue()) field = value.AsAmount<T>();
+                                  }});
+    }
+
     // For readers that only take an answer given at once: nothing before the fetch has ended, or without a good value.
     template <class T>
     static std::optional<T> GetValueNow(std::string key) {

@@ -11,6 +11,11 @@
 
 namespace game {
 
+void RequireAmount(double amount) {
+    constexpr double Largest = 1e19;
+    if (!(amount >= 0 && amount <= Largest)) throw std::out_of_range(fmt::format("{} is out of range", amount));
+}
+
 bool RemoteConfigValue::BooleanValue() const {
     static constexpr std::array TrueWords{"1", "true", "t", "yes", "y", "on"};
     static constexpr std::array FalseWords{"0", "false", "f", "no", "n", "off", ""};

@@ -9,6 +9,14 @@
 
 namespace game {
 
+// For a number from outside that is a price, a reward, a factor or a length of time: throws if it is negative, not a
+// number, or so large that multiplying by it could overflow.
+void RequireAmount(double amount);
+template <class... Numbers>
+void RequireAmounts(Numbers... amounts) {
+    (RequireAmount(static_cast<double>(amounts)), ...);
+}
+
 // One remote value, held as text.
 class RemoteConfigValue {
 public:
@@ -34,7 +42,8 @@ public:
         }
     }
 
-    // The reader that suits T: one of those above, or JSON for any other type. Throws when the text does not read.
+    // The reader that suits T: one of those above, or JSON for any other type. Throws when the text does not read,
+    // or when a record that has a `CheckRemote` refuses what was read.
     template <class T>
     T As() const {
         if constexpr (std::same_as<T, bool>) {
@@ -53,8 +62,18 @@ public:
             // A pointer to a record gets a new one.
             T record{};
             FromValue(ParseJson(), record);
+            if constexpr (requires { record.CheckRemote(); }) record.CheckRemote();
+            if constexpr (requires { record->CheckRemote(); }) record->CheckRemote();
             return record;
         }
+    }
+
+    // A number that has to pass RequireAmount.
+    template <class T>
+    T AsAmount() const {
+        const T amount = As<T>();
+        RequireAmounts(amount);
+        return amount;
     }
 
 private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/fields.h"
+#include "game/model/remote/remote_config_value.h"
 
 namespace game {
 
@@ -46,6 +47,15 @@ void TownDefinition::Describe(Fields& f) {
     f("ProgressRewards", ProgressRewards)("BuildingsDefinitions", BuildingsDefinitions);
 }
 
+void TownDefinition::CheckRemote() const {
+    RequireAmounts(UpgradeValueToAdd, UpgradeAmountLimit);
+    RequireAmounts(AfterCompletationUpgradeCost, AfterCompletationUpgradeValueToAdd);
+    for (const CurrencyAmount& reward : ProgressRewards) RequireAmounts(reward.Value);
+    for (const auto& building : BuildingsDefinitions) {
+        for (const auto& level : building->Levels) RequireAmounts(level.RequiredToolsAmount, level.LevelUpDiaAmount);
+    }
+}
+
 void TownDefinition::Check() const {
     Require(UpgradeType != PrestigeUpgradeType{}, "a town needs an UpgradeType");
 }
@@ -65,6 +75,12 @@ void TownWorldDefinition::Describe(Fields& f) {
     f("ToolsForVideo", ToolsForVideo)("ToolsForDia", ToolsForDia)("ToolsPrice", ToolsPrice);
     // In spite of its key, true hides a button.
     f("OnStartAllowedUpgradeBtns", OnStartHiddenUpgradeBtns)("Towns", Towns);
+}
+
+void TownWorldDefinition::CheckRemote() const {
+    RequireComplete();
+    RequireAmounts(FreeToolsForVideoCooldown, FreeKeyForVideoCooldown, ToolsForVideo, ToolsForDia, ToolsPrice);
+    for (const auto& town : Towns) town->CheckRemote();
 }
 
 void TownWorldDefinition::Check() const {

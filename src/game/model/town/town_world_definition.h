@@ -64,6 +64,7 @@ public:
 
     void Describe(Fields& f) override;
     void Check() const override;
+    void CheckRemote() const;
 
     std::shared_ptr<TownBuildingDefinition> TryGetBuildingDefinitionByID(int id) const;
     std::optional<CurrencyAmount> TryGetProgressReward(int rewardIndex) const;
@@ -87,6 +88,7 @@ public:
     void Check() const override;
     // Throws if a town or a building is null, or a list is too short. A remote world must pass this too.
     void RequireComplete() const;
+    void CheckRemote() const;
 
     int GetAmountOfDefinedTowns() const { return static_cast<int>(Towns.size()); }
     std::shared_ptr<TownDefinition> GetTownDefinition(int id) const;

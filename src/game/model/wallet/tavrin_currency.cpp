@@ -42,7 +42,8 @@ void TavrinCurrency::InitCurrency() {
 
 std::int64_t TavrinCurrency::GetDefaultValue(const CurrencyDefinition& definition) const {
     if (!definition.OverrideFromRemoteConfig || definition.RemoteConfigID.empty()) return definition.DefaultValue;
-    return RemoteConfigFetcher::GetValueNow<std::int64_t>(definition.RemoteConfigID).value_or(definition.DefaultValue);
+    const auto remote = RemoteConfigFetcher::GetValueNow<std::int64_t>(definition.RemoteConfigID);
+    return remote >= 0 ? *remote : definition.DefaultValue;
 }
 
 }  // namespace game

@@ -38,14 +38,7 @@ void TownManager::Describe(Fields& f) {
 }
 
 void TownManager::Start() {
-    const auto replaceWorld = [this](const RemoteConfigValue& value) {
-        if (!value.HasValue()) return;
-        const auto world = value.As<std::shared_ptr<game::TownWorldDefinition>>();
-        Require(world != nullptr, "the world cannot be null");
-        world->RequireComplete();
-        _townWorldDefinition = world;
-    };
-    RemoteConfigFetcher::GetValue("town_world_definition", {this, replaceWorld});
+    RemoteConfigFetcher::Override("town_world_definition", this, _townWorldDefinition);
 }
 
 void TownManager::PrepareWorldSave() const {

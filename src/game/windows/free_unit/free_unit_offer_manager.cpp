@@ -27,7 +27,7 @@ void FreeUnitOfferManager::Describe(Fields& f) {
 void FreeUnitOfferManager::OnCreated() {
     _primaryAllowance.emplace("free_unit_primary", PrimaryLimits);
     _secondaryAllowance.emplace("free_unit_secondary", SecondaryLimits);
-    RemoteConfigFetcher::Override("free_unit_frequency", this, _frequency);
+    RemoteConfigFetcher::OverrideAmount("free_unit_frequency", this, _frequency);
 }
 
 void FreeUnitOfferManager::OnDestroy() {

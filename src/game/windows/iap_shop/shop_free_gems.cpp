@@ -38,6 +38,10 @@ void ShopFreeGemsConfig::Describe(Fields& f) {
     f("amount", Amount)("interval_hrs", IntervalHrs)("min_lvl", MinUnitLvl)("multiplier", Multiplier);
 }
 
+void ShopFreeGemsConfig::CheckRemote() const {
+    RequireAmounts(Amount, IntervalHrs);
+}
+
 void ShopFreeGems::Describe(Fields& f) {
     AViewBehaviour::Describe(f);
     f("Config", _config)("MultiplyRewardContext", _multiplyReward);

@@ -17,6 +17,7 @@ class CurrencyDisplay;
 // How many diamonds are given away, and how often. The remote key shop_free_gems replaces it.
 struct ShopFreeGemsConfig {
     void Describe(Fields& f);
+    void CheckRemote() const;
 
     // Before the prestige bonus.
     int Amount = 3;

@@ -31,7 +31,7 @@ void SpeedMultiplier::Describe(Fields& f) {
 
 void SpeedMultiplier::Awake() {
     const auto take = [](const RemoteConfigValue& value) {
-        if (value.HasValue()) *remoteSecondsPerActivation = value.IntValue();
+        if (value.HasValue()) *remoteSecondsPerActivation = value.AsAmount<int>();
     };
     RemoteConfigFetcher::GetValue("speedup_sec_per_activation", {this, take});
 }
