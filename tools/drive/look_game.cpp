@@ -118,6 +118,7 @@ Value HintHand() {
 
 void LookAtMode(Value& look, GameMode& mode) {
     look.Set("mode", mode.Definition()->GameModePrefix());
+    look.Set("changingMode", !GameMode::IsHostReady());
     LookAtTrack(look, mode);
     look.Set("tutorial", mode.TutorialInstance() && mode.TutorialInstance()->CurrentStep());
     look.Set("hand", HintHand());

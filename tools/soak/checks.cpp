@@ -28,7 +28,7 @@ void CheckText(const Value& label) {
 }
 
 void CheckTrack(const Value& look) {
-    if (look["track"].IsNull() || look["cells"].IsNull()) return;
+    if (look["track"].IsNull() || look["cells"].IsNull() || look["changingMode"] == true) return;
     const auto isOnTrack = [](const Value& cell) { return cell["onTrack"] == true; };
     const std::int64_t ghosts = std::ranges::count_if(look["cells"].AsList(), isOnTrack);
     const std::int64_t used = look["track"]["used"].AsInteger();
@@ -85,8 +85,9 @@ void ReturnToBoard(Life& life) {
     life.Do("up");
     for (int attempt = 0; attempt < MaxAttempts; ++attempt) {
         const Value& look = life.Look();
-        const bool isInFront = look["screen"] == "Main" && look["windows"].AsList().empty() &&
-                               !look["cells"].IsNull() && FindControl(look, "Skip").IsNull();
+        const bool isInFront = look["screen"] == "Main" && look["changingMode"] == false &&
+                               look["windows"].AsList().empty() && !look["cells"].IsNull() &&
+                               FindControl(look, "Skip").IsNull();
         if (isInFront && BoardAnswers(life)) return;
         TryToLeave(life, attempt);
         life.Do("wait 0.7");

@@ -50,7 +50,7 @@ private:
 
     void ChooseDevice() {
         static constexpr std::array<glm::ivec2, 3> Sizes{{{540, 960}, {432, 1008}, {600, 800}}};
-        static constexpr std::array FrameRates{10, 15, 15, 20, 30, 60};
+        static constexpr std::array FrameRates{10, 10, 10, 10, 15, 15, 15, 20, 30, 60};
         _session.Seed = _random.Range(0, 1'000'000);
         _session.Size = _random.Pick(Sizes);
         _session.FramesPerSecond = _random.Pick(FrameRates);
