@@ -178,6 +178,16 @@ TEST_F(TimersTest, ADisplayFollowsOnlyItsPresentController) {
     EXPECT_EQ(display->TimeText->GetText(), "00:00");
 }
 
+TEST_F(TimersTest, ADisplayShowsAnOverdueTimerAsZero) {
+    const auto controller = MakeController("running");
+    const auto display = Make("components: {Text: {}, TimerDisplay: {TimeText: .}}")->GetComponent<TimerDisplay>();
+    display->SetTimerController(controller);
+    controller->StartTimer(100);
+
+    controller->SignalOnTimeChange.Dispatch(-28);
+    EXPECT_EQ(display->TimeText->GetText(), "0s");
+}
+
 template <class Base>
 struct Consumer : Base {
     void OnConsume(const TimerInfo& timer) override {

@@ -44,7 +44,8 @@ void ATimerLabel::UnregisterTimerStateListener() {
 }
 
 void ATimerLabel::UpdateTime(double seconds) {
-    if (TimeText) TimeText->SetText(Format(DisplayFormat, seconds));
+    // A timer can be overdue for a few frames before its manager notices.
+    if (TimeText) TimeText->SetText(Format(DisplayFormat, std::max(seconds, 0.0)));
 }
 
 void ATimerLabel::UpdateState(TimerState state) {
