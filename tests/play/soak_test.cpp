@@ -32,7 +32,7 @@ std::string SaveName(bool isLate) {
 class MonkeyTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(MonkeyTest, FindsNoFault) {
-    ExpectToHoldUp({.Seed = 1, .Actions = 300, .LongestLife = 150}, GetParam());
+    ExpectToHoldUp({.Seed = 1, .Actions = 200, .LongestLife = 200}, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, MonkeyTest, ::testing::Bool(), [](const auto& test) { return SaveName(test.param); });

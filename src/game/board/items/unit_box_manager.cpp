@@ -34,7 +34,7 @@ void UnitBoxManager::Check() const {
 
 void UnitBoxManager::OnCreated() {
     const auto takeFrequency = [this](const RemoteConfigValue& value) {
-        if (value.HasValue() && value.FloatValue() > 0) _freeUnitBoxFrequency = value.FloatValue();
+        if (value.HasValue() && value.FloatValue() > 0) _freeUnitBoxFrequency = value.AsAmount<float>();
     };
     RemoteConfigFetcher::GetValue("free_unit_box_frequency", {this, takeFrequency});
 }
