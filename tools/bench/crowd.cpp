@@ -97,7 +97,7 @@ private:
 void Report(std::string_view name, int frames, const std::function<void()>& frame) {
     for (int i = 0; i < WarmUpFrames; ++i) frame();
     FrameMeter meter;
-    meter.Measure(frames, frame);
+    for (int i = 0; i < frames; ++i) meter.Add(FrameMeter::Time(frame));
     meter.Print(name);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <numeric>
 #include <string>
 
 #include "bench/allocations.h"
@@ -26,34 +27,36 @@ double ThreadCpuMs() {
 std::string Summary(std::vector<double> samples) {
     std::ranges::sort(samples);
     const auto percentile = [&](std::size_t percent) { return samples.at(samples.size() * percent / 100); };
-    return fmt::format(R"({{"median": {:.3f}, "p99": {:.3f}}})", percentile(50), percentile(99));
+    return fmt::format(R"({{"median": {:.3f}, "p99": {:.3f}, "max": {:.3f}}})", percentile(50), percentile(99), samples.back());
 }
 
 }  // namespace
 
-void FrameMeter::Measure(int frames, const std::function<void()>& frame) {
+FrameCost FrameMeter::Time(const std::function<void()>& frame) {
     engine::Graphics::TakeStatistics();
-    for (int i = 0; i < frames; ++i) {
-        const std::size_t allocationsBefore = AllocationsOfThisThread().value_or(0);
-        const double cpuBefore = ThreadCpuMs();
-        const double wallBefore = WallMs();
-        frame();
-        const double wall = WallMs() - wallBefore;
-        const double cpu = ThreadCpuMs() - cpuBefore;
-        _allocations = std::max(_allocations, AllocationsOfThisThread().value_or(0) - allocationsBefore);
+    const std::size_t allocationsBefore = AllocationsOfThisThread().value_or(0);
+    const double cpuBefore = ThreadCpuMs();
+    const double wallBefore = WallMs();
+    frame();
+    const double wall = WallMs() - wallBefore;
+    const double cpu = ThreadCpuMs() - cpuBefore;
+    const engine::FrameStatistics drawn = engine::Graphics::TakeStatistics();
+    return {wall - drawn.GlSeconds * 1e3, wall, cpu, drawn.DrawCalls, AllocationsOfThisThread().value_or(0) - allocationsBefore};
+}
 
-        const engine::FrameStatistics drawn = engine::Graphics::TakeStatistics();
-        _drawCalls = std::max(_drawCalls, drawn.DrawCalls);
-        _frameMs.push_back(wall);
-        _ownMs.push_back(wall - drawn.GlSeconds * 1e3);
-        _threadCpuMs.push_back(cpu);
-    }
+void FrameMeter::Add(const FrameCost& cost) {
+    _ownMs.push_back(cost.OwnMs);
+    _frameMs.push_back(cost.FrameMs);
+    _threadCpuMs.push_back(cost.ThreadCpuMs);
+    _drawCalls = std::max(_drawCalls, cost.DrawCalls);
+    _allocations = std::max(_allocations, cost.Allocations);
 }
 
 void FrameMeter::Print(std::string_view name) const {
+    const double seconds = std::accumulate(_frameMs.begin(), _frameMs.end(), 0.0) / 1e3;
     fmt::print(R"({{"scene": "{}", "frames": {}, "ownMs": {}, "frameMs": {}, "threadCpuMs": {}, )", name,
                _frameMs.size(), Summary(_ownMs), Summary(_frameMs), Summary(_threadCpuMs));
-    fmt::print("\"drawCalls\": {}, \"allocations\": {}}}\n", _drawCalls, _allocations);
+    fmt::print("\"fps\": {:.0f}, \"drawCalls\": {}, \"allocations\": {}}}\n", static_cast<double>(_frameMs.size()) / seconds, _drawCalls, _allocations);
 }
 
 }  // namespace bench

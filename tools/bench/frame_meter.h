@@ -7,14 +7,23 @@
 
 namespace bench {
 
+struct FrameCost {
+    double OwnMs = 0;
+    double FrameMs = 0;
+    double ThreadCpuMs = 0;
+    int DrawCalls = 0;
+    std::size_t Allocations = 0;
+};
+
 // Times drawn frames and prints what they cost.
 class FrameMeter {
 public:
     // `frame` does all that belongs to one frame, drawing included.
-    void Measure(int frames, const std::function<void()>& frame);
+    static FrameCost Time(const std::function<void()>& frame);
+    void Add(const FrameCost& cost);
     // One line of JSON. Times are in milliseconds: `ownMs` is the main thread outside GL calls, `frameMs` the whole
     // frame, and `threadCpuMs` the processor time of the main thread, GL included, which other programs hardly affect.
-    // `drawCalls` and `allocations` are the most in any one frame.
+    // `fps` is the rate when nothing waits for a display. `drawCalls` and `allocations` are the most in any one frame.
     void Print(std::string_view name) const;
 
 private:

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 
 #include "bench/crowd.h"
+#include "bench/late_game.h"
+#include "bench/launches.h"
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,18 @@ int main(int argc, char** argv) {
     crowd.add_option("--frames", crowdOptions.Frames, "How many frames to time")->check(CLI::PositiveNumber);
     crowd.add_option("--shot", crowdOptions.Shot, "A PNG file to show the scene in");
     crowd.callback([&] { bench::RunCrowd(crowdOptions); });
+
+    bench::LateGameOptions gameOptions;
+    CLI::App& game = *app.add_subcommand("game", "A late save at its busiest, the start-up and the minimised game");
+    game.add_option("--seconds", gameOptions.Seconds, "How long to play the board")->check(CLI::PositiveNumber);
+    game.add_option("--shot", gameOptions.Shot, "A PNG file to show the board in");
+    game.add_flag("--frames-only", gameOptions.FramesOnly, "Leave out the figures that need other processes");
+    game.callback([&] { bench::RunLateGame(gameOptions); });
+
+    std::filesystem::path saves;
+    CLI::App& launch = *app.add_subcommand("launch", "Starts the game, says when it is playable, and quits");
+    launch.add_option("saves", saves, "The save directory")->required();
+    launch.callback([&] { bench::LaunchUntilPlayable(saves); });
 
     try {
         CLI11_PARSE(app, argc, argv);

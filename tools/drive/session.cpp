@@ -80,7 +80,7 @@ DateTime Session::StartTime() const {
 
 void Session::Frame(Engine::Drawing drawing) {
     _clock.Advance(1.0 / _options.FramesPerSecond);
-    _engine.Tick(drawing);
+    _options.Tick ? _options.Tick(_engine) : _engine.Tick(drawing);
     ReportUnlistedRemoteKeys();
     if (_options.SoundFile.empty()) return;
     const auto count = static_cast<std::size_t>(SampleRate / _options.FramesPerSecond);

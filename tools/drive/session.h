@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ struct SessionOptions {
     std::string Scene = std::string(game::FirstScene);
     // Where to write all that was heard, as a WAV file.
     std::filesystem::path SoundFile = {};
+    // Steps the engine through a frame, for whoever wants to draw or time them all.
+    std::function<void(Engine&)> Tick = {};
 };
 
 struct FrameCosts {

@@ -23,6 +23,7 @@ public:
     // Closes the input and waits for the end.
     ~ChildProcess();
 
+    int Id() const { return _id; }
     // False if the program has closed its input.
     bool Write(std::string_view bytes);
     // Without its line feed; false at the end of the output.

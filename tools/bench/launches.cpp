@@ -1,0 +1,133 @@
+#include "bench/launches.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <ctime>
+#include <fstream>
+#include <thread>
+
+#include "content/content_build.h"
+#include "engine/platform/application.h"
+#include "engine/platform/desktop_host.h"
+#include "engine/platform/files.h"
+#include "engine/platform/process.h"
+#include "engine/scene/scene.h"
+#include "framework/core/loader/game_loader.h"
+#include "game/hud/startup/first_screen_initialization.h"
+#include "game/launch.h"
+
+namespace bench {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using Seconds = std::chrono::duration<double>;
+
+constexpr std::string_view Playable = "playable";
+
+// Watches for the first frame after one that was drawn without the loader and its screen.
+class BoardWatch : public System {
+    void Run(FramePhase phase) override {
+        if (phase == FramePhase::Draw) {
+            _wasShown = !Scenes::FindComponent<framework::GameLoader>() && !Scenes::FindComponent<game::LoadingScreen>();
+        } else if (phase == FramePhase::Input && _wasShown) {
+            fmt::print("{}\n", Playable);
+            std::fflush(stdout);
+            Application::RequestQuit();
+        }
+    }
+
+    bool _wasShown = false;
+};
+
+double SecondsToPlayable(const Path& saves) {
+    const content::ScratchDirectory copy;
+    std::filesystem::copy(saves, copy.Path());
+    const auto start = std::chrono::steady_clock::now();
+    ChildProcess game({ProgramDirectory() / "tavrin-bench", "launch", copy.Path()});
+    if (std::string line; !game.ReadLine(line) || line != Playable) throw std::runtime_error("The game did not start");
+    return Seconds(std::chrono::steady_clock::now() - start).count();
+}
+
+void MeasureStart(const Path& saves) {
+    std::array<double, 5> seconds{};
+    std::ranges::generate(seconds, [&] { return SecondsToPlayable(saves); });
+    const double first = seconds.front();
+    std::ranges::sort(seconds);
+    fmt::print("{{\"scene\": \"start\", \"seconds\": {{\"first\": {:.2f}, \"median\": {:.2f}}}}}\n", first,
+               seconds[seconds.size() / 2]);
+}
+
+// What all the threads of a process use over some seconds.
+double PercentOfACore(int process) {
+    constexpr Seconds Span = 4s;
+    clockid_t clock{};
+    if (clock_getcpuclockid(process, &clock) != 0) throw std::runtime_error("The game has ended");
+    const auto used = [&] {
+        std::timespec time{};
+        clock_gettime(clock, &time);
+        return Seconds(std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec));
+    };
+    const Seconds before = used();
+    std::this_thread::sleep_for(Span);
+    return (used() - before) / Span * 100;
+}
+
+// The program that players run, for as long as this object lives.
+class RunningGame {
+public:
+    explicit RunningGame(const Path& saves) {
+        std::filesystem::copy(saves, _saves.Path());
+        _process.emplace(std::vector<std::string>{ProgramDirectory() / "tavrin", "--save-dir", _saves.Path()});
+    }
+    ~RunningGame() { _process->SendSignal(SIGTERM); }
+
+    int Id() const { return _process->Id(); }
+    void Minimise() const {
+        content::RunProgram({"timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--pid",
+                             std::to_string(Id()), "windowunmap", "--sync"});
+    }
+
+private:
+    content::ScratchDirectory _saves;
+    std::optional<ChildProcess> _process;
+};
+
+void MeasureRealGame(const Path& saves) {
+    const RunningGame game(saves);
+    std::this_thread::sleep_for(3s);
+    const double shown = PercentOfACore(game.Id());
+    game.Minimise();
+    std::this_thread::sleep_for(1s);
+    const double minimised = PercentOfACore(game.Id());
+    fmt::print(R"({{"scene": "tavrin", "percentOfACore": {{"shown": {:.0f}, "minimised": {:.2f}}}, )", shown, minimised);
+    fmt::print("\"peakResidentMb\": {:.0f}}}\n", PeakResidentMb(std::to_string(game.Id())));
+}
+
+}  // namespace
+
+void MeasureLaunches(const Path& saves) {
+    MeasureStart(saves);
+    MeasureRealGame(saves);
+}
+
+void LaunchUntilPlayable(const Path& saves) {
+    const SaveDirectoryLock lock(saves);
+    DesktopHost host("Tavrin", {.Packs = {game::OpenGameContent()}, .SaveDirectory = saves});
+    Scenes::LoadNow(game::FirstScene);
+    Engine::Use<BoardWatch>();
+    host.Run();
+}
+
+double PeakResidentMb(std::string_view process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+    }
+    throw std::runtime_error("The system does not say how much memory is in use");
+}
+
+}  // namespace bench

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace bench {
+
+// Prints how long a new process takes to show a playable board, and what the real game uses on the screen and
+// minimised. Needs an X display and xdotool; works on copies of the saves.
+void MeasureLaunches(const std::filesystem::path& saves);
+
+// Starts the game just as `tavrin` does, prints a line once a playable board has been shown, and quits.
+void LaunchUntilPlayable(const std::filesystem::path& saves);
+
+// The most that a process has held in memory so far. `process` is its id, or "self".
+double PeakResidentMb(std::string_view process);
+
+}  // namespace bench
