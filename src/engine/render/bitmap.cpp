@@ -5,9 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/render/bitmap_unpacker.h"
 
 namespace engine {
 namespace {
@@ -31,14 +32,6 @@ Color32 Unpremultiplied(Color32 color) {
 template <class T>
 void Append(std::string& bytes, const T* values, std::size_t count = 1) {
     bytes.append(reinterpret_cast<const char*>(values), count * sizeof(T));
-}
-
-template <class T>
-void Take(std::string_view& bytes, T* values, std::size_t count = 1) {
-    const std::size_t size = count * sizeof(T);
-    if (size > bytes.size()) throw std::runtime_error("A packed picture is cut short; rebuild the content");
-    std::memcpy(values, bytes.data(), size);
-    bytes.remove_prefix(size);
 }
 
 }  // namespace
@@ -114,23 +107,8 @@ std::string Bitmap::Pack() const {
 }
 
 Bitmap Bitmap::Unpack(std::string_view bytes) {
-    int width = 0;
-    int height = 0;
-    Take(bytes, &width);
-    Take(bytes, &height);
-    Bitmap bitmap(width, height);
-    for (std::span<Color32> rest = bitmap.Pixels(); !rest.empty();) {
-        std::int32_t count = 0;
-        Take(bytes, &count);
-        const auto length = static_cast<std::size_t>(std::abs(std::int64_t{count}));
-        if (length == 0 || length > rest.size()) {
-            throw std::runtime_error("A packed picture is damaged; rebuild the content");
-        }
-        Take(bytes, rest.data(), count > 0 ? 1 : length);
-        if (count > 0) std::ranges::fill(rest.first(length), Color32(rest[0]));
-        rest = rest.subspan(length);
-    }
-    return bitmap;
+    BitmapUnpacker unpacker(bytes);
+    return unpacker.Read(unpacker.Height());
 }
 
 Color32 Bitmap::AtClamped(int x, int y) const {

@@ -62,10 +62,13 @@ void RenderTexture::CreateIfMissing() {
     // This may happen in the middle of drawing into another target.
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    Create(Bitmap(Width(), Height()), _mipLevels);
+    Create(Width(), Height(), _mipLevels);
     _framebuffer = GlObject(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _onDevice.Name(), 0);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 

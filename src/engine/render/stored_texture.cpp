@@ -6,13 +6,17 @@
 #include <vector>
 
 #include "engine/core/fields.h"
+#include "engine/platform/mapped_file.h"
 #include "engine/platform/screen.h"
+#include "engine/render/bitmap_unpacker.h"
 #include "engine/scene/assets.h"
 
 namespace engine {
 namespace {
 
 constexpr int WidestSmallScreen = 720;
+// A page is sent in strips that stay in the processor's cache, and can be halved for every level.
+constexpr int StripRows = 4 << StoredTexture::MipLevels;
 
 std::vector<StoredTexture*> instances;
 
@@ -41,6 +45,14 @@ Bitmap Halved(const Bitmap& source) {
     return half;
 }
 
+BitmapUnpacker Open(const std::string& blob, int width, int height) {
+    BitmapUnpacker unpacker(Assets::Blob(blob));
+    if (unpacker.Width() != width || unpacker.Height() != height) {
+        throw std::runtime_error(blob + " is not of the size listed; rebuild the content");
+    }
+    return unpacker;
+}
+
 }  // namespace
 
 BOOST_DESCRIBE_ENUM(TextureWrap, Clamp, Repeat)
@@ -65,31 +77,28 @@ void StoredTexture::ReleaseUnused() {
 }
 
 Bitmap StoredTexture::ReadPixels() {
-    Bitmap pixels = Bitmap::Unpack(Assets::Blob(_blob));
-    if (pixels.Width() != Width() || pixels.Height() != Height()) {
-        throw std::runtime_error(_blob + " is not of the size listed; rebuild the content");
-    }
-    return pixels;
+    return Open(_blob, Width(), Height()).Read(Height());
 }
 
 void StoredTexture::Bind() {
     _framesUnused = 0;
-    int levels = std::min(Width(), Height()) >> MipLevels > 0 ? MipLevels : 0;
+    const int levels = std::min(Width(), Height()) >> MipLevels > 0 ? MipLevels : 0;
     const bool halve = _isFine && levels > 0 && Screen::Width() <= WidestSmallScreen;
     if (IsResident() && halve == _isHalved) return Texture::Bind();
 
-    Bitmap pixels = ReadPixels();
+    BitmapUnpacker unpacker = Open(_blob, Width(), Height());
     _isHalved = halve;
-    if (halve) {
-        pixels = Halved(pixels);
-        --levels;
+    const int firstKept = halve ? 1 : 0;
+    Create(Width() >> firstKept, Height() >> firstKept, levels - firstKept);
+    for (int row = 0; row < Height(); row += StripRows) {
+        Bitmap strip = unpacker.Read(StripRows);
+        for (int level = 0; level <= levels; ++level) {
+            // Software GL would first compile a shader to make the smaller levels.
+            if (level > 0) strip = Halved(strip);
+            if (level >= firstKept) Upload(level - firstKept, row >> level, strip);
+        }
     }
-    Create(pixels, levels);
-    // Software GL would first compile a shader to make the smaller levels.
-    for (int level = 1; level <= levels; ++level) {
-        pixels = Halved(pixels);
-        UploadLevel(level, pixels);
-    }
+    MappedFile::LetGo(Assets::Blob(_blob));
 }
 
 }  // namespace engine

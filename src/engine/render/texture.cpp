@@ -35,7 +35,10 @@ void Texture::Apply(const PixelRect& changed) {
 void Texture::Bind() {
     const gl::Calls calls;
     const PixelRect changed = std::exchange(_changed, {});
-    if (!_onDevice) return Create(_pixels, 0);
+    if (!_onDevice) {
+        Create(_pixels.Width(), _pixels.Height(), 0);
+        return Upload(0, 0, _pixels);
+    }
 
     glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
     if (changed.IsEmpty()) return;
@@ -43,12 +46,11 @@ void Texture::Bind() {
                     &_pixels.At(0, changed.Y));
 }
 
-void Texture::Create(const Bitmap& pixels, int mipLevels) {
+void Texture::Create(int width, int height, int mipLevels) {
     const gl::Calls calls;
     _onDevice = GlObject(GlObject::Kind::Texture);
     glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
-    glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, pixels.Width(), pixels.Height());
-    UploadLevel(0, pixels);
+    glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, width, height);
 
     const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -57,10 +59,10 @@ void Texture::Create(const Bitmap& pixels, int mipLevels) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipLevels > 0 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
 }
 
-void Texture::UploadLevel(int level, const Bitmap& pixels) {
+void Texture::Upload(int level, int firstRow, const Bitmap& rows) {
     const gl::Calls calls;
-    glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels.Pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.Pixels().data());
 }
 
 void Codec<std::shared_ptr<Texture>>::Read(std::shared_ptr<Texture>& field, const Value& value, Reader& reader) {

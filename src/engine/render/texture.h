@@ -34,10 +34,10 @@ public:
 
 protected:
     Texture(int width, int height, TextureWrap wrap);
-    // Makes and binds the device's texture, with room for that many smaller levels.
-    void Create(const Bitmap& pixels, int mipLevels);
-    // Of the bound texture.
-    static void UploadLevel(int level, const Bitmap& pixels);
+    // Makes and binds the device's texture, not yet filled, with room for that many smaller levels.
+    void Create(int width, int height, int mipLevels);
+    // To the bound texture.
+    static void Upload(int level, int firstRow, const Bitmap& rows);
 
     GlObject _onDevice;
     int _width;

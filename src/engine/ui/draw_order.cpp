@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/draw_on_top.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
@@ -87,8 +88,24 @@ void DrawOrder::AddTree(const SceneObject& object) {
             _steps.insert(_steps.begin() + static_cast<std::ptrdiff_t>(scopesEnd++), scope);
         }
     }
-    for (const auto& child : object.ChildList()) {
-        if (child->IsActiveSelf()) AddTree(*child);
+    const auto addChildren = [&] {
+        for (const auto& child : object.ChildList()) {
+            if (child->IsActiveSelf()) AddTree(*child);
+        }
+    };
+    const Ref<DrawOnTop> onTop = object.ChildList().size() > 1 ? object.GetComponent<DrawOnTop>() : nullptr;
+    if (onTop) {
+        // The children go in twice, with all their fades and clips; each time, the other time's graphics are passed over.
+        for (const bool isTop : {false, true}) {
+            const std::size_t firstOfPass = _steps.size();
+            addChildren();
+            for (Step& step : std::span(_steps).subspan(firstOfPass)) {
+                const bool draws = step.Is == Role::Graphic || step.Is == Role::Renderer;
+                if (draws && (step.Source->Object().Name() == onTop->Part) != isTop) step.Is = Role::None;
+            }
+        }
+    } else {
+        addChildren();
     }
     CloseScopes(first, scopesEnd);
 }

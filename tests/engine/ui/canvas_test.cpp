@@ -42,6 +42,20 @@ TEST_F(CanvasTest, FillsTheViewOfEitherKindOfCameraOnAnyScreen) {
     }
 }
 
+TEST_F(CanvasTest, APartThatIsDrawnOnTopCoversLaterSiblingsAndKeepsItsFade) {
+    MakeCanvas(R"(
+        Heap:
+          components: {DrawOnTop: {Part: Top}}
+          children:
+            First:
+              components: {CanvasGroup: {Alpha: 0.5}}
+              children: {Top: {size: 100, components: {Image: {Color: "#ff0000"}}}}
+            Second: {size: 200, components: {Image: {Color: "#0000ff"}}}
+            Third: {at: [300, 0], size: 100, components: {Image: {Color: "#00ff0080"}}})");
+    EXPECT_THAT(PixelAt(0, 0), IsColor("#800080"));
+    EXPECT_THAT(PixelAt(300, 0), IsColor("#008000")) << "drawn once";
+}
+
 TEST_F(CanvasTest, WhatIsDrawnOnTopIsHitFirstAsTheHierarchyChanges) {
     const auto canvas = MakeCanvas(R"(
         Red: {size: 200, components: {Canvas: {SortingOrder: 1}, Image: {Color: "#ff0000", RaycastTarget: true}}}

@@ -28,13 +28,13 @@ bool NeedsOwnTexture(const SvgPicture& picture) {
 }
 
 // Art that is on the screen at the same time shares pages; art that is not can then be left out of memory.
-std::string AtlasOf(const std::filesystem::path& path) {
-    const std::filesystem::path folder = path.parent_path();
+std::string AtlasOf(const SvgPicture& picture) {
+    const std::filesystem::path folder = std::filesystem::path(picture.File.Path).parent_path();
     const std::vector<std::filesystem::path> names(folder.begin(), folder.end());
     static const std::map<std::string, std::size_t> levelsThatCount{
         {"modes", 3}, {"towns", 2}, {"windows", 1}, {"scenes", 1}, {"tutorial", 1}};
     const auto levels = names.empty() ? levelsThatCount.end() : levelsThatCount.find(names.front());
-    if (levels == levelsThatCount.end()) return "common";
+    if (picture.IsCommon || levels == levelsThatCount.end()) return "common";
 
     std::filesystem::path atlas;
     for (std::size_t i = 0; i < std::min(levels->second, names.size()); ++i) atlas /= names[i];
@@ -107,7 +107,7 @@ public:
             if (NeedsOwnTexture(*picture)) {
                 addPage(picture->File.Path, {size, {{0, {0, 0, size.x, size.y}}}}, {&*picture});
             } else {
-                atlases[AtlasOf(picture->File.Path) + (picture->IsFine() ? "-fine" : "")].push_back(&*picture);
+                atlases[AtlasOf(*picture) + (picture->IsFine() ? "-fine" : "")].push_back(&*picture);
             }
         }
         for (const auto& [name, members] : atlases) {

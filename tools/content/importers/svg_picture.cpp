@@ -77,8 +77,11 @@ void Apply(const Attribute& attribute, SvgPicture& picture) {
     } else if (attribute.Name == "data-wrap") {
         if (attribute.Text != "repeat" && attribute.Text != "clamp") attribute.Fail("must be 'repeat' or 'clamp'");
         picture.Repeats = attribute.Text == "repeat";
+    } else if (attribute.Name == "data-atlas") {
+        if (attribute.Text != "common") attribute.Fail("can only be \"common\"");
+        picture.IsCommon = true;
     } else if (attribute.Name.starts_with("data-")) {
-        attribute.Fail("is not known; there are data-slice, data-pivot, data-scale and data-wrap");
+        attribute.Fail("is not known; there are data-slice, data-pivot, data-scale, data-wrap and data-atlas");
     }
 }
 

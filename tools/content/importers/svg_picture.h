@@ -25,6 +25,7 @@ struct SvgPicture {
     engine::Vec2 Pivot{0.5f};
     engine::Sprite::Borders Border;
     float Scale = 1;
+    bool IsCommon = false;        // on the common pages, whatever its folder
     std::optional<bool> Repeats;  // set for a picture that asks for a texture of its own
 };
 

@@ -1,0 +1,13 @@
+#include "engine/ui/draw_on_top.h"
+
+#include "engine/core/fields.h"
+
+namespace engine {
+
+REGISTER_TYPE(DrawOnTop);
+
+void DrawOnTop::Describe(Fields& f) {
+    f.Required("Part", Part);
+}
+
+}  // namespace engine

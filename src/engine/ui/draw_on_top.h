@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+// For a heap of things that each have parts from two textures, such as labels with an icon. The parts of one name are
+// drawn after all else below this object, so that the heap takes two draw calls, and not two for each thing in it.
+class DrawOnTop : public Component {
+public:
+    void Describe(Fields& f) override;
+
+    // The name of the objects whose own graphics go on top.
+    std::string Part;
+};
+
+}  // namespace engine
