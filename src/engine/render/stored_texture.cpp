@@ -17,6 +17,9 @@ namespace {
 constexpr int WidestSmallScreen = 720;
 // A page is sent in strips that stay in the processor's cache, and can be halved for every level.
 constexpr int StripRows = 4 << StoredTexture::MipLevels;
+// About 60 MB with the smaller levels. Pages in use are kept whatever they add up to.
+constexpr std::size_t PixelBudget = 12'000'000;
+constexpr int FramesUntilIdle = 30;
 
 std::vector<StoredTexture*> instances;
 
@@ -76,6 +79,23 @@ void StoredTexture::ReleaseUnused() {
     }
 }
 
+std::size_t StoredTexture::PixelsOnDevice() const {
+    return static_cast<std::size_t>(Width()) * Height() / (_isHalved ? 4 : 1);
+}
+
+// Lets idle pages go ahead of their time, the longest unused first.
+void StoredTexture::MakeRoomFor(std::size_t pixels) {
+    std::vector<StoredTexture*> resident;
+    std::ranges::copy_if(instances, std::back_inserter(resident), &StoredTexture::IsResident);
+    std::ranges::sort(resident, std::greater(), &StoredTexture::_framesUnused);
+    for (const StoredTexture* texture : resident) pixels += texture->PixelsOnDevice();
+    for (StoredTexture* texture : resident) {
+        if (pixels <= PixelBudget || texture->_framesUnused < FramesUntilIdle) return;
+        pixels -= texture->PixelsOnDevice();
+        texture->_onDevice = {};
+    }
+}
+
 Bitmap StoredTexture::ReadPixels() {
     return Open(_blob, Width(), Height()).Read(Height());
 }
@@ -87,7 +107,9 @@ void StoredTexture::Bind() {
     if (IsResident() && halve == _isHalved) return Texture::Bind();
 
     BitmapUnpacker unpacker = Open(_blob, Width(), Height());
+    _onDevice = {};
     _isHalved = halve;
+    MakeRoomFor(PixelsOnDevice());
     const int firstKept = halve ? 1 : 0;
     Create(Width() >> firstKept, Height() >> firstKept, levels - firstKept);
     for (int row = 0; row < Height(); row += StripRows) {

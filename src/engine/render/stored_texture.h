@@ -26,6 +26,9 @@ public:
     void Bind() override;
 
 private:
+    std::size_t PixelsOnDevice() const;
+    static void MakeRoomFor(std::size_t pixels);
+
     std::string _blob;
     // Art that was rasterised finely for large screens is kept at half size on small ones.
     bool _isFine = false;

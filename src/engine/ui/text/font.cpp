@@ -1,6 +1,7 @@
 #include "engine/ui/text/font.h"
 
 #include "engine/core/fields.h"
+#include "engine/platform/screen.h"
 #include "engine/scene/assets.h"
 #include "engine/ui/text/font_face.h"
 #include "engine/ui/text/glyph_page.h"
@@ -9,7 +10,11 @@ namespace engine {
 namespace {
 
 constexpr int PageWidth = 2048;
-constexpr int PageHeight = 1024;
+
+// Glyphs are as large as the screen shows them, so a small screen needs less room for them.
+int PageHeight() {
+    return Screen::Width() <= 720 ? 512 : 1024;
+}
 
 }  // namespace
 
@@ -28,7 +33,7 @@ const FontFace& Font::Face() const {
 }
 
 const std::shared_ptr<GlyphPage>& Font::CurrentPage() {
-    if (!_page) _page = std::make_shared<GlyphPage>(PageWidth, PageHeight);
+    if (!_page) _page = std::make_shared<GlyphPage>(PageWidth, PageHeight());
     return _page;
 }
 
