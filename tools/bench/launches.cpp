@@ -87,8 +87,8 @@ public:
 
     int Id() const { return _process->Id(); }
     void Minimise() const {
-        content::RunProgram({"timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--pid",
-                             std::to_string(Id()), "windowunmap", "--sync"});
+        content::RunProgram({"timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--all", "--pid",
+                             std::to_string(Id()), "--name", "Tavrin", "windowunmap", "--sync"});
     }
 
 private:

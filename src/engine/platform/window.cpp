@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -16,6 +17,13 @@ int contextsMade = 0;
 [[noreturn]] void ThrowNoGl() {
     throw std::runtime_error(std::string("OpenGL ES 3.0 is not available (") + SDL_GetError() +
                              "); install or update the graphics driver, or Mesa for drawing in software.");
+}
+
+// Left to itself, the allocator learns to keep blocks as large as an atlas page, and releasing one would save nothing.
+void ReturnLargeBlocksToTheSystem() {
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 2 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 4 * Megabyte);
 }
 
 SDL_Window* Open(const Window::Options& options) {
@@ -49,6 +57,7 @@ Window::Window(const Options& options)
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext),
       _isHidden(options.Hidden) {
     if (!_context) ThrowNoGl();
+    ReturnLargeBlocksToTheSystem();
     SDL_GL_SetSwapInterval(options.WaitsForDisplay ? 1 : 0);
     glDisable(GL_DITHER);
     current = this;
