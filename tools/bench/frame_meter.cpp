@@ -27,7 +27,7 @@ double ThreadCpuMs() {
 std::string Summary(std::vector<double> samples) {
     std::ranges::sort(samples);
     const auto percentile = [&](std::size_t percent) { return samples.at(samples.size() * percent / 100); };
-    return fmt::format(R"({{"median": {:.3f}, "p99": {:.3f}, "max": {:.3f}}})", percentile(50), percentile(99), samples.back());
+    return fmt::format(R"({{"median": {:.3g}, "p99": {:.3g}, "max": {:.3g}}})", percentile(50), percentile(99), samples.back());
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void FrameMeter::Add(const FrameCost& cost) {
     _ownMs.push_back(cost.OwnMs);
     _frameMs.push_back(cost.FrameMs);
     _threadCpuMs.push_back(cost.ThreadCpuMs);
-    _drawCalls = std::max(_drawCalls, cost.DrawCalls);
+    _drawCalls.push_back(cost.DrawCalls);
     _allocations = std::max(_allocations, cost.Allocations);
 }
 
@@ -56,7 +56,7 @@ void FrameMeter::Print(std::string_view name) const {
     const double seconds = std::accumulate(_frameMs.begin(), _frameMs.end(), 0.0) / 1e3;
     fmt::print(R"({{"scene": "{}", "frames": {}, "ownMs": {}, "frameMs": {}, "threadCpuMs": {}, )", name,
                _frameMs.size(), Summary(_ownMs), Summary(_frameMs), Summary(_threadCpuMs));
-    fmt::print("\"fps\": {:.0f}, \"drawCalls\": {}, \"allocations\": {}}}\n", static_cast<double>(_frameMs.size()) / seconds, _drawCalls, _allocations);
+    fmt::print("\"fps\": {:.0f}, \"drawCalls\": {}, \"allocations\": {}}}\n", static_cast<double>(_frameMs.size()) / seconds, Summary(_drawCalls), _allocations);
 }
 
 }  // namespace bench

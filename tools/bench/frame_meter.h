@@ -23,14 +23,14 @@ public:
     void Add(const FrameCost& cost);
     // One line of JSON. Times are in milliseconds: `ownMs` is the main thread outside GL calls, `frameMs` the whole
     // frame, and `threadCpuMs` the processor time of the main thread, GL included, which other programs hardly affect.
-    // `fps` is the rate when nothing waits for a display. `drawCalls` and `allocations` are the most in any one frame.
+    // `fps` is the rate when nothing waits for a display. `allocations` is the most in any one frame.
     void Print(std::string_view name) const;
 
 private:
     std::vector<double> _ownMs;
     std::vector<double> _frameMs;
     std::vector<double> _threadCpuMs;
-    int _drawCalls = 0;
+    std::vector<double> _drawCalls;
     std::size_t _allocations = 0;
 };
 
