@@ -27,7 +27,8 @@ double ThreadCpuMs() {
 std::string Summary(std::vector<double> samples) {
     std::ranges::sort(samples);
     const auto percentile = [&](std::size_t percent) { return samples.at(samples.size() * percent / 100); };
-    return fmt::format(R"({{"median": {:.3g}, "p99": {:.3g}, "max": {:.3g}}})", percentile(50), percentile(99), samples.back());
+    return fmt::format(R"({{"median": {:.3g}, "p99": {:.3g}, "max": {:.3g}}})", percentile(50), percentile(99),
+                       samples.back());
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ FrameCost FrameMeter::Time(const std::function<void()>& frame) {
     const double wall = WallMs() - wallBefore;
     const double cpu = ThreadCpuMs() - cpuBefore;
     const engine::FrameStatistics drawn = engine::Graphics::TakeStatistics();
-    return {wall - drawn.GlSeconds * 1e3, wall, cpu, drawn.DrawCalls, AllocationsOfThisThread().value_or(0) - allocationsBefore};
+    return {wall - drawn.GlSeconds * 1e3, wall, cpu, drawn.DrawCalls,
+            AllocationsOfThisThread().value_or(0) - allocationsBefore};
 }
 
 void FrameMeter::Add(const FrameCost& cost) {
@@ -56,7 +58,8 @@ void FrameMeter::Print(std::string_view name) const {
     const double seconds = std::accumulate(_frameMs.begin(), _frameMs.end(), 0.0) / 1e3;
     fmt::print(R"({{"scene": "{}", "frames": {}, "ownMs": {}, "frameMs": {}, "threadCpuMs": {}, )", name,
                _frameMs.size(), Summary(_ownMs), Summary(_frameMs), Summary(_threadCpuMs));
-    fmt::print("\"fps\": {:.0f}, \"drawCalls\": {}, \"allocations\": {}}}\n", static_cast<double>(_frameMs.size()) / seconds, Summary(_drawCalls), _allocations);
+    fmt::print("\"fps\": {:.0f}, \"drawCalls\": {}, \"allocations\": {}}}\n",
+               static_cast<double>(_frameMs.size()) / seconds, Summary(_drawCalls), _allocations);
 }
 
 }  // namespace bench

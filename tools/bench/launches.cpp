@@ -32,7 +32,8 @@ constexpr std::string_view Playable = "playable";
 class BoardWatch : public System {
     void Run(FramePhase phase) override {
         if (phase == FramePhase::Draw) {
-            _wasShown = !Scenes::FindComponent<framework::GameLoader>() && !Scenes::FindComponent<game::LoadingScreen>();
+            _wasShown =
+                !Scenes::FindComponent<framework::GameLoader>() && !Scenes::FindComponent<game::LoadingScreen>();
         } else if (phase == FramePhase::Input && _wasShown) {
             fmt::print("{}\n", Playable);
             std::fflush(stdout);
@@ -103,7 +104,8 @@ void MeasureRealGame(const Path& saves) {
     game.Minimise();
     std::this_thread::sleep_for(1s);
     const double minimised = PercentOfACore(game.Id());
-    fmt::print(R"({{"scene": "tavrin", "percentOfACore": {{"shown": {:.0f}, "minimised": {:.2f}}}, )", shown, minimised);
+    fmt::print(R"({{"scene": "tavrin", "percentOfACore": {{"shown": {:.0f}, "minimised": {:.2f}}}, )", shown,
+               minimised);
     fmt::print("\"peakResidentMb\": {:.0f}}}\n", PeakResidentMb(std::to_string(game.Id())));
 }
 

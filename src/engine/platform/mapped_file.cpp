@@ -36,7 +36,8 @@ MappedFile::~MappedFile() {
 
 void MappedFile::LetGo(std::string_view bytes) {
     for (const MappedFile* file : Mappings()) {
-        const std::size_t offset = reinterpret_cast<std::uintptr_t>(bytes.data()) - reinterpret_cast<std::uintptr_t>(file->_address);
+        const std::size_t offset =
+            reinterpret_cast<std::uintptr_t>(bytes.data()) - reinterpret_cast<std::uintptr_t>(file->_address);
         if (offset >= file->_size) continue;
         const std::size_t intoPage = offset % static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
         madvise(static_cast<char*>(file->_address) + offset - intoPage, intoPage + bytes.size(), MADV_DONTNEED);

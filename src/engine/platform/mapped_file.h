@@ -16,8 +16,8 @@ public:
 
     std::string_view Bytes() const { return {static_cast<const char*>(_address), _size}; }
 
-    // Stops counting bytes that have been read against this process's memory; they can still be read again. Does nothing
-    // to bytes that lie in no mapped file. For the main thread, which also makes and destroys the mappings.
+    // Stops counting bytes that have been read against this process's memory; they can still be read again. Does
+    // nothing to bytes that lie in no mapped file. For the main thread, which also makes and destroys the mappings.
     static void LetGo(std::string_view bytes);
 
 private:

@@ -95,7 +95,8 @@ void DrawOrder::AddTree(const SceneObject& object) {
     };
     const Ref<DrawOnTop> onTop = object.ChildList().size() > 1 ? object.GetComponent<DrawOnTop>() : nullptr;
     if (onTop) {
-        // The children go in twice, with all their fades and clips; each time, the other time's graphics are passed over.
+        // The children go in twice, with all their fades and clips; each time, the other time's graphics are passed
+        // over.
         for (const bool isTop : {false, true}) {
             const std::size_t firstOfPass = _steps.size();
             addChildren();
