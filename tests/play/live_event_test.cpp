@@ -41,6 +41,16 @@ protected:
     double Amount(const char* currency) { return Look()["wallet"][currency].AsNumber(); }
     std::int64_t Objects() { return Look()["objects"].AsInteger(); }
 
+    // The bar, whose last counter is the diamonds', counts a gain only as it lands.
+    bool AreDiamondsFlyingIn() {
+        const Value look = Look();
+        std::string counted;
+        for (const Value& text : look["texts"].AsList()) {
+            if (text["path"].AsText().ends_with("Currency/Pill/Amount")) counted = text["text"].AsText();
+        }
+        return std::stod(counted) < look["wallet"]["Diamonds"].AsNumber();
+    }
+
     // Only the currency bar lies over the splash.
     static bool IsUnderSplash(const Value& look) {
         return std::ranges::all_of(look["controls"].AsList(),
@@ -199,7 +209,11 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     std::vector<std::int64_t> objects;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
-        EnterAndMerge();
+        Tap(EventButton);
+        EXPECT_EQ(AreDiamondsFlyingIn(), round > 0);
+        AwaitMode("neon");
+        Buy(2);
+        ASSERT_TRUE(MergeAPair());
         const Value from = Cell(0);
         const Value to = Look()["track"];
         Do(fmt::format("down {} {}", from["x"].AsNumber(), from["y"].AsNumber()));
