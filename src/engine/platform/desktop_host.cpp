@@ -22,12 +22,13 @@ void PushFinger(Touch::Phase phase, const SDL_TouchFingerEvent& finger) {
     Input::Push({phase, static_cast<int>(finger.fingerId & INT32_MAX), Vec2(finger.x, 1 - finger.y) * Screen::Size()});
 }
 
+// The back key counts when it is let go of, as on a phone.
+void PushReleasedKey(const SDL_KeyboardEvent& key) {
+    if (key.keysym.sym == SDLK_ESCAPE || key.keysym.sym == SDLK_AC_BACK) Input::Push(Key::Back);
+}
+
 void PushKey(const SDL_KeyboardEvent& key) {
     switch (key.keysym.sym) {
-        case SDLK_ESCAPE:
-        case SDLK_AC_BACK:
-            if (!key.repeat) Input::Push(Key::Back);
-            break;
         case SDLK_BACKSPACE: return Input::Push(Key::Backspace);
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Input::Push(Key::Enter);
@@ -75,6 +76,7 @@ void DesktopHost::Handle(const SDL_Event& event) {
         case SDL_APP_LOWMEMORY: return Application::OnLowMemory.Dispatch();
         case SDL_WINDOWEVENT: return HandleWindow(event);
         case SDL_KEYDOWN: return PushKey(event.key);
+        case SDL_KEYUP: return PushReleasedKey(event.key);
         case SDL_TEXTINPUT: return Input::PushText(event.text.text);
         case SDL_FINGERDOWN: return PushFinger(Touch::Phase::Down, event.tfinger);
         case SDL_FINGERMOTION: return PushFinger(Touch::Phase::Move, event.tfinger);

@@ -364,5 +364,22 @@ TEST_F(SavesTest, TheQueueIsEmptyOnlyWhenEveryLoadHasEnded) {
     EXPECT_TRUE(std::filesystem::exists(SaveDirectory() / "missing.dat"));
 }
 
+TEST_F(SavesTest, AFileThatIsKeptOpenIsReadOnlyOnce) {
+    Write("first");
+    Storage storage("player", "word", false);
+    storage.KeepFileOpen = true;
+    storage.Load();
+    ReplaceFile(_file, "spoilt");
+    EXPECT_EQ(storage.PreloadStringValue("Name"), "first");
+
+    storage.Data()->Name = "second";
+    storage.Save();
+    EXPECT_EQ(storage.PreloadStringValue("Name"), "second");
+    EXPECT_EQ(NameOnDisk(), "second");
+
+    storage.DeleteData();
+    EXPECT_EQ(storage.PreloadStringValue("Name"), std::nullopt);
+}
+
 }  // namespace
 }  // namespace test

@@ -1,6 +1,9 @@
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "framework/view/graphics/camera_cutout.h"
+#include "framework/view/graphics/crop_sprite.h"
 #include "support/pixels.h"
 #include "support/touch_test.h"
 
@@ -37,6 +40,21 @@ TEST_F(ViewGraphicsTest, ASmoothGradientBlendsItsFourCorners) {
     const Bitmap picture = Screenshot();
     EXPECT_THAT(picture.At(0, 959), IsColor("#ff0000"));
     EXPECT_THAT(picture.At(539, 480), IsColor("#80ff80"));
+}
+
+TEST_F(ViewGraphicsTest, ACropIsAlwaysCutFromTheWholeSprite) {
+    const auto crop = Make("components: {SpriteRenderer: {}, CropSprite: {SpriteRenderer: ., VerticalCrop: 0.25}}")
+                          ->GetComponent<CropSprite>();
+    const auto whole = Assets::Load<Sprite>("towns/art/hammer.svg");
+    crop->SetSprite(whole);
+    EXPECT_FLOAT_EQ(crop->SpriteRenderer->Sprite->Uv.Y, whole->Uv.Y);
+
+    crop->SetInverted(true);
+    crop->SetAlignement(SpriteAlignment::BottomRight);
+    const Sprite& shown = *crop->SpriteRenderer->Sprite;
+    EXPECT_FLOAT_EQ(shown.Size.y, whole->Size.y / 4);
+    EXPECT_FLOAT_EQ(shown.Uv.Max().y, whole->Uv.Max().y);
+    EXPECT_EQ(shown.Pivot, Vec2(1, 0));
 }
 
 }  // namespace

@@ -125,5 +125,28 @@ TEST_F(ViewTreeTest, EnablersFollowTheParentAlone) {
     EXPECT_EQ(std::tuple(group->Alpha, group->BlocksRaycasts, group->Interactable), std::tuple(1.0f, true, false));
 }
 
+TEST_F(ViewTreeTest, AClipPlaysOnlyWhileItsViewIsShown) {
+    const auto root = Make(R"(
+        components:
+          ParentViewBehaviour: {}
+          ClipAnimation: {Clip: {Loop: true, Tracks: {Dot:at.x: {0: 0, 1: 100}}}}
+          ViewAnimationBehaviour: {}
+        children: {Dot: {}})");
+    const auto view = root->GetComponent<ParentViewBehaviour>();
+    const auto x = [&] { return root->Find("Dot")->GetTransform().LocalPosition().x; };
+
+    view->OnShowView(nullptr);
+    RunSeconds(1.5);
+    EXPECT_NEAR(x(), 50, 4);
+
+    view->OnHideView(nullptr);
+    RunSeconds(0.3);
+    EXPECT_NEAR(x(), 50, 4);
+
+    view->OnShowView(nullptr);
+    RunSeconds(0.2);
+    EXPECT_NEAR(x(), 20, 4);
+}
+
 }  // namespace
 }  // namespace test

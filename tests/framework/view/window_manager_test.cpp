@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/stage_test.h"
+#include "framework/view/toggles/toggleable.h"
 #include "framework/view/windows/window_background_blur.h"
 #include "support/pixels.h"
 #include "support/scripted.h"
@@ -186,6 +187,22 @@ TEST_F(WindowTest, TheBackdropIsABlurredStillOfTheScreen) {
     Settle();
     EXPECT_THAT(nearButton(), IsColor("#096d1a"));
     EXPECT_GT(blurred.B, 40);
+}
+
+TEST_F(WindowTest, AnOpenButtonHandsTheResultToItsCallsAndTheBlurIsGivenBack) {
+    const auto opener = Make(R"(
+        components:
+          Button: {}
+          ToggleComponent: {}
+          OpenWindowButton: {OrWindowID: Question, CloseCallbackEvents: [{Target: ., Method: SetState}]})");
+    opener->GetComponent<Button>()->OnClick.Dispatch();
+    Settle();
+    EXPECT_EQ(CachedRenderTextures::ActiveCount(), 1);
+
+    _windows->CloseWindow("Question", true);
+    Settle();
+    EXPECT_TRUE(opener->GetComponent<ToggleComponent>()->State());
+    EXPECT_EQ(CachedRenderTextures::ActiveCount(), 0);
 }
 
 }  // namespace

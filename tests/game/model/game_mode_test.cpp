@@ -2,6 +2,7 @@
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_store.h"
 #include "game/model/modes/game_mode_behaviour.h"
+#include "game/progression/live_events/event_manager.h"
 #include "support/model_test.h"
 
 namespace test {
@@ -60,6 +61,16 @@ TEST_F(GameModeTest, ANewPlayerCanAffordTheFirstMerge) {
     StartMode();
     const double twoUnits = CurrentEconomy().GetUnitShopPrice(1).Value + CurrentEconomy().GetNextUnitCoinPrice(1).Value;
     EXPECT_TRUE(Wallet().HasEnoughCurrency(GameMode::GetGameModeCurrency(GameModeCurrencyID::Primary), twoUnits));
+}
+
+TEST_F(GameModeTest, WithoutLiveEventsTheSkinsPrefixMarksTheMainMode) {
+    Define("alone", "{base: neon, GameModeSkin: {EventGameModePrefix: main}}");
+    if (const auto events = EventManager::Instance()) events->DestroyComponent();
+    RunFrames();
+
+    const Ref<GameMode> mode = Make("components: {GameMode: {Definition: alone}}")->GetComponent<GameMode>();
+    mode->StartRoutine(mode->Initialize());
+    EXPECT_TRUE(GameMode::IsMainModeCurrent());
 }
 
 TEST_F(GameModeTest, BindsInStagesAndAResetWaitsForThemToEnd) {

@@ -49,6 +49,7 @@ TEST_F(RecordsTest, AppData) {
     const auto fresh = GlobalData::AppData();
     EXPECT_TRUE(fresh->MusicEnabled() && fresh->SoundsEnabled() && !fresh->VibrationsEnabled());
     EXPECT_EQ(fresh->LastPrestigeUnlockTime(), 0);
+    EXPECT_TRUE(ToValue(*fresh)["_playerName"].IsNull());
     const std::string guest = fresh->PlayerName();
     EXPECT_THAT(guest, testing::MatchesRegex("Guest[0-9]{6}"));
     EXPECT_EQ(fresh->PlayerName(), guest);

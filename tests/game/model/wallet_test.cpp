@@ -83,7 +83,8 @@ TEST_F(WalletTest, RewardTreesAreDrawnByChanceAndWeight) {
           Type: AND
           Rewards:
             - CurAmnt: {CurrencyID: Coins, Amount: 5}
-            - CurAmnt: {CurrencyID: Coins, Amount: 7}
+            - Type: AND
+              Rewards: [{Type: AND, Rewards: [{CurrencyID: Coins, Amount: 7}, {CurrencyID: XP, Probability: 0}]}]
             - {Probability: 0, CurAmnt: {CurrencyID: XP}}
             - {Type: OR}
             - CurAmnt: {CurrencyID: UpgCoins, IsRandom: true, MaxAmount: 20, UseModulo: true}
@@ -91,7 +92,7 @@ TEST_F(WalletTest, RewardTreesAreDrawnByChanceAndWeight) {
               Rewards:
                 - {Probability: 1, CurAmnt: {CurrencyID: TownKeys}}
                 - {Probability: 3, CurAmnt: {CurrencyID: TownTools}})");
-    const ConditionalReward& tree = Assets::Load<CurrencyMultiReward>("chest")->GetConditionalReward();
+    const AConditionalReward& tree = Assets::Load<CurrencyMultiReward>("chest")->GetConditionalReward();
 
     std::map<std::string, int> drawn;
     for (int i = 0; i < 2000; ++i) {

@@ -7,7 +7,8 @@ namespace framework {
 int EventAggregator::GetNumberOfHandlers() const {
     int count = 0;
     for (const auto& [type, channel] : _channels) {
-        for (const Handlers& handlers : channel->ByPriority) count += std::ranges::count_if(handlers, &Handler::IsLive);
+        for (const Handlers& handlers : channel->ByPriority)
+            count += std::ranges::count_if(handlers, &HandlerSettings::IsLive);
     }
     return count;
 }
@@ -16,12 +17,12 @@ void EventAggregator::Dispose() {
     _channels.clear();
 }
 
-void EventAggregator::Add(std::type_index type, HandlerPriority priority, Handler handler) {
+void EventAggregator::Add(std::type_index type, HandlerPriority priority, HandlerSettings handler) {
     std::shared_ptr<Channel>& channel = _channels[type];
     if (!channel) channel = std::make_shared<Channel>();
     Handlers& handlers = channel->ByPriority.at(static_cast<std::size_t>(priority));
     std::erase_if(handlers, [](const auto& held) { return !held->IsLive(); });
-    handlers.push_back(std::make_shared<Handler>(std::move(handler)));
+    handlers.push_back(std::make_shared<HandlerSettings>(std::move(handler)));
 }
 
 void EventAggregator::Remove(std::type_index type, const CallbackId& id) {
@@ -42,9 +43,9 @@ void EventAggregator::Dispatch(std::type_index type, const void* event) {
     const std::shared_ptr<Channel> channel = found->second;
 
     // A stop counts only for the dispatch in which it was asked for, also when dispatches nest.
-    const Propagation outer = std::exchange(channel->State, Propagation::Going);
+    const EventPropagation outer = std::exchange(channel->State, EventPropagation::Going);
     for (const Handlers& handlers : channel->ByPriority) {
-        if (channel->State == Propagation::Going) CallNewestFirst(handlers, *channel, event);
+        if (channel->State == EventPropagation::Going) CallNewestFirst(handlers, *channel, event);
     }
     channel->State = outer;
 }
@@ -55,11 +56,16 @@ void EventAggregator::CallNewestFirst(Handlers handlers, const Channel& channel,
         if (!handler->IsLive()) continue;
         handler->Disposed = handler->InvokeOnce;
         handler->Call(event);
-        if (channel.State == Propagation::StoppedImmediately) return;
+        if (channel.State == EventPropagation::StoppedImmediately) return;
     }
 }
 
-void EventAggregator::Stop(std::type_index type, Propagation state) {
+EventAggregator::EventPropagation EventAggregator::PropagationOf(std::type_index type) const {
+    const auto channel = _channels.find(type);
+    return channel != _channels.end() ? channel->second->State : EventPropagation::Going;
+}
+
+void EventAggregator::Stop(std::type_index type, EventPropagation state) {
     const auto channel = _channels.find(type);
     if (channel != _channels.end()) channel->second->State = std::max(channel->second->State, state);
 }

@@ -26,8 +26,10 @@ enum class HandlerPriority { High, Normal };
 // newest first. Handlers end with their owners, and may register, unregister and trigger while they are called.
 //
 //     events.Register<EventLevelUp>(this, &Hud::OnLevelUp);     events.Trigger(EventLevelUp{.Level = 3});
-class EventAggregator : public Tracked {
+class IEventAggregator {
 public:
+    virtual ~IEventAggregator() = default;
+
     // A handler that is registered twice is called twice.
     template <Event T>
     void Register(const EventHandler<T>& handler, HandlerPriority priority = HandlerPriority::Normal,
@@ -54,7 +56,7 @@ public:
         Unregister<T>(EventHandler<T>(owner, method));
     }
 
-    int GetNumberOfHandlers() const;
+    virtual int GetNumberOfHandlers() const = 0;
 
     // Dispatches by the event's own type. An exception from a handler ends the dispatch and reaches the caller.
     template <Event T>
@@ -80,25 +82,24 @@ public:
     // Later dispatches are not affected.
     template <Event T>
     void StopPropagation(const T& event) {
-        Stop(typeid(event), Propagation::Stopped);
+        Stop(typeid(event), EventPropagation::Stopped);
     }
     template <Event T>
     void StopPropagationImmediately(const T& event) {
-        Stop(typeid(event), Propagation::StoppedImmediately);
+        Stop(typeid(event), EventPropagation::StoppedImmediately);
     }
     template <Event T>
     bool IsStoppedImmediately(const T&) const {
-        const auto channel = _channels.find(typeid(T));
-        return channel != _channels.end() && channel->second->State == Propagation::StoppedImmediately;
+        return PropagationOf(typeid(T)) == EventPropagation::StoppedImmediately;
     }
 
     // Drops every handler.
-    void Dispose();
+    virtual void Dispose() = 0;
 
-private:
-    enum class Propagation { Going, Stopped, StoppedImmediately };
+protected:
+    enum class EventPropagation { Going, Stopped, StoppedImmediately };
 
-    struct Handler {
+    struct HandlerSettings {
         CallbackId Id;
         std::function<void(const void*)> Call;
         bool InvokeOnce = false;
@@ -106,19 +107,35 @@ private:
 
         bool IsLive() const { return !Disposed && Id.Owner.IsAlive(); }
     };
-    using Handlers = std::vector<std::shared_ptr<Handler>>;
+    // The templates above come down to these, which know an event only by its type and its address.
+    virtual void Add(std::type_index type, HandlerPriority priority, HandlerSettings handler) = 0;
+    virtual void Remove(std::type_index type, const CallbackId& id) = 0;
+    virtual void Dispatch(std::type_index type, const void* event) = 0;
+    virtual void Stop(std::type_index type, EventPropagation state) = 0;
+    virtual EventPropagation PropagationOf(std::type_index type) const = 0;
+};
+
+// The hub that calls its handlers at once, inside the trigger.
+class EventAggregator : public Tracked, public IEventAggregator {
+public:
+    int GetNumberOfHandlers() const override;
+    void Dispose() override;
+
+private:
+    using Handlers = std::vector<std::shared_ptr<HandlerSettings>>;
 
     // Everything about one event type.
     struct Channel {
         std::array<Handlers, 2> ByPriority;
-        Propagation State = Propagation::Going;
+        EventPropagation State = EventPropagation::Going;
     };
 
-    void Add(std::type_index type, HandlerPriority priority, Handler handler);
-    void Remove(std::type_index type, const CallbackId& id);
-    void Dispatch(std::type_index type, const void* event);
+    void Add(std::type_index type, HandlerPriority priority, HandlerSettings handler) override;
+    void Remove(std::type_index type, const CallbackId& id) override;
+    void Dispatch(std::type_index type, const void* event) override;
+    void Stop(std::type_index type, EventPropagation state) override;
+    EventPropagation PropagationOf(std::type_index type) const override;
     static void CallNewestFirst(Handlers handlers, const Channel& channel, const void* event);
-    void Stop(std::type_index type, Propagation state);
 
     std::unordered_map<std::type_index, std::shared_ptr<Channel>> _channels;
 };

@@ -42,6 +42,18 @@ bool AGame::UnregisterService(std::type_index type, const AnyService& service) {
     return registeredRoot && registeredRoot->UnregisterGameService(type, service);
 }
 
+bool AGame::IsServiceRegistered(std::type_index type) {
+    return registeredRoot && registeredRoot->IsGameServiceRegistered(type);
+}
+
+bool AGame::IsServiceRegisteredWith(std::type_index type, const AnyService& service) {
+    return registeredRoot && registeredRoot->IsGameServiceRegisteredWith(type, service);
+}
+
+bool AGame::IsGameServiceRegisteredWith(std::type_index type, const AnyService& service) const {
+    return service && GetService(type) == service;
+}
+
 void AGame::RegisterGameService(std::type_index type, const AnyService& service) {
     _services[type] = service;
     _onPauseHandlers.Add(service.As<IApplicationPauseHandler>());
@@ -51,7 +63,7 @@ void AGame::RegisterGameService(std::type_index type, const AnyService& service)
 }
 
 bool AGame::UnregisterGameService(std::type_index type, const AnyService& service) {
-    if (!service || GetService(type) != service) return false;
+    if (!IsGameServiceRegisteredWith(type, service)) return false;
     _onPauseHandlers.Remove(service.As<IApplicationPauseHandler>());
     _onUpdateHandlers.Remove(service.As<IUpdateHandler>());
     if (const auto handler = service.As<IOnEndOfFrameHandler>()) UnregisterEndOfFrameHandler(*handler);

@@ -33,10 +33,8 @@ public:
     static AnyService UnregisterService(std::type_index type);
     // Only if that very object is the one registered.
     static bool UnregisterService(std::type_index type, const AnyService& service);
-    static bool IsServiceRegistered(std::type_index type) { return static_cast<bool>(Service(type)); }
-    static bool IsServiceRegisteredWith(std::type_index type, const AnyService& service) {
-        return service && Service(type) == service;
-    }
+    static bool IsServiceRegistered(std::type_index type);
+    static bool IsServiceRegisteredWith(std::type_index type, const AnyService& service);
 
     template <class T>
     static Ref<T> Service() {
@@ -67,6 +65,8 @@ public:
     void RegisterGameService(std::type_index type, const AnyService& service);
     bool UnregisterGameService(std::type_index type, const AnyService& service);
     virtual AnyService GetService(std::type_index type) const;
+    bool IsGameServiceRegistered(std::type_index type) const { return static_cast<bool>(GetService(type)); }
+    bool IsGameServiceRegisteredWith(std::type_index type, const AnyService& service) const;
 
     void RegisterEndOfFrameHandler(IOnEndOfFrameHandler& handler);
     void UnregisterEndOfFrameHandler(IOnEndOfFrameHandler& handler);

@@ -83,13 +83,13 @@ std::string ADataStorage::AddStrings(std::string_view first, std::string_view se
 }
 
 bool ADataStorage::Load(bool overrideExisting) {
-    Fill(ReadContents(), overrideExisting);
+    Fill(ReadContents(KeptBytes()), overrideExisting);
     return true;
 }
 
 std::optional<std::string> ADataStorage::PreloadStringValue(std::string_view propertyName) {
     std::optional<std::string> value;
-    UseText(ReadContents(), [&](std::string_view text) { value = FindStringValue(text, propertyName); });
+    UseText(ReadContents(KeptBytes()), [&](std::string_view text) { value = FindStringValue(text, propertyName); });
     return value;
 }
 
@@ -97,6 +97,7 @@ void ADataStorage::DeleteData() {
     // A load that is under way must not bring the data back.
     if (_background) _background->Result = std::async(std::launch::deferred, [] { return Contents(); });
     DeleteSaveFile(_saveID, _extension);
+    _keptBytes.reset();
     _saveFileExists = false;
     _fileProtected = false;
     WriteDefaults();
@@ -108,7 +109,11 @@ bool ADataStorage::Save() {
 
 bool ADataStorage::SaveWithoutWaiting() {
     const bool allowed = !_awaitingLoad && !_fileProtected;
-    if (allowed) _writer->Post(_path, _crypt ? _crypt->Encrypt(SerializeData()) : SerializeData());
+    if (allowed) {
+        std::string bytes = _crypt ? _crypt->Encrypt(SerializeData()) : SerializeData();
+        Keep(bytes);
+        _writer->Post(_path, std::move(bytes));
+    }
     OnSaved();
     return allowed;
 }
@@ -116,7 +121,7 @@ bool ADataStorage::SaveWithoutWaiting() {
 bool ADataStorage::LoadAsync(Action callback) {
     if (IsBusy()) return false;
     _awaitingLoad = true;
-    StartInBackground([this] { return ReadContents(); }, std::move(callback));
+    StartInBackground([this, kept = KeptBytes()] { return ReadContents(kept); }, std::move(callback));
     _background->IsLoad = true;
     return true;
 }
@@ -132,10 +137,10 @@ bool ADataStorage::SaveAsync(Action callback) {
     return true;
 }
 
-ADataStorage::Contents ADataStorage::ReadContents() const {
+ADataStorage::Contents ADataStorage::ReadContents(std::optional<std::string> keptBytes) const {
     Contents contents;
     try {
-        contents.Bytes = _writer->Unwritten(_path);
+        contents.Bytes = keptBytes ? std::move(keptBytes) : _writer->Unwritten(_path);
         if (!contents.Bytes) contents.Bytes = ReadFile(_path);
         if (!contents.Bytes) return contents;
         const std::string_view stored = WithoutByteOrderMark(*contents.Bytes);
@@ -153,6 +158,7 @@ void ADataStorage::Fill(const Contents& contents, bool overrideExisting) {
 }
 
 void ADataStorage::UseText(const Contents& contents, const std::function<void(std::string_view)>& use) {
+    Keep(contents.Bytes);
     _saveFileExists = contents.Bytes || contents.ReadError;
     if (contents.ReadError) return ProtectFile(*contents.ReadError);
     if (!contents.Bytes) return;

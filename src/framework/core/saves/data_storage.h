@@ -8,6 +8,7 @@
 #include "engine/core/callback.h"
 #include "engine/platform/files.h"
 #include "framework/core/saves/crypt.h"
+#include "framework/core/saves/savable_object.h"
 #include "framework/prelude.h"
 
 namespace framework {
@@ -19,7 +20,7 @@ class SaveWriter;
 //
 // Use it from the main thread. Background operations move only bytes on their own thread; the record is filled, and
 // the callback is called, on the main thread at the start of a later frame.
-class ADataStorage : public Tracked {
+class ADataStorage : public Tracked, public ISavableObject {
 public:
     static constexpr std::string_view DefaultExtension = "dat";
 
@@ -51,14 +52,18 @@ public:
     virtual void WriteDefaults() = 0;
 
     // Writes the record and waits for the disk. False when that failed; it is then tried again by itself.
-    bool Save();
+    bool Save() override;
     // Takes the record as it is now and returns while it is being written.
     bool SaveWithoutWaiting();
 
     // One at a time: false, doing nothing, while the storage is busy. The callback comes whatever the outcome.
     bool LoadAsync(Action callback = {});
-    virtual bool SaveAsync(Action callback = {});
+    bool SaveAsync(Action callback = {}) override;
     bool IsBusy() const { return _background != nullptr; }
+
+    // For a file that is read again and again: it is opened once, and later reads see what this storage last read or
+    // wrote. The bytes are held rather than a handle, since every save puts a whole new file in the old one's place.
+    bool KeepFileOpen = false;
 
 protected:
     // These two throw when the text is not what they expect, and then leave the record untouched.
@@ -73,7 +78,10 @@ private:
     struct Contents;
     struct Background;
 
-    Contents ReadContents() const;
+    // The kept bytes are handed in, because this may run on a worker.
+    Contents ReadContents(std::optional<std::string> keptBytes) const;
+    std::optional<std::string> KeptBytes() const { return KeepFileOpen ? _keptBytes : std::nullopt; }
+    void Keep(const std::optional<std::string>& bytes) { _keptBytes = KeepFileOpen ? bytes : std::nullopt; }
     void Fill(const Contents& contents, bool overrideExisting);
     void UseText(const Contents& contents, const std::function<void(std::string_view)>& use);
     void SetAsideDamagedFile(const Contents& contents, std::string_view reason);
@@ -87,6 +95,7 @@ private:
     const engine::Path _path;
     const std::optional<Crypt> _crypt;
     const std::shared_ptr<SaveWriter> _writer;
+    std::optional<std::string> _keptBytes;
     bool _saveFileExists = false;
     bool _fileDecrypted = false;
     // In both states the record holds mere defaults, which must not replace the player's progress.

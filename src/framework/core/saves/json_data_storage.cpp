@@ -23,8 +23,18 @@ const Value* FindTextProperty(const Value& value, std::string_view name) {
 }  // namespace
 
 AJsonDataStorage::AJsonDataStorage(std::string saveID, std::string_view keyWord,
-                                   std::shared_ptr<const AssetDictionary> assets, std::string_view extension)
-    : ADataStorage(std::move(saveID), keyWord, extension), _assets(std::move(assets)) {}
+                                   std::shared_ptr<JsonSerializer> serializer, std::string_view extension)
+    : ADataStorage(std::move(saveID), keyWord, extension),
+      _serializer(serializer ? std::move(serializer) : GlobalJsonSerializer()) {}
+
+const std::shared_ptr<JsonSerializer>& AJsonDataStorage::GlobalJsonSerializer() {
+    static const auto serializer = std::make_shared<JsonSerializer>();
+    return serializer;
+}
+
+std::shared_ptr<JsonSerializer> AJsonDataStorage::SerializerFor(std::shared_ptr<const AssetDictionary> assets) {
+    return std::make_shared<JsonSerializer>(std::move(assets));
+}
 
 void AJsonDataStorage::Initialize(bool autoLoad) {
     WriteDefaults();
@@ -52,7 +62,7 @@ void AJsonDataStorage::OnSaveObjectDisposed(ASaveObject& record) {
 
 void AJsonDataStorage::ParseData(std::string_view data, bool overrideExisting) {
     const Value json = Value::ParseJson(data);
-    JsonSerializer serializer(_assets);
+    JsonSerializer& serializer = *_serializer;
 
     // A trial on a spare record, so that a text that fails half-way leaves no trace in the real one.
     const std::shared_ptr<ASaveObject> spare = CreateRecord();
@@ -76,7 +86,7 @@ std::optional<std::string> AJsonDataStorage::FindStringValue(std::string_view da
 }
 
 std::string AJsonDataStorage::ToJson(int indent) const {
-    return ToValue(*_record, JsonSerializer(_assets)).ToJson(indent);
+    return WriteField(*_record, *_serializer).ToJson(indent);
 }
 
 }  // namespace framework

@@ -6,16 +6,22 @@
 namespace framework {
 
 class AssetDictionary;
+class JsonSerializer;
 
 // The part of a JSON storage that does not depend on the type of its record.
 class AJsonDataStorage : public ADataStorage {
 public:
+    // Serves every storage that has neither a serializer nor an asset dictionary of its own.
+    static const std::shared_ptr<JsonSerializer>& GlobalJsonSerializer();
+
     void WriteDefaults() override;
     std::string GetIndentedJsonString() const { return ToJson(2); }
 
 protected:
-    AJsonDataStorage(std::string saveID, std::string_view keyWord, std::shared_ptr<const AssetDictionary> assets,
+    AJsonDataStorage(std::string saveID, std::string_view keyWord, std::shared_ptr<JsonSerializer> serializer,
                      std::string_view extension);
+
+    static std::shared_ptr<JsonSerializer> SerializerFor(std::shared_ptr<const AssetDictionary> assets);
 
     // The last step of construction, once the hooks below can reach their overrides.
     virtual void Initialize(bool autoLoad);
@@ -32,7 +38,7 @@ protected:
 private:
     std::string ToJson(int indent) const;
 
-    std::shared_ptr<const AssetDictionary> _assets;
+    std::shared_ptr<JsonSerializer> _serializer;
     std::shared_ptr<ASaveObject> _record;
 };
 
@@ -40,14 +46,18 @@ private:
 template <class T, class Base = AJsonDataStorage>
 class JsonDataStorage : public Base {
 public:
-    JsonDataStorage(std::string saveID, std::string_view keyWord, std::shared_ptr<const AssetDictionary> assets,
+    JsonDataStorage(std::string saveID, std::string_view keyWord, std::shared_ptr<JsonSerializer> serializer,
                     bool autoLoad = true, std::string_view extension = ADataStorage::DefaultExtension)
-        : Base(std::move(saveID), keyWord, std::move(assets), extension) {
+        : Base(std::move(saveID), keyWord, std::move(serializer), extension) {
         this->Initialize(autoLoad);
     }
+
+    JsonDataStorage(std::string saveID, std::string_view keyWord, std::shared_ptr<const AssetDictionary> assets,
+                    bool autoLoad = true, std::string_view extension = ADataStorage::DefaultExtension)
+        : JsonDataStorage(std::move(saveID), keyWord, Base::SerializerFor(std::move(assets)), autoLoad, extension) {}
     JsonDataStorage(std::string saveID, std::string_view keyWord, bool autoLoad = true,
                     std::string_view extension = ADataStorage::DefaultExtension)
-        : JsonDataStorage(std::move(saveID), keyWord, std::shared_ptr<const AssetDictionary>(), autoLoad, extension) {}
+        : JsonDataStorage(std::move(saveID), keyWord, Base::GlobalJsonSerializer(), autoLoad, extension) {}
 
     // Loads fill this same record, unless they are told not to override it.
     std::shared_ptr<T> Data() const { return std::static_pointer_cast<T>(this->Record()); }

@@ -9,20 +9,28 @@ class SavingManager;
 // When the saving manager is to write a storage.
 enum class SavingTime { None, ApplicationPaused, OneSecond, EndOfFrame };
 
-// Turns its record's dirty flag into a saving time, at which the saving manager writes it. It needs a game root.
-class AJsonDataStorageDirty : public AJsonDataStorage {
+// A storage as the saving manager sees it.
+class IDataStorageDirty {
 public:
-    void SetDirty(DirtyFlag flag = DirtyFlag::OnPause) { DirtyRecord().SetDirty(flag); }
-    void ClearDirty() { DirtyRecord().ClearDirty(); }
-    bool IsDirty() const { return DirtyRecord().IsDirty(); }
-    DirtyFlag GetDirtyFlag() const { return DirtyRecord().GetDirtyFlag(); }
+    virtual ~IDataStorageDirty() = default;
 
-    SavingTime CurrentSavingTime() const { return _savingTime; }
+    virtual SavingTime CurrentSavingTime() const = 0;
     // The saving time has come. Only a pause waits for the disk.
-    void SaveEventHandle(SavingTime savingTime);
+    virtual void SaveEventHandle(SavingTime savingTime) = 0;
 
     // With the storage and its previous saving time.
-    Signal<AJsonDataStorageDirty&, SavingTime> OnSavingTimeChangeSignal;
+    Signal<IDataStorageDirty&, SavingTime> OnSavingTimeChangeSignal;
+};
+
+// Turns its record's dirty flag into a saving time, at which the saving manager writes it. It needs a game root.
+class AJsonDataStorageDirty : public AJsonDataStorage, public IDirtyFlag, public IDataStorageDirty {
+public:
+    void SetDirty(DirtyFlag flag = DirtyFlag::OnPause) override { DirtyRecord().SetDirty(flag); }
+    void ClearDirty() override { DirtyRecord().ClearDirty(); }
+    DirtyFlag GetDirtyFlag() const override { return DirtyRecord().GetDirtyFlag(); }
+
+    SavingTime CurrentSavingTime() const override { return _savingTime; }
+    void SaveEventHandle(SavingTime savingTime) override;
 
 protected:
     using AJsonDataStorage::AJsonDataStorage;

@@ -8,7 +8,7 @@ bool ASaveObject::Save() {
     return heard;
 }
 
-bool ASaveObject::SaveAsync(const Action& callback) {
+bool ASaveObject::SaveAsync(Action callback) {
     const bool heard = OnSaveAsync.HasListeners();
     OnSaveAsync.Dispatch(callback);
     return heard;

@@ -6,7 +6,7 @@
 
 namespace framework {
 
-std::shared_ptr<SavingManager> SavingManager::AddDataStorage(AJsonDataStorageDirty& storage) {
+std::shared_ptr<SavingManager> SavingManager::AddDataStorage(IDataStorageDirty& storage) {
     static std::weak_ptr<SavingManager> instance;
     std::shared_ptr<SavingManager> manager = instance.lock();
     if (!manager) {
@@ -29,9 +29,9 @@ template <class IsDue>
 void SavingManager::SaveThose(SavingTime occasion, IsDue isDue) {
     for (std::size_t i = 0; i < _dataStorages.size(); ++i) {
         const Entry& entry = _dataStorages[i];
-        AJsonDataStorageDirty* storage = entry.Storage.Get();
+        IDataStorageDirty* storage = entry.Storage.Get();
         if (!storage || !isDue(storage->CurrentSavingTime(), entry.TimeStamp)) continue;
-        Guarded(storage->SaveID(), [&] { storage->SaveEventHandle(occasion); });
+        Guarded("[SavingManager]", [&] { storage->SaveEventHandle(occasion); });
     }
 }
 
@@ -46,7 +46,7 @@ void SavingManager::OnEndOfFrame() {
     SaveThose(SavingTime::EndOfFrame, [](SavingTime time, double) { return time == SavingTime::EndOfFrame; });
 }
 
-void SavingManager::OnSavingTimeChange(AJsonDataStorageDirty& storage, SavingTime) {
+void SavingManager::OnSavingTimeChange(IDataStorageDirty& storage, SavingTime) {
     if (storage.CurrentSavingTime() == SavingTime::EndOfFrame) SetEndOfFrameCallbackEnabled(true);
     if (storage.CurrentSavingTime() != SavingTime::OneSecond) return;
     for (Entry& entry : _dataStorages) {

@@ -13,7 +13,7 @@ namespace framework {
 class SavingManager : public Tracked, public IUpdateHandler, public IOnEndOfFrameHandler {
 public:
     // Creates and registers the manager if need be. The storages own it: it goes with the last of them.
-    static std::shared_ptr<SavingManager> AddDataStorage(AJsonDataStorageDirty& storage);
+    static std::shared_ptr<SavingManager> AddDataStorage(IDataStorageDirty& storage);
     ~SavingManager() override;
 
     void OnUpdate() override;
@@ -22,12 +22,12 @@ public:
 
 private:
     struct Entry {
-        Ref<AJsonDataStorageDirty> Storage;
+        Ref<IDataStorageDirty> Storage;
         // The real time after which a OneSecond save is due.
         double TimeStamp = 0;
     };
 
-    void OnSavingTimeChange(AJsonDataStorageDirty& storage, SavingTime previous);
+    void OnSavingTimeChange(IDataStorageDirty& storage, SavingTime previous);
     void OnPauseChanged(bool paused);
     void SaveAllScheduled();
     template <class IsDue>

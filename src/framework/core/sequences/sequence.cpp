@@ -31,15 +31,15 @@ std::shared_ptr<Sequence> Sequence::GetTrackSequence(std::string_view track) con
 }
 
 SequenceActionPtr Sequence::GetSequenceAction(int id, bool recursive) const {
-    return Find([&](const ASequenceAction& action) { return action.ID == id; }, recursive);
+    return Find(CompareIntIDs(id), recursive);
 }
 
 SequenceActionPtr Sequence::GetSequenceAction(std::string_view stringID, bool recursive) const {
-    return Find([&](const ASequenceAction& action) { return action.StringID == stringID; }, recursive);
+    return Find(CompareStringIDs(stringID), recursive);
 }
 
 SequenceActionPtr Sequence::GetSequenceAction(const Tracked& objectID, bool recursive) const {
-    return Find([&](const ASequenceAction& action) { return action.ObjectID == &objectID; }, recursive);
+    return Find(CompareObjectIDs(&objectID), recursive);
 }
 
 bool Sequence::RemoveAction(ASequenceAction& action, bool recursive) {
@@ -112,14 +112,14 @@ void Sequence::Insert(std::size_t position, std::span<const SequenceActionPtr> a
     SetAsIncomplete();
 }
 
-SequenceActionPtr Sequence::Find(const std::function<bool(const ASequenceAction&)>& matches, bool recursive) const {
+SequenceActionPtr Sequence::Find(const IActionIDEquality& check, bool recursive) const {
     for (const SequenceActionPtr& action : _actions) {
-        if (matches(*action)) return action;
+        if (check.IsEqual(*action)) return action;
         const auto* nested = recursive ? dynamic_cast<const Sequence*>(action.get()) : nullptr;
-        if (auto found = nested ? nested->Find(matches, true) : nullptr) return found;
+        if (auto found = nested ? nested->Find(check, true) : nullptr) return found;
     }
     for (const Track& track : _tracks) {
-        if (auto found = track.Queue->Find(matches, true)) return found;
+        if (auto found = track.Queue->Find(check, true)) return found;
     }
     return nullptr;
 }

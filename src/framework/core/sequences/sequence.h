@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "framework/core/sequences/action_id_equality.h"
 #include "framework/core/sequences/sequence_action.h"
 
 namespace framework::actions {
@@ -50,7 +51,7 @@ private:
     Sequence& Lane(std::string_view track);
     void Insert(std::size_t position, std::span<const SequenceActionPtr> actions);
     void OnActionDisposed(ASequenceAction& action) { RemoveAction(action); }
-    SequenceActionPtr Find(const std::function<bool(const ASequenceAction&)>& matches, bool recursive) const;
+    SequenceActionPtr Find(const IActionIDEquality& check, bool recursive) const;
     // The first so many of the queue, then the tracks. A copy, since the actions' callbacks change both.
     std::vector<SequenceActionPtr> Members(std::size_t fromQueue) const;
     void UpdateQueue(float deltaTime);

@@ -16,29 +16,50 @@ class Sequence;
 }
 
 // One step of timed work: it waits out its delay, plays until it completes, and is then disposed by whoever holds it.
-// Make actions with std::make_shared; any of their callbacks may kill or dispose them.
-class ASequenceAction : public Tracked, public std::enable_shared_from_this<ASequenceAction> {
+class ISequenceAction {
+public:
+    virtual ~ISequenceAction() = default;
+
+    virtual void Update(float deltaTime) = 0;
+    virtual void Play() = 0;
+    virtual void Pause() = 0;
+    virtual void Complete(bool withCallbacks = true) = 0;
+    virtual void Kill(bool complete = false) = 0;
+    virtual void Dispose() = 0;
+
+    virtual bool IsPlaying() const = 0;
+    virtual bool IsPaused() const = 0;
+    virtual bool IsCompleted() const = 0;
+    // Not yet disposed.
+    virtual bool IsActive() const = 0;
+
+    virtual float Delay() const = 0;
+    virtual void SetDelay(float seconds) = 0;
+    virtual float RemainingDelay() const = 0;
+};
+
+// The base of the actions that a sequence can hold.
+// Make them with std::make_shared; any of their callbacks may kill or dispose them.
+class ASequenceAction : public Tracked, public ISequenceAction, public std::enable_shared_from_this<ASequenceAction> {
 public:
     ASequenceAction() = default;
     ASequenceAction(const ASequenceAction&) = delete;
 
-    virtual void Update(float deltaTime) = 0;
-    virtual void Play();
-    virtual void Pause();
-    virtual void Complete(bool withCallbacks = true);
-    virtual void Kill(bool complete = false);
+    void Play() override;
+    void Pause() override;
+    void Complete(bool withCallbacks = true) override;
+    void Kill(bool complete = false) override;
     // Drops the listeners and the parent; the identifiers and the state stay readable.
-    virtual void Dispose();
+    void Dispose() override;
 
-    bool IsPlaying() const { return _playing; }
-    bool IsPaused() const { return _paused; }
-    bool IsCompleted() const { return _completed; }
-    // Not yet disposed.
-    bool IsActive() const { return _active; }
+    bool IsPlaying() const override { return _playing; }
+    bool IsPaused() const override { return _paused; }
+    bool IsCompleted() const override { return _completed; }
+    bool IsActive() const override { return _active; }
 
-    float Delay() const { return _delay; }
-    void SetDelay(float seconds) { _delay = _remainingDelay = seconds; }
-    float RemainingDelay() const { return _remainingDelay; }
+    float Delay() const override { return _delay; }
+    void SetDelay(float seconds) final { _delay = _remainingDelay = seconds; }
+    float RemainingDelay() const override { return _remainingDelay; }
 
     // The StringIDs from the outermost sequence down to this action.
     std::vector<std::optional<std::string>> GetTrackPath() const;

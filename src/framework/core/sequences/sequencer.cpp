@@ -16,11 +16,11 @@ void Sequencer::Prepend(std::span<const SequenceActionPtr> actions, std::string_
     _mainSequence.Prepend(actions, group);
 }
 
-void Sequencer::AddSingleImmediate(SequenceActionPtr action) {
+void Sequencer::AddSingleImmediate(std::shared_ptr<ISequenceAction> action) {
     _immediateActions.push_back(std::move(action));
 }
 
-void Sequencer::RemoveSingleImmediate(const SequenceActionPtr& action) {
+void Sequencer::RemoveSingleImmediate(const std::shared_ptr<ISequenceAction>& action) {
     const auto found = std::ranges::find(_immediateActions, action);
     if (found != _immediateActions.end()) _immediateActions.erase(found);
 }
@@ -30,7 +30,7 @@ void Sequencer::OnUpdate() {
     if (IsPaused()) return;
 
     const float deltaTime = Time::Delta() * TimeScale();
-    for (const SequenceActionPtr& action : std::vector(_immediateActions.rbegin(), _immediateActions.rend())) {
+    for (const auto& action : std::vector(_immediateActions.rbegin(), _immediateActions.rend())) {
         // An action before it may have removed it.
         if (std::ranges::find(_immediateActions, action) == _immediateActions.end()) continue;
         if (action->IsActive() && !action->IsCompleted()) action->Update(deltaTime);

@@ -21,8 +21,8 @@ public:
     void Prepend(const SequenceActionPtr& action, std::string_view group = {}) { Prepend({&action, 1}, group); }
 
     // An immediate action runs by itself, without waiting for any other. Removing one does not dispose it.
-    virtual void AddSingleImmediate(SequenceActionPtr action) = 0;
-    virtual void RemoveSingleImmediate(const SequenceActionPtr& action) = 0;
+    virtual void AddSingleImmediate(std::shared_ptr<ISequenceAction> action) = 0;
+    virtual void RemoveSingleImmediate(const std::shared_ptr<ISequenceAction>& action) = 0;
 
     virtual void Dispose() = 0;
 };
@@ -39,8 +39,8 @@ public:
 
     void Append(std::span<const SequenceActionPtr> actions, std::string_view group = {}) override;
     void Prepend(std::span<const SequenceActionPtr> actions, std::string_view group = {}) override;
-    void AddSingleImmediate(SequenceActionPtr action) override;
-    void RemoveSingleImmediate(const SequenceActionPtr& action) override;
+    void AddSingleImmediate(std::shared_ptr<ISequenceAction> action) override;
+    void RemoveSingleImmediate(const std::shared_ptr<ISequenceAction>& action) override;
     void OnUpdate() override;
     void Dispose() override { _mainSequence.Dispose(); }
 
@@ -50,7 +50,7 @@ public:
 
 private:
     actions::Sequence _mainSequence;
-    std::vector<SequenceActionPtr> _immediateActions;
+    std::vector<std::shared_ptr<ISequenceAction>> _immediateActions;
 };
 
 // Registers a sequencer for the rest of the run unless there is one, and then removes itself.

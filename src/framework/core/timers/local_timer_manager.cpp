@@ -50,12 +50,12 @@ void LocalTimerManager::RemoveExpiredTimerListener(const std::string& id, const 
 }
 
 void LocalTimerManager::ClearAllExpired() {
-    Store().ExpiredTimers.clear();
+    Store().ClearExpired();
     SaveChanges();
 }
 
 void LocalTimerManager::ClearAllRunning() {
-    Store().RunningTimers.clear();
+    Store().ClearRunning();
     SaveChanges();
 }
 
@@ -190,8 +190,7 @@ bool LocalTimerManager::IsTimerDefined(const std::string& id) const {
 
 bool LocalTimerManager::RefreshTimerInfo(TimerInfo timerInfo) {
     if (!IsRunning(timerInfo) || GetCurrentTicks() < timerInfo->ExpireTicks) return false;
-    timerInfo->IsExpired = true;
-    Store().ExpiredTimers.push_back(Store().Remove(timerInfo->ID));
+    Store().Expire(timerInfo);
     OnRefreshSignal.Dispatch(TimerRefreshEvent::Expired, timerInfo);
     const auto callbacks = _expiredCallbacks.find(timerInfo->ID);
     if (callbacks != _expiredCallbacks.end()) callbacks->second.Dispatch(timerInfo);

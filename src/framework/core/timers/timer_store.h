@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,10 +42,24 @@ public:
     // Takes a timer out of whichever list has it.
     TimerInfo Remove(std::string_view id);
 
+    // Moves a running timer to the end of the expired ones.
+    void Expire(const TimerInfo& timer);
+    void ClearRunning();
+    void ClearExpired();
+
+    // Change the lists only through the operations above, which keep the indexes in step.
     // In the order in which they expired.
     std::vector<TimerInfo> ExpiredTimers;
     // The earliest first.
     std::vector<TimerInfo> RunningTimers;
+
+private:
+    using Index = std::map<std::string, TimerInfo, std::less<>>;
+
+    static TimerInfo FindIn(const Index& index, std::string_view id);
+
+    Index _runningByID;
+    Index _expiredByID;
 };
 
 }  // namespace framework

@@ -81,13 +81,13 @@ void WindowAnimationController::Describe(Fields& f) {
 }
 
 void WindowAnimationController::ShowLook(bool opened) {
-    for (const Ref<AWindowAnimationSegment>& segment : AnimationSegments) {
+    for (const Ref<IWindowAnimationSegment>& segment : AnimationSegments) {
         if (segment) opened ? segment->SetToOpenedState() : segment->SetToClosedState();
     }
 }
 
 void WindowAnimationController::PlayParts(bool opening) {
-    for (const Ref<AWindowAnimationSegment>& segment : AnimationSegments) {
+    for (const Ref<IWindowAnimationSegment>& segment : AnimationSegments) {
         if (!segment) continue;
         segment->OnOpenAnimationFinishedSignal.Add(this, &WindowAnimationController::OnSegmentFinished);
         segment->OnCloseAnimationFinishedSignal.Add(this, &WindowAnimationController::OnSegmentFinished);
@@ -98,7 +98,7 @@ void WindowAnimationController::PlayParts(bool opening) {
 }
 
 void WindowAnimationController::FinishParts() {
-    for (const Ref<AWindowAnimationSegment>& segment : AnimationSegments) {
+    for (const Ref<IWindowAnimationSegment>& segment : AnimationSegments) {
         if (segment) segment->FinishAnimation();
     }
 }

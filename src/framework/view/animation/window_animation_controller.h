@@ -6,7 +6,7 @@
 
 namespace framework {
 
-class AWindowAnimationSegment;
+class IWindowAnimationSegment;
 
 enum class WindowAnimationState { Closed, Opening, Opened, Closing };
 
@@ -67,7 +67,7 @@ class WindowAnimationController : public AWindowAnimationController {
 public:
     void Describe(Fields& f) override;
 
-    std::vector<Ref<AWindowAnimationSegment>> AnimationSegments;
+    std::vector<Ref<IWindowAnimationSegment>> AnimationSegments;
 
 private:
     bool HasParts() const override { return !AnimationSegments.empty(); }

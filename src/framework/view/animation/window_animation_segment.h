@@ -11,26 +11,42 @@ class Animator;
 namespace framework {
 
 // One part of a window's opening and closing.
-class AWindowAnimationSegment : public Component {
+class IWindowAnimationSegment {
 public:
-    void DescribeMethods(Methods& m) override;
+    virtual ~IWindowAnimationSegment() = default;
 
-    WindowAnimationState AnimationState() const { return _state; }
-    bool IsAnimating() const;
+    virtual WindowAnimationState AnimationState() const = 0;
+    virtual bool IsAnimating() const = 0;
 
-    void SetToOpenedState();
-    void SetToClosedState();
+    virtual void SetToOpenedState() = 0;
+    virtual void SetToClosedState() = 0;
     // An opening starts only from Closed, and a closing only from Opened.
-    bool StartOpenAnimation();
-    bool StartCloseAnimation();
+    virtual bool StartOpenAnimation() = 0;
+    virtual bool StartCloseAnimation() = 0;
     // Jumps to the end of what is playing, and signals.
-    void FinishAnimation();
-    // For the animation to call when it has ended; ignored unless that animation is playing.
-    void OnOpenAnimationFinished();
-    void OnCloseAnimationFinished();
+    virtual void FinishAnimation() = 0;
 
     Signal<> OnOpenAnimationFinishedSignal;
     Signal<> OnCloseAnimationFinishedSignal;
+};
+
+// Keeps a segment's state, and leaves only the look and the playing to its subclass.
+class AWindowAnimationSegment : public Component, public IWindowAnimationSegment {
+public:
+    void DescribeMethods(Methods& m) override;
+
+    WindowAnimationState AnimationState() const override { return _state; }
+    bool IsAnimating() const override;
+
+    void SetToOpenedState() override;
+    void SetToClosedState() override;
+    bool StartOpenAnimation() override;
+    bool StartCloseAnimation() override;
+    void FinishAnimation() override;
+
+    // For the animation to call when it has ended; ignored unless that animation is playing.
+    void OnOpenAnimationFinished();
+    void OnCloseAnimationFinished();
 
 protected:
     // Stops what is playing and sets the look at once.

@@ -17,22 +17,42 @@ Vec2 PivotOf(SpriteAlignment alignment) {
 REGISTER_TYPE(CropSprite);
 
 void CropSprite::Describe(Fields& f) {
-    f("SpriteRenderer", SpriteRenderer)("Sprite", Sprite)("Alignment", Alignment);
-    f("Inverted", Inverted)("VerticalCrop", VerticalCrop);
+    f("SpriteRenderer", SpriteRenderer)("Sprite", _sprite)("Alignement", _alignement);
+    f("Inverted", _inverted)("VerticalCrop", VerticalCrop);
 }
 
 void CropSprite::OnFieldsChanged() {
     if (IsAwake()) UpdateCropping();
 }
 
+void CropSprite::SetSprite(std::shared_ptr<engine::Sprite> sprite) {
+    _sprite = std::move(sprite);
+    UpdateCropping();
+}
+
+void CropSprite::SetAlignement(SpriteAlignment alignment) {
+    _alignement = alignment;
+    UpdateCropping();
+}
+
+void CropSprite::SetInverted(bool inverted) {
+    _inverted = inverted;
+    UpdateCropping();
+}
+
+void CropSprite::UpdatePivot(engine::Sprite& cropped) const {
+    if (_alignement != SpriteAlignment::Custom) cropped.Pivot = PivotOf(_alignement);
+}
+
 void CropSprite::UpdateCropping() {
-    if (!Sprite || !SpriteRenderer) return;
+    if (!_sprite || !SpriteRenderer) return;
+
     const float kept = Clamp01(VerticalCrop);
-    const auto cropped = std::make_shared<engine::Sprite>(*Sprite);
+    const auto cropped = std::make_shared<engine::Sprite>(*_sprite);
     cropped->Size.y *= kept;
     cropped->Uv.Height *= kept;
-    if (Inverted) cropped->Uv.Y += Sprite->Uv.Height - cropped->Uv.Height;
-    if (Alignment != SpriteAlignment::Custom) cropped->Pivot = PivotOf(Alignment);
+    if (_inverted) cropped->Uv.Y += _sprite->Uv.Height - cropped->Uv.Height;
+    UpdatePivot(*cropped);
     SpriteRenderer->Sprite = cropped;
 }
 

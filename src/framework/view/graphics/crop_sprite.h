@@ -21,18 +21,23 @@ public:
     void Describe(Fields& f) override;
     void OnFieldsChanged() override;
 
-    // Call it after changing a setting.
+    void SetSprite(std::shared_ptr<engine::Sprite> sprite);
+    void SetAlignement(SpriteAlignment alignment);
+    void SetInverted(bool inverted);
+    // Call it after changing VerticalCrop or the renderer.
     void UpdateCropping();
 
     Ref<engine::SpriteRenderer> SpriteRenderer;
-    std::shared_ptr<engine::Sprite> Sprite;
-    SpriteAlignment Alignment = SpriteAlignment::TopLeft;
-    bool Inverted = false;
     // The share of the height that is kept.
     float VerticalCrop = 1;
 
 private:
     void Awake() override { UpdateCropping(); }
+    void UpdatePivot(engine::Sprite& cropped) const;
+
+    std::shared_ptr<engine::Sprite> _sprite;
+    SpriteAlignment _alignement = SpriteAlignment::TopLeft;
+    bool _inverted = false;
 };
 
 }  // namespace framework

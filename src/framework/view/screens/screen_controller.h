@@ -20,8 +20,34 @@ public:
     virtual void OnWindowManagerUpdate(WindowEventType type, const std::shared_ptr<WindowDetail>& window) = 0;
 };
 
+// A screen's life, in order, and the three states that it is told about.
+class IScreenController {
+public:
+    virtual ~IScreenController() = default;
+
+    // Runs once, after loading; the screen counts as loaded only when it has ended.
+    virtual Routine InitializeScreen() = 0;
+    virtual void PrepareScreen(const ScreenParameters& parameters) = 0;
+    virtual void OnScreenOpened() = 0;
+    virtual void OnScreenClosing() = 0;
+
+    virtual bool IsActive() const = 0;
+    virtual bool HasFocus() const = 0;
+    virtual bool IsOccluded() const = 0;
+
+protected:
+    // At the first focus after each opening.
+    virtual void OnScreenReady() {}
+    virtual void OnScreenActiveChange(bool /*active*/) {}
+    virtual void OnScreenFocusChange(bool /*focus*/) {}
+    virtual void OnScreenOccludedChange(bool /*occluded*/) {}
+};
+
 // Sits on a root object of a screen's scene, at the top of its view tree. Game screens override the hooks.
-class BaseScreenController : public BaseParentViewBehaviour, public IRootParentBehaviour, public IBackKeyHandler {
+class BaseScreenController : public BaseParentViewBehaviour,
+                             public IScreenController,
+                             public IRootParentBehaviour,
+                             public IBackKeyHandler {
 public:
     // The first one on the scene's root objects.
     static Ref<BaseScreenController> Of(const Scene& scene);
@@ -36,33 +62,27 @@ public:
 
     void Describe(Fields& f) override;
 
-    bool IsActive() const { return _isActive; }
-    bool HasFocus() const { return _hasFocus; }
-    bool IsOccluded() const { return _isOccluded; }
+    bool IsActive() const override { return _isActive; }
+    bool HasFocus() const override { return _hasFocus; }
+    bool IsOccluded() const override { return _isOccluded; }
 
     // For the screen manager, in the order of a screen's life.
     void HideScreenAfterLoad();
-    // Runs once, after loading; the screen counts as loaded only when it has ended.
-    virtual Routine InitializeScreen() { co_return; }
+    Routine InitializeScreen() override { co_return; }
     void SetActive(bool active);
-    virtual void PrepareScreen(const ScreenParameters& /*parameters*/) {}
-    virtual void OnScreenOpened() {}
+    void PrepareScreen(const ScreenParameters& /*parameters*/) override {}
+    void OnScreenOpened() override {}
     void SetFocus(bool focus);
     void SetOccluded(bool occluded);
     void HandleBackKeyPress() override {}
     // An override must call this.
-    virtual void OnScreenClosing() { _hadFocus = false; }
+    void OnScreenClosing() override { _hadFocus = false; }
     virtual void OnScreenWillDestroy() {}
 
     bool HideScreenOnLoad = true;
     ScreenOcclusionMode OcclusionMode = ScreenOcclusionMode::NoAction;
 
 protected:
-    // At the first focus after each opening.
-    virtual void OnScreenReady() {}
-    virtual void OnScreenActiveChange(bool /*active*/) {}
-    virtual void OnScreenFocusChange(bool /*focus*/) {}
-    virtual void OnScreenOccludedChange(bool /*occluded*/) {}
     // Just before the linked views are shown or hidden.
     virtual void ShowScreen() {}
     virtual void HideScreen() {}

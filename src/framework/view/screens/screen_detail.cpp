@@ -8,8 +8,8 @@
 namespace framework {
 namespace {
 
-// Halfway between a finished load and an initialisation that has only found its controller.
-constexpr float ProgressWhileInitializing = 0.7f;
+// How far a set-up has come when it has found its controller.
+constexpr float SetUpProgressWhileInitializing = 0.4f;
 
 Ref<Scene> NewestSceneNamed(std::string_view name) {
     Ref<Scene> newest;
@@ -35,7 +35,7 @@ void ScreenPreloadSettings::Describe(Fields& f) {
 
 float ScreenDetail::LoadProgress() const {
     if (_isLoaded) return 1;
-    return _controller ? ProgressWhileInitializing : 0;
+    return (LoadOperationProgress() + (_controller ? SetUpProgressWhileInitializing : 0)) / 2;
 }
 
 bool ScreenDetail::LoadScreen(ScreenManager& manager) {
@@ -62,7 +62,8 @@ Routine ScreenDetail::Load() {
 
 Routine ScreenDetail::LoadAndSetUp() {
     // Loads and unloads happen in the order asked for, so an unload that is still pending takes the old scene.
-    co_await Scenes::Load(ScreenName());
+    _load = Scenes::Load(ScreenName());
+    co_await *_load;
     _scene = NewestSceneNamed(ScreenName());
     if (!_scene) throw std::runtime_error("its scene could not be built");
 
@@ -115,6 +116,7 @@ Routine ScreenDetail::Unload(Action onUnloaded) {
 }
 
 void ScreenDetail::ForgetScene() {
+    _load.reset();
     _scene.Reset();
     _controller.Reset();
     _isLoaded = false;

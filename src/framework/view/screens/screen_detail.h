@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/operation.h"
@@ -44,6 +45,8 @@ public:
     bool IsUnloading() const { return !_unload.IsDone(); }
     // The last load found no such scene, or its initialisation failed.
     bool LoadError() const { return _loadError; }
+    // Of the scene alone; LoadProgress is half this and half the controller's set-up.
+    float LoadOperationProgress() const { return _load ? _load->Progress() : 0; }
     float LoadProgress() const;
     float UnloadProgress() const { return _isLoaded ? 0 : _unload.Progress(); }
 
@@ -69,6 +72,7 @@ private:
 
     Ref<Scene> _scene;
     Ref<BaseScreenController> _controller;
+    std::optional<Operation> _load;
     Operation _unload;
     bool _isLoaded = false;
     bool _isLoading = false;

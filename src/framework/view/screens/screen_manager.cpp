@@ -136,7 +136,7 @@ Routine ScreenManager::Change(std::string name, ScreenParameters parameters) {
 
     _isChanging = false;
     const bool arrived = _active == next && next->IsLoaded();
-    if (arrived) Tell(next->ScreenController(), std::mem_fn(&BaseScreenController::OnScreenOpened));
+    if (arrived) Tell(next->ScreenController(), std::mem_fn(&IScreenController::OnScreenOpened));
     CatchUpWithWindows();
     if (arrived) OnScreenChangedSignal.Dispatch(name);
 }
@@ -189,7 +189,7 @@ void ScreenManager::Activate(const Detail& next, const ScreenParameters& paramet
     Tell(old, [](BaseScreenController& screen) { screen.SetFocus(false); });
     _active = next;
     Guarded(*this, [&] { OnScreenStartChangingSignal.Dispatch(next->ScreenController(), old); });
-    Tell(next->ScreenController(), [&](BaseScreenController& screen) { screen.PrepareScreen(parameters); });
+    Tell(next->ScreenController(), [&](IScreenController& screen) { screen.PrepareScreen(parameters); });
 }
 
 void ScreenManager::HandOver(const Detail& old) {
@@ -234,6 +234,11 @@ void ScreenManager::UnloadManager(Action onComplete) {
 }
 
 void ScreenManager::DestroyManager(Action onComplete) {
+    Dispose();
+    UnloadManager(std::move(onComplete));
+}
+
+void ScreenManager::Dispose() {
     if (WindowManager) {
         WindowManager->OnWindowEventSignal.RemoveAll(this);
         WindowManager->OnViewOcclusionChangeSignal.RemoveAll(this);
@@ -243,7 +248,6 @@ void ScreenManager::DestroyManager(Action onComplete) {
     OnScreenChangedSignal.Clear();
     OnPreloadCompleteSignal.Clear();
     OnScreenStartChangingSignal.Clear();
-    UnloadManager(std::move(onComplete));
 }
 
 Routine ScreenManager::UnloadAllScreens(Action onComplete) {
@@ -257,6 +261,7 @@ Routine ScreenManager::UnloadAllScreens(Action onComplete) {
         return !screen->IsLoaded() && !screen->IsLoading() && !screen->IsUnloading();
     };
     while (!std::ranges::all_of(screens, isGone)) co_await NextFrame();
+    for (const Detail& screen : screens) screen->OnScreenLoadResultSignal.Clear();
     onComplete();
 }
 

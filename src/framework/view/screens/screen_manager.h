@@ -45,7 +45,9 @@ public:
 
     // Unloads every screen.
     void UnloadManager(Action onComplete = {});
-    // The same, after letting go of the window manager and all listeners.
+    // Lets go of the window manager and the listeners.
+    void Dispose();
+    // Both of these.
     void DestroyManager(Action onComplete = {});
 
     Signal<> OnScreenWillChangeSignal;

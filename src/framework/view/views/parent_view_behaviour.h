@@ -7,23 +7,18 @@
 namespace framework {
 
 // A view that passes its visibility on to the views linked to it, in link order and ahead of its own hooks.
-class BaseParentViewBehaviour : public ABaseViewBehaviour {
+class BaseParentViewBehaviour : public ABaseViewBehaviour, public IParentViewBehaviour {
 public:
     void Describe(Fields& f) override;
 
-    // The view takes on this one's state at once. Answers true if it was linked already.
-    virtual bool LinkViewBehavior(ABaseViewBehaviour& view);
-    // The view keeps its state. Answers false if it was not linked.
-    bool UnlinkViewBehavior(ABaseViewBehaviour& view);
-    bool IsViewBehaviorLinked(const ABaseViewBehaviour& view) const;
+    bool LinkViewBehavior(ABaseViewBehaviour& view) override;
+    bool UnlinkViewBehavior(ABaseViewBehaviour& view) override;
+    bool IsViewBehaviorLinked(const ABaseViewBehaviour& view) const override;
 
     // A sliced pass reaches only the links: this view's own state stays as it is.
     bool ShowViewSliced(BaseParentViewBehaviour* parent, DelayToken& token) override;
     bool HideViewSliced(BaseParentViewBehaviour* parent, DelayToken& token) override;
     bool IsExecutionDelayed() const override { return true; }
-
-    // Linked, and then forgotten, on waking or ahead of the first other link.
-    std::vector<Ref<ABaseViewBehaviour>> ManualChildViewBehaviours;
 
 protected:
     void ReceiveGameEvent(std::string_view eventId, const Payload& param) override;

@@ -6,13 +6,13 @@
 namespace framework {
 namespace {
 
-Ref<BaseParentViewBehaviour> FindParentView(const Ref<SceneObject>& start, ViewBehaviourParentType type) {
+Ref<IParentViewBehaviour> FindParentView(const Ref<SceneObject>& start, ViewBehaviourParentType type) {
     if (!start) return nullptr;
-    if (type == ViewBehaviourParentType::Immediate) return start->GetComponentInParent<BaseParentViewBehaviour>();
-    return start->GetComponentInParent<IRootParentBehaviour>().As<BaseParentViewBehaviour>();
+    if (type == ViewBehaviourParentType::Immediate) return start->GetComponentInParent<IParentViewBehaviour>();
+    return start->GetComponentInParent<IRootParentBehaviour>().As<IParentViewBehaviour>();
 }
 
-bool Link(ABaseViewBehaviour& view, const Ref<BaseParentViewBehaviour>& parent) {
+bool Link(ABaseViewBehaviour& view, const Ref<IParentViewBehaviour>& parent) {
     if (!parent) return false;
     parent->LinkViewBehavior(view);
     return true;
@@ -62,11 +62,11 @@ void ABaseViewBehaviour::UnlinkFromParentBehaviour() {
     OnGameEvent.Dispatch(UnlinkViewRequestEvent, Ref<ABaseViewBehaviour>(this));
 }
 
-Ref<BaseParentViewBehaviour> ABaseViewBehaviour::GetParentViewBehaviour(ViewBehaviourParentType type) const {
+Ref<IParentViewBehaviour> ABaseViewBehaviour::GetParentViewBehaviour(ViewBehaviourParentType type) const {
     return FindParentView(Object(), type);
 }
 
-Ref<BaseParentViewBehaviour> ABaseViewBehaviour::GetParentViewBehaviourExclusive(ViewBehaviourParentType type) const {
+Ref<IParentViewBehaviour> ABaseViewBehaviour::GetParentViewBehaviourExclusive(ViewBehaviourParentType type) const {
     return FindParentView(Object().Parent(), type);
 }
 
@@ -88,7 +88,7 @@ void IViewBehaviour::DescribeLink(Fields& f) {
     f("LinkType", LinkType)("ParentType", ParentType)("RelinkOnParentChange", RelinkOnParentChange);
 }
 
-void IViewBehaviour::Relink(ABaseViewBehaviour& view, const Ref<BaseParentViewBehaviour>& parent) {
+void IViewBehaviour::Relink(ABaseViewBehaviour& view, const Ref<IParentViewBehaviour>& parent) {
     if (parent && parent->IsViewBehaviorLinked(view)) return;
     view.UnlinkFromParentBehaviour();
     Link(view, parent);

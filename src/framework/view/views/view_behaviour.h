@@ -4,6 +4,7 @@
 
 namespace framework {
 
+class ABaseViewBehaviour;
 class BaseParentViewBehaviour;
 class DelayToken;
 
@@ -12,6 +13,21 @@ enum class ShowState { Undefined, Hidden, Showing, Shown, Hiding };
 BOOST_DEFINE_ENUM_CLASS(ViewBehaviourLinkType, Dynamic, Manual)
 // The nearest parent view of any kind, or the nearest window or screen.
 BOOST_DEFINE_ENUM_CLASS(ViewBehaviourParentType, Immediate, Root)
+
+// What a view links itself to.
+class IParentViewBehaviour {
+public:
+    virtual ~IParentViewBehaviour() = default;
+
+    // The view takes on this one's state at once. Answers true if it was linked already.
+    virtual bool LinkViewBehavior(ABaseViewBehaviour& view) = 0;
+    // The view keeps its state. Answers false if it was not linked.
+    virtual bool UnlinkViewBehavior(ABaseViewBehaviour& view) = 0;
+    virtual bool IsViewBehaviorLinked(const ABaseViewBehaviour& view) const = 0;
+
+    // Linked, and then forgotten, on waking or ahead of the first other link.
+    std::vector<Ref<ABaseViewBehaviour>> ManualChildViewBehaviours;
+};
 
 // Marks the parent views at the top of a window or screen.
 class IRootParentBehaviour {
@@ -48,8 +64,8 @@ public:
     void UnlinkFromParentBehaviour();
 
     // The search begins on the view's own object; the exclusive one begins above it.
-    Ref<BaseParentViewBehaviour> GetParentViewBehaviour(ViewBehaviourParentType type) const;
-    Ref<BaseParentViewBehaviour> GetParentViewBehaviourExclusive(ViewBehaviourParentType type) const;
+    Ref<IParentViewBehaviour> GetParentViewBehaviour(ViewBehaviourParentType type) const;
+    Ref<IParentViewBehaviour> GetParentViewBehaviourExclusive(ViewBehaviourParentType type) const;
     bool FindAndLinkToParentBehaviour(ViewBehaviourParentType type);
     bool FindAndLinkToParentBehaviourExclusive(ViewBehaviourParentType type);
     // Throws if the window or screen is of another class.
@@ -95,7 +111,7 @@ protected:
     bool LinksItself() const { return LinkType == ViewBehaviourLinkType::Dynamic; }
     bool FollowsItsObject() const { return LinksItself() && RelinkOnParentChange; }
     // With no parent, the view is only unlinked.
-    static void Relink(ABaseViewBehaviour& view, const Ref<BaseParentViewBehaviour>& parent);
+    static void Relink(ABaseViewBehaviour& view, const Ref<IParentViewBehaviour>& parent);
 };
 
 // The usual base of a view: it links itself to the nearest parent view when it wakes.

@@ -1,6 +1,7 @@
 #include "framework/view/views/view_enablers.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/clip_animation.h"
 #include "engine/core/fields.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/trail_renderer.h"
@@ -11,6 +12,7 @@
 
 namespace framework {
 
+using ViewAnimationBehaviour = ViewEnabler<ClipAnimation>;
 using ViewAnimatorBehaviour = ViewEnabler<Animator>;
 using ViewGraphicRaycasterBehaviour = ViewEnabler<GraphicRaycaster>;
 using ViewParticlesBehaviour = ViewEnabler<ParticleSystem>;
@@ -18,6 +20,7 @@ using ViewRectMask2DBehaviour = ViewEnabler<RectMask>;
 using ViewTextBehaviour = ViewEnabler<Text>;
 using ViewTrailRendererBehaviour = ViewEnabler<TrailRenderer>;
 
+REGISTER_TYPE(ViewAnimationBehaviour);
 REGISTER_TYPE(ViewAnimatorBehaviour);
 REGISTER_TYPE(ViewGraphicRaycasterBehaviour);
 REGISTER_TYPE(ViewParticlesBehaviour);

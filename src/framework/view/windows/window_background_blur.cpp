@@ -1,6 +1,7 @@
 #include "framework/view/windows/window_background_blur.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/per_run.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
@@ -9,6 +10,8 @@
 
 namespace framework {
 namespace {
+
+PerRun<std::vector<std::weak_ptr<RenderTexture>>> activeRenderTextures;
 
 void Capture(const std::shared_ptr<RenderTexture>& target, std::uint32_t cameraLayerMask) {
     target->Clear({0, 0, target->Width(), target->Height()}, Color::Black());
@@ -22,9 +25,48 @@ void Capture(const std::shared_ptr<RenderTexture>& target, std::uint32_t cameraL
     }
 }
 
+void Blur(RenderTexture& picture, const BlurSettings& settings) {
+    Material& material = *settings.BlurMaterial;
+    const auto halfDone = RenderTexture::GetTemporary(picture.Width(), picture.Height());
+    const int acrossPass = 2 * static_cast<int>(settings.KernelSize) + 1;
+
+    material.SetKeyword("GAMMA_CORRECTION", settings.GammaCorrection);
+    for (int i = 1; i <= settings.Iterations; ++i) {
+        material.SetFloat("_Radius", static_cast<float>(i) * settings.Interpolation);
+        Blit(picture, *halfDone, &material, acrossPass);
+        Blit(*halfDone, picture, &material, acrossPass + 1);
+    }
+}
+
 }  // namespace
 
 REGISTER_TYPE(WindowBackgroundBlur);
+
+std::shared_ptr<RenderTexture> CachedRenderTextures::GetRenderTexture(int width, int height) {
+    std::erase_if(*activeRenderTextures, [](const auto& texture) { return texture.expired(); });
+
+    // The pool holds its textures for good, so those who borrow one share a count of their own.
+    const auto loan = std::make_shared<std::shared_ptr<RenderTexture>>(RenderTexture::GetTemporary(width, height));
+    const std::shared_ptr<RenderTexture> texture(loan, loan->get());
+    activeRenderTextures->push_back(texture);
+    return texture;
+}
+
+std::shared_ptr<RenderTexture> CachedRenderTextures::CreateBackground(const BlurSettings& settings,
+                                                                      std::uint32_t cameraLayerMask) {
+    if (!settings.BlurMaterial) return nullptr;
+
+    const glm::ivec2 size = glm::max(Screen::PixelSize() >> settings.Downsample, 1);
+    const auto texture = GetRenderTexture(size.x, size.y);
+    Capture(texture, cameraLayerMask);
+    Blur(*texture, settings);
+    return texture;
+}
+
+int CachedRenderTextures::ActiveCount() {
+    return static_cast<int>(
+        std::ranges::count_if(*activeRenderTextures, [](const auto& texture) { return !texture.expired(); }));
+}
 
 void WindowBackgroundBlur::Describe(Fields& f) {
     f("BlurMaterial", BlurMaterial)("Downsample", Downsample)("Iterations", Iterations)("KernelSize", KernelSize);
@@ -39,27 +81,13 @@ void WindowBackgroundBlur::Check() const {
 void WindowBackgroundBlur::CreateBackground(std::uint32_t cameraLayerMask) {
     if (!BlurMaterial) return;
     ReleaseBackground();
-    const glm::ivec2 size = glm::max(Screen::PixelSize() >> Downsample, 1);
-    _texture = RenderTexture::GetTemporary(size.x, size.y);
-    Capture(_texture, cameraLayerMask);
-    Blur(*_texture);
+    _texture = CachedRenderTextures::CreateBackground(*this, cameraLayerMask);
     ShowTexture();
 }
 
 void WindowBackgroundBlur::ReleaseBackground() {
     _texture = nullptr;
     ShowTexture();
-}
-
-void WindowBackgroundBlur::Blur(RenderTexture& picture) const {
-    const auto halfDone = RenderTexture::GetTemporary(picture.Width(), picture.Height());
-    const int acrossPass = 2 * static_cast<int>(KernelSize) + 1;
-    BlurMaterial->SetKeyword("GAMMA_CORRECTION", GammaCorrection);
-    for (int i = 1; i <= Iterations; ++i) {
-        BlurMaterial->SetFloat("_Radius", static_cast<float>(i) * Interpolation);
-        Blit(picture, *halfDone, BlurMaterial.get(), acrossPass);
-        Blit(*halfDone, picture, BlurMaterial.get(), acrossPass + 1);
-    }
 }
 
 void WindowBackgroundBlur::ShowTexture() const {

@@ -14,17 +14,8 @@ namespace framework {
 
 BOOST_DEFINE_ENUM_CLASS(BlurKernelSize, Small, Medium, Big)
 
-// Shows a blurred still of the scene in the raw image on its object, from a window's opening to its closing.
-class WindowBackgroundBlur : public Component {
-public:
-    void Describe(Fields& f) override;
-    void Check() const override;
-
-    // Captures the cameras whose objects' layers are in the mask. Does nothing without a material.
-    void CreateBackground(std::uint32_t cameraLayerMask);
-    void ReleaseBackground();
-    bool HasBackground() const { return _texture != nullptr; }
-
+// How a still of the scene is blurred.
+struct BlurSettings {
     std::shared_ptr<Material> BlurMaterial;
     // How many times the screen's size is halved for the capture.
     int Downsample = 2;
@@ -33,12 +24,32 @@ public:
     // How much the radius grows with each iteration.
     float Interpolation = 1;
     bool GammaCorrection = false;
+};
+
+// Makes blurred stills in textures of the engine's pool, to which each returns when its holder lets go of it.
+class CachedRenderTextures {
+public:
+    static std::shared_ptr<RenderTexture> GetRenderTexture(int width, int height);
+    // Captures the cameras whose objects' layers are in the mask. Null without a material.
+    static std::shared_ptr<RenderTexture> CreateBackground(const BlurSettings& settings, std::uint32_t cameraLayerMask);
+    // How many of the textures handed out are still held.
+    static int ActiveCount();
+};
+
+// Shows a blurred still of the scene in the raw image on its object, from a window's opening to its closing.
+class WindowBackgroundBlur : public Component, public BlurSettings {
+public:
+    void Describe(Fields& f) override;
+    void Check() const override;
+
+    // Does nothing without a material.
+    void CreateBackground(std::uint32_t cameraLayerMask);
+    void ReleaseBackground();
+    bool HasBackground() const { return _texture != nullptr; }
 
 private:
-    void Blur(RenderTexture& picture) const;
     void ShowTexture() const;
 
-    // From the engine's pool, to which it returns when it is let go of.
     std::shared_ptr<RenderTexture> _texture;
 };
 

@@ -7,6 +7,18 @@
 
 namespace framework {
 
+namespace {
+
+// Null for a result that content has no form for.
+Value AsArgument(const Payload& result) {
+    if (const auto* text = result.Find<std::string>()) return *text;
+    if (const int* number = result.Find<int>()) return *number;
+    if (const bool* answer = result.Find<bool>()) return *answer;
+    return {};
+}
+
+}  // namespace
+
 REGISTER_TYPE(CloseWindowButton);
 REGISTER_TYPE(OpenWindowButton);
 
@@ -68,7 +80,10 @@ void OpenWindowButton::OnClick() {
 }
 
 void OpenWindowButton::ReportClosed(const WindowReturnData& data) {
-    for (const MethodCall& call : CloseCallbackEvents) call.Invoke();
+    for (MethodCall call : CloseCallbackEvents) {
+        if (call.Argument.IsNull()) call.Argument = AsArgument(data.Result);
+        call.Invoke();
+    }
     OnWindowClosed.Dispatch(data);
 }
 

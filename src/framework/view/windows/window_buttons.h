@@ -44,7 +44,8 @@ public:
 
     std::shared_ptr<WindowDefinition> Definition;
     std::string OrWindowID;
-    // When the window has closed, the calls that content lists are made and the signal hands on the result.
+    // When the window has closed, the calls that content lists are made and the signal hands on the result. A call
+    // without an argument of its own is given the result, if that is a text, a whole number or a bool.
     std::vector<MethodCall> CloseCallbackEvents;
     Signal<const WindowReturnData&> OnWindowClosed;
 

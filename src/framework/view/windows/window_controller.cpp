@@ -108,9 +108,16 @@ void BaseWindowController::WindowWillOpen(WindowHidingBehaviour hiding) {
     Group().Alpha = alpha;
 }
 
-void BaseWindowController::WindowOpeningHandler(Action onOpened) {
+void BaseWindowController::WindowOpeningImmediatelyHandler(Action onOpened) {
     _onOpenFinished = std::move(onOpened);
-    if (!AnimationController) return OnOpenFinished();
+    if (AnimationController) AnimationController->SetToOpenedState();
+    OnOpenFinished();
+}
+
+void BaseWindowController::WindowOpeningHandler(Action onOpened) {
+    if (!AnimationController) return WindowOpeningImmediatelyHandler(std::move(onOpened));
+
+    _onOpenFinished = std::move(onOpened);
     Group().BlocksRaycasts = true;
     AnimationController->StartOpenAnimation();
     UpdateInteractivity();

@@ -15,6 +15,7 @@ namespace framework {
 class ACustomReturnValue;
 class AWindowAnimationController;
 class WindowBackgroundBlur;
+class IWindowManager;
 class WindowManager;
 
 // From when a window counts as covering all that lies below it.
@@ -90,8 +91,10 @@ private:
 
     void WindowWillOpen(WindowHidingBehaviour hiding);
     void WindowOpeningHandler(Action onOpened);
+    void WindowOpeningImmediatelyHandler(Action onOpened);
     void WindowClosingHandler(const Action& onClosed);
     void WindowClosingImmediatelyHandler(const Action& onClosed);
+    void EndClosingInProgress() { FinishAnimation(); }
     void FinishAnimation();
     void ShowWindowInternal();
     void HideWindowInternal();
@@ -106,7 +109,7 @@ private:
     void CloseWithoutResult() { CloseWindow(); }
     CanvasGroup& Group() const;
 
-    Ref<WindowManager> _manager;
+    Ref<IWindowManager> _manager;
     Action _onOpenFinished;
     int _uniqueWindowId = 0;
     WindowState _state = WindowState::Undefined;

@@ -86,10 +86,10 @@ void WindowManager::OnDestroy() {
 }
 
 void WindowManager::DestroyManager() {
-    for (const Window& window : std::vector(_allWindows)) {
-        if (window->State() == WindowState::Opened) window->WindowController()->CloseWindowImmediately();
-    }
-    for (const Window& window : std::vector(_allWindows)) Discard(window);
+    _allWindows.RunOnAllWindowDetails([this](const Window& window) {
+        if (window->State() == WindowState::Opened) CloseWindowImmediately(window);
+    });
+    _allWindows.RunOnAllWindowDetails([this](const Window& window) { Discard(window); });
     WindowDetail::WindowCloseRequest.RemoveAll(this);
     WindowDefinitions.clear();
     _windowInFocus = nullptr;
@@ -137,6 +137,8 @@ Window WindowManager::OpenWindow(const WindowKey& key, const Window& parent, con
     if (!window) window = LoadWindow(definition);
     if (!window) return nullptr;
 
+    // It is no spare from here on, though it is announced as opening only once it has been prepared.
+    window->_state = WindowState::Undefined;
     const Visit visit{window, ++window->_openings};
     if (onOpened) window->OnOpened.Add(onOpened);
     if (onClosed) window->OnClosed.Add(onClosed);
@@ -159,7 +161,7 @@ Window WindowManager::LoadWindow(const std::shared_ptr<WindowDefinition>& defini
     const Window window = WindowDetail::LoadWindow(definition, MainUI->Object());
     if (!window) return nullptr;
     window->WindowController()->_manager = this;
-    _allWindows.push_back(window);
+    _allWindows.AddWindowDetail(window);
     return window;
 }
 
@@ -232,7 +234,7 @@ bool WindowManager::CloseWindowImmediately(Window window) {
     if (!Lasts(visit)) return true;
 
     if (window->State() == WindowState::Closing) {
-        controller.FinishAnimation();
+        controller.EndClosingInProgress();
     } else {
         BeginClosing(visit);
         if (Lasts(visit)) controller.WindowClosingImmediatelyHandler(CleanUpOf(visit));
@@ -311,7 +313,7 @@ void WindowManager::TakeOffStage(const Window& window) {
 
 void WindowManager::Discard(const Window& window) {
     TakeOffStage(window);
-    std::erase(_allWindows, window);
+    _allWindows.RemoveWindowDetail(window);
     window->DestroyInstance();
 }
 
@@ -374,11 +376,7 @@ bool WindowManager::IsWindowOpened(const Window& window) const {
 }
 
 Window WindowManager::GetPreloadedWindow(const WindowKey& key) const {
-    return FirstOf(_allWindows, [&](const Window& window) {
-        // A window that is being prepared is listed as open, but still has the state that it had in the pool.
-        const bool isSpare = window->State() == WindowState::Pooled && !IsWindowOpened(window);
-        return isSpare && window->WindowController() && key.Matches(*window->Definition());
-    });
+    return _allWindows.GetWindowDetail(key, WindowState::Pooled);
 }
 
 std::vector<Window> WindowManager::StackedWindows() const {

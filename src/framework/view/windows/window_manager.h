@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -12,6 +11,8 @@
 #include "framework/view/windows/window_controller.h"
 #include "framework/view/windows/window_detail.h"
 #include "framework/view/windows/window_id.h"
+#include "framework/view/windows/window_manager_interface.h"
+#include "framework/view/windows/windows_storage.h"
 
 namespace engine {
 class Camera;
@@ -21,35 +22,29 @@ namespace framework {
 
 // Opens and closes every window, pools their instances, and tracks which has the focus and which are covered.
 // Any listener or hook may open and close windows in its turn.
-class WindowManager : public AServiceManager<WindowManager>, public IHasLoadingRoutine {
+class WindowManager : public AServiceManager<WindowManager>, public IWindowManager, public IHasLoadingRoutine {
 public:
-    using Window = std::shared_ptr<WindowDetail>;
-
     void Describe(Fields& f) override;
 
-    // These answer null if the window did not open.
     Window OpenWindowOnRoot(const WindowKey& key, const Payload& context = {},
-                            const WindowClosedCallback& onClosed = {}, const WindowOpenedCallback& onOpened = {});
-    // A child lies just above its parent, sends its game events through it, and goes when that closes immediately.
-    // Without an open parent the window opens on the root.
+                            const WindowClosedCallback& onClosed = {},
+                            const WindowOpenedCallback& onOpened = {}) override;
     Window OpenWindow(const WindowKey& key, const Window& parent, const Payload& context = {},
-                      const WindowClosedCallback& onClosed = {}, const WindowOpenedCallback& onOpened = {});
+                      const WindowClosedCallback& onClosed = {}, const WindowOpenedCallback& onOpened = {}) override;
     Window OpenWindow(const WindowKey& key, const BaseWindowController& parent, const Payload& context = {},
-                      const WindowClosedCallback& onClosed = {}, const WindowOpenedCallback& onOpened = {});
+                      const WindowClosedCallback& onClosed = {}, const WindowOpenedCallback& onOpened = {}) override;
 
-    // False if the window is not open, or is in the middle of opening or closing.
-    bool CloseWindow(Window window, const Payload& result = {});
-    bool CloseWindow(const WindowKey& key, const Payload& result = {});
-    // False if the window is not open.
-    bool CloseWindowImmediately(Window window);
-    bool CloseWindowImmediately(const WindowKey& key);
+    bool CloseWindow(Window window, const Payload& result = {}) override;
+    bool CloseWindow(const WindowKey& key, const Payload& result = {}) override;
+    bool CloseWindowImmediately(Window window) override;
+    bool CloseWindowImmediately(const WindowKey& key) override;
     void CloseAllWindows();
     void CloseAllWindowsImmediately();
 
-    std::shared_ptr<WindowDefinition> GetWindowDefinitionFromID(std::string_view id) const;
+    std::shared_ptr<WindowDefinition> GetWindowDefinitionFromID(std::string_view id) const override;
     // In the order opened. A window is open from the start of its opening to the end of its closing.
     const std::vector<Window>& OpenedWindows() const { return _openedWindows; }
-    Window GetOpenedWindow(int uniqueId) const;
+    Window GetOpenedWindow(int uniqueId) const override;
     Window GetOpenedWindow(const WindowKey& key) const;
     bool IsWindowOpened(const Window& window) const;
     bool IsWindowOpened(const WindowKey& key) const { return GetOpenedWindow(key) != nullptr; }
@@ -88,8 +83,6 @@ public:
     static inline Signal<const std::exception&> OnWindowError;
     static inline PerRun<bool> RethrowErrorInWindows;
 
-    // AllClosed comes without a window.
-    Signal<WindowEventType, const Window&> OnWindowEventSignal;
     Signal<bool> OnViewOcclusionChangeSignal;
     Signal<> OnManagerInitializedSignal;
     Signal<> OnWindowsPreloadedSignal;
@@ -103,9 +96,6 @@ public:
     bool PreloadWindowsOnStart = true;
     bool PreloadInRoutine = false;
     bool HideBottomUIWhenOccluded = true;
-    bool TurnOffBlurredBackgrounds = false;
-    // A bit for each layer whose cameras are left out of blurred backgrounds.
-    std::uint32_t BlurredBackgroundIgnoreLayers = 0;
 
 private:
     // One opening of one window. Hooks may end it at any point, even reopen the window, so each step checks first.
@@ -138,8 +128,7 @@ private:
     Routine PreloadRoutine(Action onFinished, Callback<void(float)> onProgress);
     void FinishPreloading();
 
-    // Every instance that exists, open or pooled.
-    std::vector<Window> _allWindows;
+    WindowsStorage _allWindows;
     std::vector<Window> _openedWindows;
     Window _windowInFocus;
     Ref<BaseParentViewBehaviour> _topView;

@@ -13,6 +13,12 @@ namespace game {
 
 namespace {
 
+// A text that has not been chosen yet is saved as null.
+template <class Text>
+struct NullIfEmpty : Codec<Text> {
+    static Value Write(const Text& field, Writer&) { return field.empty() ? Value() : Value(field); }
+};
+
 template <class T>
 std::optional<T> Find(const std::map<std::string, T>& entries, const std::string& key) {
     const auto found = entries.find(key);
@@ -35,7 +41,7 @@ void EngagementTimeSO::Describe(Fields& f) {
 }
 
 void AppDataSO::Describe(Fields& f) {
-    f("_playerName", _playerName)("city_name", _cityName)("_avatar", _avatarType);
+    f.With<NullIfEmpty>("_playerName", _playerName)("city_name", _cityName)("_avatar", _avatarType);
 
     f("_vibrationsEnabled", _vibrationsEnabled)("_musicEnabled", _musicEnabled)("_soundsEnabled", _soundsEnabled);
     f("_lowFPSModeEnabled", _lowFPSModeEnabled)("_autoLogin", _autoLogin);

@@ -81,7 +81,12 @@ std::shared_ptr<Sprite> GameModeDefinition::SplashScreen() const {
 
 std::shared_ptr<GameModeDefinition> GameMode::Main() {
     const Ref<EventManager> events = EventManager::Instance();
-    return events ? events->MainGameMode() : nullptr;
+    if (events) return events->MainGameMode();
+
+    // Without live events, only the prefix of its skin can mark a mode as the main one.
+    const auto definition = _current ? _current->Definition() : nullptr;
+    return definition && definition->GameModeSkin->EventGameModePrefix == GameModeSaveData::MainPrefix ? definition
+                                                                                                       : nullptr;
 }
 
 void GameMode::Describe(Fields& f) {

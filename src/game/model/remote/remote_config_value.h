@@ -37,7 +37,7 @@ public:
     T TypedValue() const {
         try {
             return As<T>();
-        } catch (const ValueError&) {
+        } catch (const std::exception&) {
             return T();
         }
     }

@@ -27,32 +27,50 @@ CurrencyAmount RandomCurrencyAmount::GetCurrencyAmount() const {
     return {CurrencyID, static_cast<double>(amount)};
 }
 
-void ConditionalReward::Describe(Fields& f) {
-    f("Type", Type)("Probability", Probability)("CurAmnt", CurAmnt)("Rewards", Rewards);
+bool IConditionalReward::DrawTakesPart(bool useProbability) const {
+    return !useProbability || Probability >= 100 || Random::Shared().DoubleValue() < Probability * 0.01;
 }
 
-void ConditionalReward::GenerateCurrencyAmounts(std::vector<CurrencyAmount>& amounts, bool useProbability) const {
-    if (useProbability && Probability < 100 && Random::Shared().DoubleValue() >= Probability * 0.01) return;
+void ConditionalRewardBase::Describe(Fields& f) {
+    RandomCurrencyAmount::Describe(f);
+    f("Probability", Probability);
+}
+
+void ConditionalRewardBase::GenerateCurrencyAmounts(std::vector<CurrencyAmount>& amounts, bool useProbability) const {
+    if (DrawTakesPart(useProbability)) CurrencyAmount::AddCurrencyAmount(amounts, GetCurrencyAmount());
+}
+
+void AConditionalReward::GenerateCurrencyAmounts(std::vector<CurrencyAmount>& amounts, bool useProbability) const {
+    if (!DrawTakesPart(useProbability)) return;
 
     switch (Type) {
         case ConditionalRewardType::Reward:
             CurrencyAmount::AddCurrencyAmount(amounts, CurAmnt.GetCurrencyAmount());
             return;
         case ConditionalRewardType::OR:
-            if (!Rewards.empty()) PickByWeight().GenerateCurrencyAmounts(amounts, false);
+            if (GetNumOfRewards() > 0) PickByWeight().GenerateCurrencyAmounts(amounts, false);
             return;
         case ConditionalRewardType::AND:
-            for (const ConditionalReward& child : Rewards) child.GenerateCurrencyAmounts(amounts, true);
+            for (int i = 0; i < GetNumOfRewards(); ++i) GetRewardsAt(i)->GenerateCurrencyAmounts(amounts, true);
             return;
     }
     throw std::out_of_range("Type");
 }
 
-const ConditionalReward& ConditionalReward::PickByWeight() const {
+const IConditionalReward& AConditionalReward::PickByWeight() const {
     std::vector<float> weights;
-    for (const ConditionalReward& child : Rewards) weights.push_back(child.Probability);
-    return Rewards.at(MathHelper::RandomWeighted(weights));
+    for (int i = 0; i < GetNumOfRewards(); ++i) weights.push_back(GetRewardsAt(i)->Probability);
+    return *GetRewardsAt(MathHelper::RandomWeighted(weights));
 }
+
+template <class Child>
+void ConditionalRewardLevel<Child>::Describe(Fields& f) {
+    f("Type", Type)("Probability", Probability)("CurAmnt", CurAmnt)("Rewards", Rewards);
+}
+
+template class ConditionalRewardLevel<ConditionalRewardBase>;
+template class ConditionalRewardLevel<ConditionalRewardLevel1>;
+template class ConditionalRewardLevel<ConditionalRewardLevel2>;
 
 void AMultiReward::Describe(Fields& f) {
     f("RewardID", RewardID)("SpecialID", SpecialID);

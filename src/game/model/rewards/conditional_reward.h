@@ -29,24 +29,60 @@ struct RandomCurrencyAmount {
     CurrencyAmount GetCurrencyAmount() const;
 };
 
-// A node of a reward tree, which turns into currency amounts when it is drawn.
-struct ConditionalReward {
-    ConditionalRewardType Type = ConditionalRewardType::Reward;
+// A part of a reward tree, which turns into currency amounts when it is drawn.
+class IConditionalReward {
+public:
+    virtual ~IConditionalReward() = default;
+
+    // Adds what is drawn to `amounts`. Without `useProbability` this part takes part for sure.
+    virtual void GenerateCurrencyAmounts(std::vector<CurrencyAmount>& amounts, bool useProbability) const = 0;
+
     // In percent: the chance of taking part, or the weight among the children of an OR node.
     float Probability = 100;
+
+protected:
+    bool DrawTakesPart(bool useProbability) const;
+};
+
+// A leaf: one amount.
+class ConditionalRewardBase : public RandomCurrencyAmount, public IConditionalReward {
+public:
+    void Describe(Fields& f);
+    void GenerateCurrencyAmounts(std::vector<CurrencyAmount>& amounts, bool useProbability) const override;
+};
+
+// A node: an amount of its own, or a choice among its children.
+class AConditionalReward : public IConditionalReward {
+public:
+    ConditionalRewardType Type = ConditionalRewardType::Reward;
     // Of a Reward node.
     RandomCurrencyAmount CurAmnt;
-    // Of an OR or an AND node.
-    std::vector<ConditionalReward> Rewards;
 
-    void Describe(Fields& f);
-
-    // Adds what is drawn to `amounts`. Without `useProbability` this node takes part for sure.
-    void GenerateCurrencyAmounts(std::vector<CurrencyAmount>& amounts, bool useProbability) const;
+    void GenerateCurrencyAmounts(std::vector<CurrencyAmount>& amounts, bool useProbability) const override;
+    // Null where there is no such child.
+    virtual const IConditionalReward* GetRewardsAt(int index) const = 0;
+    virtual int GetNumOfRewards() const = 0;
 
 private:
-    const ConditionalReward& PickByWeight() const;
+    const IConditionalReward& PickByWeight() const;
 };
+
+template <class Child>
+class ConditionalRewardLevel : public AConditionalReward {
+public:
+    // Of an OR or an AND node.
+    std::vector<Child> Rewards;
+
+    void Describe(Fields& f);
+    const IConditionalReward* GetRewardsAt(int index) const override {
+        return index >= 0 && index < GetNumOfRewards() ? &Rewards[index] : nullptr;
+    }
+    int GetNumOfRewards() const override { return static_cast<int>(Rewards.size()); }
+};
+
+using ConditionalRewardLevel1 = ConditionalRewardLevel<ConditionalRewardBase>;
+using ConditionalRewardLevel2 = ConditionalRewardLevel<ConditionalRewardLevel1>;
+using ConditionalRewardLevel3 = ConditionalRewardLevel<ConditionalRewardLevel2>;
 
 // A reward tree that can be found by its ids.
 class AMultiReward : public Described {
@@ -56,7 +92,7 @@ public:
 
     void Describe(Fields& f) override;
 
-    virtual const ConditionalReward& GetConditionalReward() const = 0;
+    virtual const AConditionalReward& GetConditionalReward() const = 0;
 };
 
 class CurrencyMultiReward : public AMultiReward {
@@ -65,10 +101,10 @@ public:
 
     void Describe(Fields& f) override;
 
-    const ConditionalReward& GetConditionalReward() const override { return _conditionalReward; }
+    const AConditionalReward& GetConditionalReward() const override { return _conditionalReward; }
 
 private:
-    ConditionalReward _conditionalReward;
+    ConditionalRewardLevel3 _conditionalReward;
 };
 
 }  // namespace game
