@@ -47,14 +47,15 @@ protected:
                            id, locks, fmt::join(buildings, ","));
     }
 
-    static std::string Remote(std::string_view towns) {
+    static std::string Remote(std::string_view towns, bool suggestVideos = false) {
         return fmt::format(R"({{"town_enabled": "true", "free_unit_box_frequency": "100000",
-            "town_hand_config": {{"CanSuggestVideoAds": false}},
+            "town_hand_config": {{"CanSuggestVideoAds": {}}},
             "townversion_prestige_system_settings": {{"_baseRequiredPrestigeCarLevel": 12,
                 "_cooldownTimeBetweenPrestigeProgressResets": 30}},
             "town_world_definition": {{"ToolsForVideo": 5, "FreeToolsForVideoCooldown": 60, "ToolsForDia": 25,
+                "FreeKeyForVideoCooldown": 60,
                 "ToolsPrice": 40, "OnStartAllowedUpgradeBtns": [true, true, true, true, false], "Towns": [{}]}}}})",
-                           towns);
+                           suggestVideos, towns);
     }
 
     void Enter() {
@@ -182,6 +183,22 @@ TEST_F(TownScreenTest, ToolsComeForDiamondsAndOnceInAWhileForAVideo) {
     for (int i = 0; i < 2; ++i) Press(Part("Bar/BuyToolsButton"));
     EXPECT_EQ(Held(CurrencyID::TownTools), 30);
     EXPECT_EQ(Held(CurrencyID::Diamonds), 39);
+}
+
+TEST_F(TownScreenTest, TheHandLeadsAnEmptyHandedPlayerToBothVideosAndThenOut) {
+    RestartWithRemote(Remote(Town(0, "[]") + "," + Town(1, "[false, false]"), true));
+    Enter();
+    EXPECT_TRUE(HandComesTo(Part("Bar/FreeTools/VideoButton")));
+    Press(Part("Bar/FreeTools"), 7);
+    Hold(CurrencyID::TownTools, 0);
+    EXPECT_TRUE(HandComesTo(Part("NextTownButton")));
+    Press(Part("NextTownButton"), 1.5);
+    EXPECT_TRUE(HandComesTo(Part("Bar/FreeKey/VideoButton")));
+
+    for (int i = 0; i < 2; ++i) Press(Part("Bar/FreeKey"), 7);
+    EXPECT_EQ(Held(CurrencyID::TownKeys), 1) << "the second tap falls in the cooldown";
+    Press(Part("Locks/UnlockButton"), 1);
+    EXPECT_TRUE(HandComesTo(Part("Bar/ExitButton")));
 }
 
 TEST_F(TownScreenTest, ACompleteWorldSellsItsBonusUpToTheLimit) {
