@@ -45,6 +45,16 @@ TEST_F(Tutorial, DoingWhatTheHandShowsLeadsToTheThirdCarAndThenToTheIdleHints) {
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(Tutorial, TheHandAlsoLeadsThroughTheNewCarWindows) {
+    StartWithTutorial();
+    for (int gesture = 0; gesture < 20 && IsRunning(); ++gesture) {
+        const auto isSettled = [](const Value& look) { return look["tutorial"] != true || !look["hand"].IsNull(); };
+        if (const Value hand = WaitFor(isSettled, "the hand")["hand"]; !hand.IsNull()) Follow(hand);
+    }
+    EXPECT_FALSE(IsRunning());
+    EXPECT_EQ(BestUnit(), 3);
+}
+
 TEST_F(Tutorial, ResumesWithTheHandShowingAfterEveryStep) {
     StartWithTutorial();
     // The greeting leaves no trace in the game, so it would come again.

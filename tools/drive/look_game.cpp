@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "framework/view/screens/screen_manager.h"
+#include "framework/view/windows/window_controller.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/cells/slot_controller.h"
 #include "game/board/cells/slot_manager.h"
@@ -97,12 +98,17 @@ void LookAtBoard(Value& look, const SlotManager& board) {
     if (const auto bin = Scenes::FindComponent<TrashBin>()) look.Set("bin", CentreOf(bin->GetTransform()));
 }
 
+// The top window's own hand is never covered.
+bool IsCoveredByAWindow(const Component& hand) {
+    const auto windows = TavrinGame::WindowMgr()->StackedWindows();
+    return !windows.empty() && !hand.Object().IsWithin(windows.back()->WindowController()->Object());
+}
+
 // What a hint hand shows, unless a window covers it.
 Value HintHand() {
-    if (!OpenWindows().AsList().empty()) return {};
     for (const Ref<HelpHandController>& hand : Scenes::FindComponents<HelpHandController>()) {
         const auto gesture = hand->CurrentGesture();
-        if (!gesture) continue;
+        if (!gesture || IsCoveredByAWindow(*hand)) continue;
         const Ref<Camera> camera = hand->GetComponentInParent<Canvas>()->GetCamera();
         const Vec2 from = FlipY(camera->WorldToScreenPoint(gesture->From));
         Value shown = Value::Map{{"x", RoundToInt(from.x)}, {"y", RoundToInt(from.y)}};
