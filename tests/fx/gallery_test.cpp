@@ -3,6 +3,7 @@
 #include "engine/render/texture.h"
 #include "engine/ui/screen_geometry.h"
 #include "fx/helpers/screenshot_helper.h"
+#include "fx/materials/component_graphic.h"
 #include "support/engine_test.h"
 #include "support/pixels.h"
 
@@ -54,6 +55,24 @@ TEST_F(GalleryTest, BordersCoverWhatTheLayoutLeavesOfTheScreen) {
         const Rect round = ScreenBounds(Scenes::FindObject("Gallery/Round")->GetTransform());
         EXPECT_NEAR(round.Width, round.Height, 0.01) << size.x;
     }
+}
+
+TEST_F(GalleryTest, EffectsThatActOnceDoSoWhenAsked) {
+    const Ref<SceneObject> burst = Scenes::FindObject("Gallery/Burst");
+    const auto faded = Scenes::FindComponent<fx::ComponentGraphic>();
+    RunSeconds(0.5);
+    faded->DOFade(0.25f, 1);
+    Scenes::FindObject("Strips")->CallMethod("Refresh");
+    EXPECT_TRUE(burst);
+    RunSeconds(2);
+
+    EXPECT_FALSE(burst);
+    EXPECT_FLOAT_EQ(faded->GetColor().A, 0.25f);
+    EXPECT_FLOAT_EQ(Scenes::FindObject("Outside")->GetTransform().LocalScale().x, 40);
+    const Transform& lifted = Scenes::FindObject("Strips/Lifted")->GetTransform();
+    EXPECT_FLOAT_EQ(lifted.LocalScale().y, 0.9f);
+    EXPECT_FLOAT_EQ(lifted.LocalPosition().y, 43.2f);
+    EXPECT_FLOAT_EQ(Scenes::FindObject("Strips/Shifted")->GetTransform().LocalPosition().y, 24);
 }
 
 TEST_F(GalleryTest, ABlurredScreenshotHasTheScreensShapeAndColours) {
