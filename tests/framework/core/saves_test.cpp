@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 #include <thread>
 
 #include "engine/core/random.h"
@@ -333,7 +334,8 @@ TEST_F(SavesTest, DeletedDataDoesNotComeBack) {
     EXPECT_FALSE(ADataStorage::Exists("player"));
 }
 
-// With threads that finish when they will, as in the real game.
+// With threads that finish when they will, as in the real game. Whatever a completion touches belongs to the main
+// thread, so that is where every completion runs.
 TEST_F(SavesTest, TheQueueIsEmptyOnlyWhenEveryLoadHasEnded) {
     _options.Deterministic = false;
     Restart();
@@ -342,15 +344,19 @@ TEST_F(SavesTest, TheQueueIsEmptyOnlyWhenEveryLoadHasEnded) {
     Write("last", "e");
 
     std::vector<std::string> finished;
+    std::set<std::thread::id> callers;
     std::map<std::string, Storage> storages;
     for (const std::string id : {"a", "missing", "c", "dropped", "e"}) {
         Storage& storage = storages.try_emplace(id, id, "word", false).first->second;
-        LoadingUtility::Load(storage, {this, [&finished, id] { finished.push_back(id); }});
+        LoadingUtility::Load(storage, {this, [&finished, &callers, id] {
+                                           finished.push_back(id);
+                                           callers.insert(std::this_thread::get_id());
+                                       }});
     }
     EXPECT_EQ(LoadingUtility::NumProcessesRunning(), 5);
 
     Storage parallel("a", "word", false);
-    parallel.LoadAsync();
+    parallel.LoadAsync({this, [&callers] { callers.insert(std::this_thread::get_id()); }});
     Storage busy("player", "word");
     while (LoadingUtility::NumProcessesRunning() > 0 || parallel.IsBusy()) {
         if (storages.contains("dropped") && storages.at("dropped").IsBusy()) storages.erase("dropped");
@@ -359,6 +365,7 @@ TEST_F(SavesTest, TheQueueIsEmptyOnlyWhenEveryLoadHasEnded) {
         RunFrames();
     }
     EXPECT_THAT(finished, ElementsAre("a", "missing", "c", "e"));
+    EXPECT_THAT(callers, ElementsAre(std::this_thread::get_id()));
     EXPECT_EQ(parallel.Data()->Name, "first");
     EXPECT_EQ(storages.at("e").Data()->Name, "last");
     EXPECT_TRUE(std::filesystem::exists(SaveDirectory() / "missing.dat"));

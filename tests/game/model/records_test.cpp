@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <locale>
 
 #include "framework/core/saves/json_serializer.h"
 #include "game/model/definitions/leaderboard_generation_settings.h"
@@ -188,7 +189,21 @@ TEST_F(RecordsTest, AResetLeavesDefaultsAndNoFiles) {
     }
 }
 
+// While it lives, numbers are written the way of a device that has a decimal comma.
+class CommaDecimals {
+public:
+    CommaDecimals() : _before(std::locale::global(std::locale(std::locale::classic(), new Punctuation))) {}
+    ~CommaDecimals() { std::locale::global(_before); }
+
+private:
+    struct Punctuation : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+    };
+    std::locale _before;
+};
+
 TEST_F(RecordsTest, LeaderboardSettingsTakeARemoteValueOnlyIfItReads) {
+    const CommaDecimals device;
     RestartWithRemote(R"({"EVENT_leaderboard_entities_data": "{", "MAIN_leaderboard_entities_data": {
         "leaderboard_version": "EVENT", "progression_curve_keyframes_export": "0/1/0.5/2/0.75/x/1/",
         "all_bot_entities_type_data": [{"bot_progression_behaviour_type": "TOP", "_population_size": 3}]}})");
