@@ -129,6 +129,14 @@ TEST_F(TrackPlay, SpeedUpAndNitroAreBoughtSurviveARestartAndRunOut) {
     EXPECT_EQ(Rate(), 3 * rate);
     EXPECT_TRUE(Shows("Nitro"));
 
+    // Opened again and closed untouched, the window announces nothing.
+    Wait(5);
+    Tap("SpeedUpButton");
+    Tap("SpeedUp/Panel/CloseButton");
+    Wait(0.5);
+    EXPECT_FALSE(Shows("Nitro"));
+    EXPECT_FALSE(Shows("Turbo"));
+
     Restart();
     EXPECT_EQ(Rate(), 3 * rate);
     EXPECT_THAT(TextOf("SpeedUpButton/Time"), ::testing::StartsWith("01:")) << "the time left of nitro";
