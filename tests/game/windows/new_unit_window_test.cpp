@@ -101,6 +101,7 @@ TEST_F(NewUnitWindowTest, BuildsAndPaintsTheCarBeforeItLetsThePlayerGo) {
     EXPECT_EQ(_layout->UnitName->GetText(), "Pink Comet");
     EXPECT_EQ(_layout->OldUnit2->GetSprite(), CurrentSkin()->GetUnitSkinByLevel(6)->SpriteFront());
     EXPECT_EQ(_layout->NextUnit->GetSprite(), CurrentSkin()->GetUnitSkinByLevel(8)->SpriteFront());
+    EXPECT_EQ(_layout->NextUnitLevel->GetText(), "8");
 
     Swipe({}, ScreenBounds(ContinueButton()->GetTransform()).Center());
     RunSeconds(0.3);

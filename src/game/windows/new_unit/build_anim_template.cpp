@@ -18,7 +18,8 @@ void BuildAnimTemplate::Describe(Fields& f) {
     f.Required("OldUnit1", OldUnit1).Required("OldUnit2", OldUnit2);
     f.Required("NextUnit", NextUnit)("NextUnitTeaser", NextUnitTeaser);
     f.Required("BuildWrapper", BuildWrapper).Required("BuildAnimController", BuildAnimController);
-    f("MergeAnim", MergeAnim)("UnitName", UnitName)("UnitLevel", UnitLevel)("EarningsPerSecond", EarningsPerSecond);
+    f("MergeAnim", MergeAnim)("UnitName", UnitName)("UnitLevel", UnitLevel)("NextUnitLevel", NextUnitLevel)(
+        "EarningsPerSecond", EarningsPerSecond);
 }
 
 void PlayExplosionSound::DescribeMethods(Methods& m) {

@@ -33,6 +33,7 @@ public:
     Ref<Animator> MergeAnim;
     Ref<Text> UnitName;
     Ref<Text> UnitLevel;
+    Ref<Text> NextUnitLevel;
     Ref<CurrencyDisplay> EarningsPerSecond;
 };
 

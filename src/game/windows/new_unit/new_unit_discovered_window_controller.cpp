@@ -71,7 +71,9 @@ void NewUnitDiscoveredWindowController::ShowNeighbours() {
     const bool hasNext = level < _context.Economy->GetMaxUnitLevel();
     SceneObject& teaser = _holder->NextUnitTeaser ? *_holder->NextUnitTeaser : _holder->NextUnit->Object();
     teaser.SetActive(hasNext);
-    if (hasNext) _holder->NextUnit->SetSprite(_context.GameModeSkin->GetUnitSkinByLevel(level + 1)->SpriteFront());
+    if (!hasNext) return;
+    _holder->NextUnit->SetSprite(_context.GameModeSkin->GetUnitSkinByLevel(level + 1)->SpriteFront());
+    if (_holder->NextUnitLevel) _holder->NextUnitLevel->SetText(std::to_string(level + 1));
 }
 
 void NewUnitDiscoveredWindowController::ShowCaptions(const AUnitSkinDefinition& unit) {
