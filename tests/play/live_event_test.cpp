@@ -115,12 +115,16 @@ TEST_F(LiveEvent, KeepsItsOwnBoardAndWalletThroughChangesAndARestart) {
     EXPECT_EQ(Amount("EventCoins"), eventCoins);
 }
 
-TEST_F(LiveEvent, EndingAroundThePlayerSendsThemHomePaysOnceAndWipesIt) {
+// The player is inside the event when it ends, or has gone home before.
+class LiveEventEnd : public LiveEvent, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LiveEventEnd, ShowsTheSummaryAtHomePaysOnceAndWipesIt) {
     StartWithEvent();
     Buy();
     const std::string mainBoard = Board();
     EnterAndMerge();
     const double diamonds = Amount("Diamonds");
+    if (!GetParam()) SwitchTo("main");
 
     Away(3 * Hour);
     AwaitSummary();
@@ -143,6 +147,9 @@ TEST_F(LiveEvent, EndingAroundThePlayerSendsThemHomePaysOnceAndWipesIt) {
     EXPECT_EQ(Amount("EventCoins"), 350);
     EXPECT_EQ(Amount("Diamonds"), diamonds + 30);
 }
+
+INSTANTIATE_TEST_SUITE_P(, LiveEventEnd, ::testing::Bool(),
+                         [](const auto& test) { return test.param ? "Inside" : "AtHome"; });
 
 TEST_F(LiveEvent, EndingWhileTheGameIsClosedPaysOnceEvenIfTheSummaryIsCutShort) {
     StartWithEvent();

@@ -99,7 +99,11 @@ TEST_F(TownPlayTest, APrestigeBuildsATownWhoseBonusActsOnTheNextRun) {
     EXPECT_EQ(Look()["screen"], "Main");
     const double percent = std::stod(bonus);
     EXPECT_GT(percent, 0);
-    EXPECT_NEAR(EarningsOfTheFirstCar() / plainEarnings, 1 + percent / 100, 0.02);
+    const double boosted = EarningsOfTheFirstCar();
+    EXPECT_NEAR(boosted / plainEarnings, 1 + percent / 100, 0.02);
+    Restart();
+    DismissWindows();
+    EXPECT_EQ(EarningsOfTheFirstCar(), boosted);
 }
 
 }  // namespace

@@ -18,8 +18,11 @@ TEST_F(UtilitiesTest, OnlyWebAndStoreLinksAreOpened) {
     for (const char* url : {"", "http://example.com", "file:///etc/passwd", "--help", "https://example.com/a b\n"}) {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     }
-    Device::OpenUrl(StoreListing::GetFullGooglePlayURL());
-    EXPECT_THAT(opened, ::testing::ElementsAre("https://play.example.com/store/apps/details?id=com.example.tavrin"));
+    for (const std::string& url : {StoreListing::GetFullGooglePlayURL(), StoreListing::GetGooglePlayURL()}) {
+        EXPECT_TRUE(Device::OpenUrl(url)) << url;
+    }
+    EXPECT_THAT(opened, ::testing::ElementsAre("https://play.example.com/store/apps/details?id=com.example.tavrin",
+                                               "market://details?id=com.example.tavrin"));
 }
 
 TEST_F(UtilitiesTest, GoldBarsBecomeToolsRoundedToEvenAndCapped) {

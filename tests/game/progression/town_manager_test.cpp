@@ -24,8 +24,10 @@ protected:
 };
 
 TEST_F(TownManagerTest, IsOffUntilTheRemoteSwitchArrives) {
-    RestartWithRemote("{}");
-    EXPECT_FALSE(TownManager::IsTownEnabled());
+    for (const char* remote : {"{}", R"({"town_enabled": "maybe"})", R"({"town_enabled": "2"})"}) {
+        RestartWithRemote(remote);
+        EXPECT_FALSE(TownManager::IsTownEnabled()) << remote;
+    }
     StartWithWorld(R"({"Towns": [{"ID": 0}]})");
     RestartUnloaded();
     EXPECT_FALSE(TownManager::IsTownEnabled());
