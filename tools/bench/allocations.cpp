@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <new>
 
-#if __has_feature(address_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
 
 std::optional<std::size_t> bench::AllocationsOfThisThread() {
     return std::nullopt;

@@ -1,3 +1,4 @@
+#include "engine/core/fields.h"
 #include "engine/platform/application.h"
 #include "engine/ui/text/text.h"
 #include "framework/core/currencies/regenerating_currencies_helper.h"
@@ -95,6 +96,35 @@ TEST_F(TimersTest, AnInconsistentStoreIsPutRight) {
     Restart();
     EXPECT_TRUE(Timers().IsTimerExpired("a"));
     EXPECT_EQ(Timers().GetTimersWithPrefix("").size(), 1u);
+}
+
+// Decrypts well, but its timers are not a list.
+struct MisshapenTimersSO : ASaveObject {
+    void Describe(Fields& f) override { f("RunningTimers", RunningTimers); }
+    void WriteDefaults() override { RunningTimers = 7; }
+    int RunningTimers = 0;
+};
+
+// The timers load as the game starts, so a file that cannot be used must not stop it.
+TEST_F(TimersTest, ADamagedStoreStartsEmptyAndIsKeptAsTheBackup) {
+    const Path file = SaveDirectory() / "casy.dat";
+    JSDataStorage<MisshapenTimersSO>("misshapen", SaveSettings::KeyWord("casy")).Save();
+    const std::string misshapen = *ReadFile(SaveDirectory() / "misshapen.dat");
+    Timers().CreateTimer("a", 60);
+    Restart();
+    const std::string whole = *ReadFile(file);
+    for (const std::string& damaged : {misshapen, whole.substr(0, whole.size() / 2), std::string()}) {
+        SCOPED_TRACE(damaged);
+        std::filesystem::remove(SaveDirectory() / "casy.bkp");
+        ReplaceFile(file, damaged);
+        Restart();
+        EXPECT_FALSE(Timers().GetTimerInfo("a"));
+        EXPECT_EQ(ReadFile(SaveDirectory() / "casy.bkp"), damaged);
+
+        Timers().CreateTimer("a", 60);
+        Restart();
+        EXPECT_EQ(Left("a"), 60);
+    }
 }
 
 TEST_F(TimersTest, TheUnbiasedClockIgnoresChangesOfTheDeviceClock) {
