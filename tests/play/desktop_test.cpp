@@ -137,6 +137,10 @@ TEST_F(DesktopTest, WhatKeepsItFromStartingIsSaidInOneSentenceAndNoSaveIsTouched
     fs::copy(GameProgram(), elsewhere.Path());
     expectRefusal({elsewhere.Path() / "tavrin", "--save-dir", SaveDirectory()}, "content");
     expectRefusal({"SDL_VIDEODRIVER=dummy", GameProgram(), "--save-dir", SaveDirectory()}, "OpenGL ES");
+    // As SDL does by itself when it finds no display.
+    expectRefusal({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER=x11,offscreen", GameProgram(),
+                   "--save-dir", SaveDirectory()},
+                  "no display");
     expectRefusal({GameProgram(), "--save-dir", SaveDirectory(), "--size", "big"}, "not a size");
     expectRefusal({GameProgram(), "--save-dir", "/proc/self"}, "/proc/self");
     const SaveDirectoryLock otherCopy(SaveDirectory());

@@ -26,8 +26,19 @@ void ReturnLargeBlocksToTheSystem() {
     mallopt(M_TRIM_THRESHOLD, 4 * Megabyte);
 }
 
+// Without a display SDL falls back on its offscreen driver, where a window draws into nothing: the game would run
+// unseen and never end. That driver serves only those who name it.
+void RequireADisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (!driver || SDL_strcmp(driver, "offscreen") != 0 || (asked && SDL_strcmp(asked, "offscreen") == 0)) return;
+    throw std::runtime_error(
+        "There is no display to open the window on; start the game from a desktop, or set DISPLAY.");
+}
+
 SDL_Window* Open(const Window::Options& options) {
     if (current) throw std::logic_error("There is a window already; open yours before anything is drawn");
+    if (!options.Hidden) RequireADisplay();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
