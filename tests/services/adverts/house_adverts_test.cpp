@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/model/app/app_data_so.h"
@@ -39,6 +40,31 @@ TEST_F(HouseAdvertsTest, AnInterstitialLoadsSoonAfterTheStartPlaysAndIsReplaced)
     EXPECT_FALSE(AdvertPlays());
     EXPECT_EQ(closings, 1);
     EXPECT_TRUE(Ads().IsInterstitialReady());
+}
+
+// A video may be given up at once, with its reward; an interstitial only once its dial has run down.
+TEST_F(HouseAdvertsTest, AnInterstitialsCloseButtonAndBackKeyComeAfterItsCountdownAndAVideosAtOnce) {
+    const auto closeShows = [] { return At("Adverts/Advert/Screen/CloseButton")->IsActiveInHierarchy(); };
+    const auto dialShows = [] { return At("Adverts/Advert/Screen/Countdown")->IsActiveInHierarchy(); };
+    RunSeconds(6);
+    ASSERT_TRUE(Ads().ShowInterstitialIfReady("test"));
+    RunSeconds(0.1);
+    EXPECT_FALSE(closeShows());
+    EXPECT_TRUE(dialShows());
+    Input::Push(Key::Back);
+    RunSeconds(2);
+    EXPECT_TRUE(AdvertPlays()) << "the back key must wait for the countdown";
+    RunSeconds(1.1);
+    EXPECT_TRUE(closeShows());
+    EXPECT_FALSE(dialShows());
+    Input::Push(Key::Back);
+    RunSeconds(0.1);
+    EXPECT_FALSE(AdvertPlays());
+
+    ASSERT_TRUE(RunUntil([] { return Ads().ShowRewardedVideoIfReady("video"); }));
+    RunSeconds(0.1);
+    EXPECT_TRUE(closeShows());
+    EXPECT_FALSE(dialShows());
 }
 
 TEST_F(HouseAdvertsTest, ASecondVideoIsRefusedAndTheFirstKeepsItsResult) {

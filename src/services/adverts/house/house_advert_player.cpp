@@ -1,6 +1,5 @@
 #include "services/adverts/house/house_advert_player.h"
 
-#include <cmath>
 #include <utility>
 
 #include "engine/audio/sound.h"
@@ -8,19 +7,18 @@
 #include "engine/core/fields.h"
 #include "engine/platform/input.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text/text.h"
+#include "game/hud/widgets/simulated_ad_countdown_close_button.h"
 
 namespace game {
 
 REGISTER_TYPE(HouseAdvertPlayer);
 
 void HouseAdvertPlayer::Describe(Fields& f) {
-    f.Required("View", _view).Required("CloseButton", _closeButton).Required("RewardNote", _rewardNote);
-    f.Required("Dial", _dial).Required("SecondsLabel", _secondsLabel);
+    f.Required("View", _view).Required("CloseCountdown", _closeCountdown).Required("RewardNote", _rewardNote);
 }
 
 void HouseAdvertPlayer::Awake() {
+    _closeButton = _closeCountdown->AssociatedButton();
     _closeButton->OnClick.Add(this, &HouseAdvertPlayer::Cancel);
 }
 
@@ -39,28 +37,21 @@ bool HouseAdvertPlayer::IsPlaying() const {
 }
 
 void HouseAdvertPlayer::Play(const HouseAdvert& advert, float seconds, bool isRewarded, EndCallback onEnd) {
-    _seconds = _secondsLeft = seconds;
+    _secondsLeft = seconds;
     _onEnd = std::move(onEnd);
     _view->Show(advert);
     _rewardNote->SetActive(isRewarded);
-    ShowCountdown();
     Object().SetActive(true);
+    _closeCountdown->StartCountdown(!isRewarded);
 }
 
 void HouseAdvertPlayer::Update() {
     if (!_isPaused) _secondsLeft -= Time::UnscaledDelta();
     if (_secondsLeft <= 0) {
         End(true);
-    } else if (Input::WasPressed(Key::Back, this)) {
+    } else if (Input::WasPressed(Key::Back, this) && _closeButton->Object().IsActiveInHierarchy()) {
         Cancel();
-    } else {
-        ShowCountdown();
     }
-}
-
-void HouseAdvertPlayer::ShowCountdown() {
-    _dial->SetFillAmount(_secondsLeft / _seconds);
-    _secondsLabel->SetText(std::to_string(static_cast<int>(std::ceil(_secondsLeft))));
 }
 
 void HouseAdvertPlayer::End(bool completed) {

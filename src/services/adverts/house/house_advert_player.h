@@ -4,13 +4,15 @@
 
 namespace engine {
 class Button;
-class Text;
 }  // namespace engine
 
 namespace game {
 
-// Plays an advert over the whole screen. It ends by itself when its countdown has run out, or earlier by its close
-// button or the back key. Its object is active only meanwhile, and the music is silent.
+class SimulatedAdCountdownCloseButton;
+
+// Plays an advert over the whole screen. It ends by itself when its time has run out, or earlier by its close button
+// or the back key. A video may be given up at once; an interstitial's close button comes after a countdown, and the
+// back key only with it. Its object is active only meanwhile, and the music is silent.
 class HouseAdvertPlayer : public Component {
 public:
     // Told whether the advert ran to its end, once it is off the screen.
@@ -28,18 +30,15 @@ private:
     void OnDisable() override;
     void Update() override;
 
-    void ShowCountdown();
     void Cancel() { End(false); }
     void End(bool completed);
 
     Ref<HouseAdvertView> _view;
+    Ref<SimulatedAdCountdownCloseButton> _closeCountdown;
     Ref<Button> _closeButton;
-    Ref<Image> _dial;
-    Ref<Text> _secondsLabel;
     // Tells the player what staying is for.
     Ref<SceneObject> _rewardNote;
 
-    float _seconds = 0;
     float _secondsLeft = 0;
     bool _isPaused = false;
     EndCallback _onEnd;
