@@ -25,7 +25,7 @@ TEST_F(FreeDiamondsTest, TheBadgeShowsFromItsLevelUntilTheDiamondsAndTheirPresti
     OpenIAPShop(IAPShopTabType::Diamonds);
     RunSeconds(1);
     Tap(Scenes::FindComponent<ShopFreeGems>()->Object().Find("ClaimButton"));
-    RunSeconds(1);
+    RunSeconds(2.5);
     Tap(At("Game/Windows/Canvas/Main/MultiplyReward/Panel/Buttons/ClaimButton"));
     RunSeconds(1);
     EXPECT_EQ(Wallet().Diamonds() - before, 2 + 3) << "a half goes to the even neighbour";

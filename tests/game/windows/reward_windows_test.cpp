@@ -78,6 +78,13 @@ TEST_F(RewardWindowsTest, OnlyAVideoMultipliesARewardAndClosingGivesNoAnswer) {
         SCOPED_TRACE(way);
         Open(WindowID::MultiplyReward, TripleDiamonds());
         EXPECT_TRUE(Shows("x3"));
+        if (way == "Buttons/ClaimButton") {
+            Tap(Part(way));
+            RunSeconds(0.1);
+            EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::MultiplyReward))
+                << "the plain reward is taken only once it has come forward";
+            RunSeconds(2.2);
+        }
         if (Part(way)) {
             Tap(Part(way));
         } else {
