@@ -2,6 +2,7 @@
 
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/image.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
@@ -65,6 +66,13 @@ TEST_F(HouseAdvertsTest, AnInterstitialsCloseButtonAndBackKeyComeAfterItsCountdo
     RunSeconds(0.1);
     EXPECT_TRUE(closeShows());
     EXPECT_FALSE(dialShows());
+    // Its bar shows how much is still to be watched for the reward.
+    const auto watched = [] {
+        return At("Adverts/Advert/Screen/RewardNote/Progress/Fill")->GetComponent<Image>()->FillAmount();
+    };
+    EXPECT_LT(watched(), 0.1f);
+    RunSeconds(2.5);
+    EXPECT_NEAR(watched(), 0.5f, 0.1f);
 }
 
 TEST_F(HouseAdvertsTest, ASecondVideoIsRefusedAndTheFirstKeepsItsResult) {

@@ -7,6 +7,7 @@
 #include "engine/core/fields.h"
 #include "engine/platform/input.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "game/hud/widgets/simulated_ad_countdown_close_button.h"
 
 namespace game {
@@ -15,6 +16,7 @@ REGISTER_TYPE(HouseAdvertPlayer);
 
 void HouseAdvertPlayer::Describe(Fields& f) {
     f.Required("View", _view).Required("CloseCountdown", _closeCountdown).Required("RewardNote", _rewardNote);
+    f.Required("RewardProgress", _rewardProgress);
 }
 
 void HouseAdvertPlayer::Awake() {
@@ -37,16 +39,18 @@ bool HouseAdvertPlayer::IsPlaying() const {
 }
 
 void HouseAdvertPlayer::Play(const HouseAdvert& advert, float seconds, bool isRewarded, EndCallback onEnd) {
-    _secondsLeft = seconds;
+    _seconds = _secondsLeft = seconds;
     _onEnd = std::move(onEnd);
     _view->Show(advert);
     _rewardNote->SetActive(isRewarded);
+    _rewardProgress->SetFillAmount(0);
     Object().SetActive(true);
     _closeCountdown->StartCountdown(!isRewarded);
 }
 
 void HouseAdvertPlayer::Update() {
     if (!_isPaused) _secondsLeft -= Time::UnscaledDelta();
+    _rewardProgress->SetFillAmount(_seconds > 0 ? 1 - _secondsLeft / _seconds : 1);
     if (_secondsLeft <= 0) {
         End(true);
     } else if (Input::WasPressed(Key::Back, this) && _closeButton->Object().IsActiveInHierarchy()) {

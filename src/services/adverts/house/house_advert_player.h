@@ -4,6 +4,7 @@
 
 namespace engine {
 class Button;
+class Image;
 }  // namespace engine
 
 namespace game {
@@ -36,9 +37,11 @@ private:
     Ref<HouseAdvertView> _view;
     Ref<SimulatedAdCountdownCloseButton> _closeCountdown;
     Ref<Button> _closeButton;
-    // Tells the player what staying is for.
+    // Tells the player what staying is for, and how much of the video is still to come.
     Ref<SceneObject> _rewardNote;
+    Ref<Image> _rewardProgress;
 
+    float _seconds = 0;
     float _secondsLeft = 0;
     bool _isPaused = false;
     EndCallback _onEnd;
