@@ -7,6 +7,7 @@
 #include "engine/core/random.h"
 #include "engine/platform/input.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/scene_loads.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -55,6 +56,7 @@ void Engine::Tick(Drawing drawing) {
     Time::BeginFrame();
     Input::BeginFrame();
     MainQueue::RunPending();
+    SceneLoads::RunFrame();
     _world->RunStarts();
     RunSystems(FramePhase::Input);
 

@@ -56,6 +56,12 @@ struct ObjectKeys {
 // A key whose value is looked at elsewhere.
 struct Elsewhere {};
 
+int CountTree(const SceneObject& object) {
+    int count = 1;
+    for (const auto& child : object.ChildList()) count += CountTree(*child);
+    return count;
+}
+
 }  // namespace
 
 template <>
@@ -64,11 +70,20 @@ struct Codec<Elsewhere> {
 };
 
 void ObjectBuilder::BuildScene(const Value& document) {
+    BeginScene(document);
+    for (const Value::Entry& root : document["roots"].AsMap()) BuildRoot(root);
+}
+
+void ObjectBuilder::BeginScene(const Value& document) {
     _isAbstract = IsAbstract(document);
     for (const auto& [key, item] : document.AsMap()) {
         if (key != "roots" && key != "abstract") item.Fail(fmt::format("unknown key '{}' in a scene", key));
     }
-    for (const auto& [name, node] : document["roots"].AsMap()) _roots.push_back(&BuildObject(node, name, nullptr));
+}
+
+int ObjectBuilder::BuildRoot(const Value::Entry& root) {
+    const SceneObject& object = *_roots.emplace_back(&BuildObject(root.Item, root.Key, nullptr));
+    return CountTree(object);
 }
 
 SceneObject& ObjectBuilder::BuildTemplate(const Value& document, std::string_view defaultName) {

@@ -15,6 +15,10 @@ public:
     explicit ObjectBuilder(Scene& scene) : _scene(scene) {}
 
     void BuildScene(const Value& document);
+    // The same in steps, so that a large scene can be spread over frames: BeginScene, then BuildRoot for each entry of
+    // `document["roots"]`, which answers the number of objects it made.
+    void BeginScene(const Value& document);
+    int BuildRoot(const Value::Entry& root);
     SceneObject& BuildTemplate(const Value& document, std::string_view defaultName);
     void ReadFields();
     void BringToLife();

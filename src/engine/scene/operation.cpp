@@ -6,12 +6,17 @@
 
 namespace engine {
 
-Operation Operation::Queue(std::function<void()> work) {
+Operation Operation::Pending() {
     Operation operation;
-    operation._done = std::make_shared<bool>(false);
-    MainQueue::Post({&Engine::Current(), [work = std::move(work), done = operation._done] {
+    operation._state = std::make_shared<State>();
+    return operation;
+}
+
+Operation Operation::Queue(std::function<void()> work) {
+    Operation operation = Pending();
+    MainQueue::Post({&Engine::Current(), [work = std::move(work), state = operation._state] {
                          Guarded("loading", work);
-                         *done = true;
+                         state->Done = true;
                      }});
     return operation;
 }

@@ -15,13 +15,23 @@ public:
     // Runs `work` at the start of the next frame. If it throws, that is logged and the operation is done all the same.
     static Operation Queue(std::function<void()> work);
 
-    bool IsDone() const { return !_done || *_done; }
-    // Content is mapped into memory and a scene is built within one frame, so there is nothing between 0 and 1.
-    float Progress() const { return IsDone() ? 1 : 0; }
+    bool IsDone() const { return !_state || _state->Done; }
+    // From 0 to 1. A scene that is built over several frames moves through the values between.
+    float Progress() const { return IsDone() ? 1 : _state->Progress; }
     Wait operator co_await() const;
 
 private:
-    std::shared_ptr<bool> _done;
+    friend class SceneLoads;
+    struct State {
+        bool Done = false;
+        float Progress = 0;
+    };
+
+    static Operation Pending();
+    void SetProgress(float progress) const { _state->Progress = progress; }
+    void Finish() const { _state->Done = true; }
+
+    std::shared_ptr<State> _state;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/scene/assets.h"
 #include "engine/scene/object_builder.h"
+#include "engine/scene/scene_loads.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -66,27 +67,34 @@ bool Scenes::Exists(std::string_view name) {
 
 Operation Scenes::Load(std::string name) {
     ExpectScene(name);
-    return Operation::Queue([name = std::move(name)] { LoadNow(name); });
+    return SceneLoads::Load(std::move(name));
 }
 
 Operation Scenes::Unload(std::string name) {
-    return Operation::Queue([name = std::move(name)] { UnloadNow(name); });
+    return SceneLoads::Unload(std::move(name));
 }
 
-Ref<Scene> Scenes::LoadNow(std::string_view name) {
+Value Scenes::DocumentOf(std::string_view name) {
     ExpectScene(name);
-    auto owned = std::make_unique<Scene>(std::string(name));
-    ObjectBuilder builder(*owned);
-    const Value document = *Assets::Document(ContentPath(name));
-    builder.BuildScene(document);
-    builder.ReadFields();
+    return *Assets::Document(ContentPath(name));
+}
 
+Ref<Scene> Scenes::Adopt(std::unique_ptr<Scene> owned, ObjectBuilder& builder) {
+    builder.ReadFields();
     const Ref<Scene> scene = owned.get();
     World& world = World::Current();
     world._scenes.push_back(std::move(owned));
     if (!world._activeScene) world._activeScene = scene;
     builder.BringToLife();
     return scene;
+}
+
+Ref<Scene> Scenes::LoadNow(std::string_view name) {
+    auto owned = std::make_unique<Scene>(std::string(name));
+    ObjectBuilder builder(*owned);
+    const Value document = DocumentOf(name);
+    builder.BuildScene(document);
+    return Adopt(std::move(owned), builder);
 }
 
 void Scenes::UnloadNow(std::string_view name) {

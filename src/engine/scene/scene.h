@@ -5,10 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/value.h"
 #include "engine/scene/operation.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
+
+class ObjectBuilder;
 
 // A named, ordered set of root objects that are loaded and unloaded together.
 class Scene final : public Tracked {
@@ -41,7 +44,8 @@ private:
 class Scenes {
 public:
     static bool Exists(std::string_view name);
-    // Both happen at the start of the next frame. Load throws at once if there is no such scene.
+    // Both happen from the start of the next frame, in the order asked for, at the pace of SceneLoads::Priority. Load
+    // throws at once if there is no such scene.
     static Operation Load(std::string name);
     static Operation Unload(std::string name);
     // Also takes a content path in place of a name.
@@ -78,6 +82,12 @@ public:
     static std::vector<Ref<SceneObject>> Roots(Inactive inactive = Inactive::Include);
     // Objects in all loaded scenes, active or not.
     static int CountObjects();
+
+private:
+    friend class SceneLoads;
+    static Value DocumentOf(std::string_view name);
+    // Reads the fields of what `builder` has made, and wakes it as a loaded scene.
+    static Ref<Scene> Adopt(std::unique_ptr<Scene> scene, ObjectBuilder& builder);
 };
 
 }  // namespace engine

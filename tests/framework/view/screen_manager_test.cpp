@@ -1,5 +1,6 @@
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
+#include "engine/scene/scene_loads.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/stage_test.h"
 #include "support/pixels.h"
@@ -128,6 +129,27 @@ TEST_F(ScreenTest, AnUnknownScreenIsAnErrorAndTheGameGoesOn) {
     EXPECT_EQ(_screens->CurrentScreenID(), Home);
     GoTo(Away);
     EXPECT_EQ(_screens->CurrentScreenID(), Away);
+}
+
+TEST_F(ScreenTest, AScreenWithAPaceOfItsOwnLoadsAtItAndThenTheDefaultReturns) {
+    LoadStage(R"({DefaultLoadThreadPriority: BelowNormal,
+        ScreenPreloadSetting: [{ID: stage/away, PreloadType: StoreOnFirstLoad, LoadThreadPriority: Low}]})");
+    const auto paceDuring = [this](std::string_view screen) {
+        std::set<std::string> seen;
+        EXPECT_TRUE(_screens->ChangeScreen(screen));
+        EXPECT_TRUE(RunUntil([&] {
+            seen.insert(EnumName(SceneLoads::Priority()));
+            return !_screens->IsChanging();
+        }));
+        return fmt::format("{} then {}", fmt::join(seen, " "), EnumName(SceneLoads::Priority()));
+    };
+    SceneLoads::SetPriority(LoadPriority::Normal);
+    EXPECT_EQ(paceDuring(Home), "BelowNormal then BelowNormal");
+    EXPECT_EQ(paceDuring(Away), "BelowNormal Low then BelowNormal");
+    // Kept loaded, so coming back loads nothing and changes nothing.
+    paceDuring(Home);
+    SceneLoads::SetPriority(LoadPriority::High);
+    EXPECT_EQ(paceDuring(Away), "High then High");
 }
 
 // One random move of the storm. Callbacks make moves of their own.

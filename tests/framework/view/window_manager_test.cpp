@@ -108,6 +108,34 @@ TEST_F(WindowTest, AWindowReopenedFromItsClosedCallbackStartsAfresh) {
     }
 }
 
+TEST_F(WindowTest, TheRecordOfADestroyedWindowIsReusedOnlyWhenNobodyHoldsIt) {
+    Window kept = Open("Plain");
+    const WindowDetail* keptRecord = kept.get();
+    ASSERT_TRUE(_windows->CloseWindowImmediately(kept));
+    const int keptId = kept->UniqueID();
+
+    // Held here: the next opening gets another record, and this one is left as it was.
+    Window next = Open("Plain");
+    EXPECT_NE(next.get(), keptRecord);
+    EXPECT_FALSE(kept->WindowController());
+    EXPECT_EQ(kept->State(), WindowState::Undefined);
+    EXPECT_EQ(kept->UniqueID(), keptId);
+    EXPECT_EQ(kept->Definition()->ID, "Plain");
+
+    // Let go of: its record comes back, as new, for the next window of any kind.
+    const WindowDetail* nextRecord = next.get();
+    _windows->CloseWindow(next, 5);
+    Settle();
+    next.reset();
+    const Window again = Open("Cover");
+    ASSERT_EQ(again.get(), nextRecord);
+    EXPECT_EQ(again->Definition()->ID, "Cover");
+    EXPECT_GT(again->UniqueID(), keptId + 1);
+    _windows->CloseWindowImmediately(again);
+    // Nothing of the earlier opening reaches the new one: the result 5 went to its own callback, once.
+    EXPECT_THAT(_results, ElementsAre("none", "5", "none"));
+}
+
 TEST_F(WindowTest, AnImmediateCloseEndsAnyAnimationAndCallsBackOnce) {
     for (const char* id : {"Question", "Cover", "Sleeper"}) {
         for (const int frames : {0, 1, 8, 40}) {

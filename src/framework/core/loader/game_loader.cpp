@@ -11,6 +11,7 @@ REGISTER_TYPE(GameLoader);
 
 void GameLoader::Describe(Fields& f) {
     f("ApplicationRunInBackground", ApplicationRunInBackground)("UnloadSelf", UnloadSelf);
+    f("LoadThreadPriority", LoadThreadPriority)("UnloadThreadPriority", UnloadThreadPriority);
     f("LoaderScreenName", LoaderScreenName);
     f("SceneLoadListObject", SceneLoadListObject)("LegacySceneLoadList", LegacySceneLoadList);
 }
@@ -46,6 +47,7 @@ Routine GameLoader::LoadGame() {
     }
 
     Application::Settings().RunInBackground = ApplicationRunInBackground;
+    SceneLoads::SetPriority(UnloadThreadPriority);
     if (!LoaderScreenName.empty()) Scenes::Unload(LoaderScreenName);
     if (UnloadSelf) Scenes::Unload(Object().GetScene().Name());
 }
@@ -74,7 +76,15 @@ Routine GameLoader::LoadEntry(SceneSetup setup, float percentageAfter) {
 
 Routine GameLoader::LoadScene(std::string name, float percentageAfter) {
     co_await NextFrame();
-    co_await Scenes::Load(name);
+    SceneLoads::SetPriority(LoadThreadPriority);
+    const Operation loading = Scenes::Load(name);
+    const float percentageBefore = _percentage;
+    float shown = percentageBefore;
+    while (!loading.IsDone()) {
+        const float percentage = Lerp(percentageBefore, percentageAfter, loading.Progress());
+        if (!Approximately(percentage, shown)) Show(shown = percentage);
+        co_await NextFrame();
+    }
     Report(percentageAfter);
 }
 
@@ -101,11 +111,16 @@ Routine GameLoader::RunLoadingRoutines(Ref<Scene> scene, float percentageAfter) 
 
 Routine GameLoader::UnloadScene(std::string name) {
     co_await NextFrame();
+    SceneLoads::SetPriority(UnloadThreadPriority);
     co_await Scenes::Unload(name);
 }
 
 void GameLoader::Report(float percentage) {
     _percentage = percentage;
+    Show(percentage);
+}
+
+void GameLoader::Show(float percentage) {
     if (_display) _display->SetPercentage(percentage);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loads.h"
 #include "framework/core/loader/scene_load_list.h"
 
 namespace framework {
@@ -17,6 +18,9 @@ public:
     // Once loading is over; during it the game always runs in the background.
     bool ApplicationRunInBackground = false;
     bool UnloadSelf = true;
+    // The engine's pace for the loads, and for the unloads, that the loader starts.
+    LoadPriority LoadThreadPriority = LoadPriority::Normal;
+    LoadPriority UnloadThreadPriority = LoadPriority::Normal;
     // Empty for none.
     std::string LoaderScreenName;
     std::shared_ptr<SceneLoadList> SceneLoadListObject;
@@ -33,6 +37,7 @@ private:
     Routine RunLoadingRoutines(Ref<Scene> scene, float percentageAfter);
     Routine UnloadScene(std::string name);
     void Report(float percentage);
+    void Show(float percentage);
 
     Ref<LoaderDisplay> _display;
     float _percentage = 0;

@@ -31,6 +31,7 @@ Ref<BaseScreenController> AddPlainController(Scene& scene) {
 
 void ScreenPreloadSettings::Describe(Fields& f) {
     f.Required("ID", ID)("PreloadType", PreloadType)("Essential", Essential);
+    f("LoadThreadPriority", LoadThreadPriority);
 }
 
 float ScreenDetail::LoadProgress() const {

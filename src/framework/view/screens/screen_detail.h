@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/operation.h"
+#include "engine/scene/scene_loads.h"
 #include "framework/prelude.h"
 
 namespace framework {
@@ -20,6 +21,8 @@ struct ScreenPreloadSettings {
     ScreenPreloadType PreloadType = ScreenPreloadType::UnloadOnExit;
     // The game cannot run without it: it is preloaded and kept even while the player's switch is off.
     bool Essential = false;
+    // When given, the screen loads at this pace rather than at the manager's default.
+    std::optional<LoadPriority> LoadThreadPriority;
 
     void Describe(Fields& f);
 };
@@ -34,7 +37,16 @@ enum class ReloadMode {
 // The record of one screen: loads, holds and unloads its scene. Its routines run on the manager.
 class ScreenDetail : public Tracked {
 public:
-    explicit ScreenDetail(std::string name) { Settings.ID = std::move(name); }
+    explicit ScreenDetail(std::string name, ScreenPreloadType type = ScreenPreloadType::UnloadOnExit) {
+        Settings.ID = std::move(name);
+        Settings.PreloadType = type;
+    }
+    // One that loads at a pace of its own.
+    ScreenDetail(std::string name, ScreenPreloadType type, LoadPriority priority)
+        : ScreenDetail(std::move(name), type) {
+        ChangeLoadPriority = true;
+        LoadThreadPriority = priority;
+    }
 
     const std::string& ScreenName() const { return Settings.ID; }
     const Ref<BaseScreenController>& ScreenController() const { return _controller; }
@@ -61,6 +73,9 @@ public:
     void DisposeScreen(ScreenManager& manager, Action onDisposed = {}, bool forceUnload = false);
 
     ScreenPreloadSettings Settings;
+    // Whether the manager loads this screen at LoadThreadPriority, and then goes back to its default.
+    bool ChangeLoadPriority = false;
+    LoadPriority LoadThreadPriority = LoadPriority::Normal;
     // After every load, whether it succeeded or not.
     Signal<ScreenDetail&> OnScreenLoadResultSignal;
 

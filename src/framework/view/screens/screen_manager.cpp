@@ -26,14 +26,20 @@ REGISTER_TYPE(ScreenManager);
 void ScreenManager::Describe(Fields& f) {
     AServiceManager::Describe(f);
     f("WindowManager", WindowManager)("UseTransitionManager", UseTransitionManager);
+    f("DefaultLoadThreadPriority", DefaultLoadThreadPriority);
     f("ScreenLoadToShowDelay", ScreenLoadToShowDelay);
     f("PreloadTime", PreloadTime)("ScreenPreloadSetting", ScreenPreloadSetting);
 }
 
 void ScreenManager::Awake() {
     AServiceManager::Awake();
-    for (const ScreenPreloadSettings& settings : ScreenPreloadSetting)
-        GetScreenDetail(settings.ID)->Settings = settings;
+    for (const ScreenPreloadSettings& settings : ScreenPreloadSetting) {
+        const Detail screen = GetScreenDetail(settings.ID);
+        screen->Settings = settings;
+        if (!settings.LoadThreadPriority) continue;
+        screen->ChangeLoadPriority = true;
+        screen->LoadThreadPriority = *settings.LoadThreadPriority;
+    }
     if (PreloadTime == ScreensPreloadTime::OnCreate) StartRoutine(Preload());
     if (!WindowManager) return;
     WindowManager->OnWindowEventSignal.Add(this, &ScreenManager::OnWindowEvent);
@@ -173,8 +179,12 @@ void ScreenManager::AnnounceClosing() {
 Routine ScreenManager::BringIn(Detail next) {
     if (next == _active && next->IsLoaded()) {
         co_await next->ReloadScene(ReloadMode::UnloadAsyncAndLoadWaitForBoth);
-    } else if (!next->LoadScreen(*this)) {
+    } else if (!next->IsLoaded()) {
+        const LoadPriority priority = next->ChangeLoadPriority ? next->LoadThreadPriority : DefaultLoadThreadPriority;
+        if (SceneLoads::Priority() != priority) SceneLoads::SetPriority(priority);
+        next->LoadScreen(*this);
         while (next->IsLoading()) co_await NextFrame();
+        if (next->ChangeLoadPriority) SceneLoads::SetPriority(DefaultLoadThreadPriority);
         for (int frame = 0; frame < ScreenLoadToShowDelay; ++frame) co_await NextFrame();
     }
 }

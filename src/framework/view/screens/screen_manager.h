@@ -58,6 +58,8 @@ public:
 
     Ref<framework::WindowManager> WindowManager;
     bool UseTransitionManager = true;
+    // The engine's loading pace while a screen that has none of its own is brought in.
+    LoadPriority DefaultLoadThreadPriority = LoadPriority::High;
     // Frames between loading a screen and showing it.
     int ScreenLoadToShowDelay = 0;
     ScreensPreloadTime PreloadTime = ScreensPreloadTime::OnFirstScreenChange;

@@ -19,25 +19,33 @@ Ref<SceneObject> InstantiateInactive(SceneObject& original, SceneObject& parent)
 
 }  // namespace
 
-std::shared_ptr<WindowDetail> WindowDetail::LoadWindow(const std::shared_ptr<WindowDefinition>& definition,
-                                                       SceneObject& parent) {
+bool WindowDetail::LoadWindow(const std::shared_ptr<WindowDefinition>& definition, SceneObject& parent) {
     const Ref<SceneObject> original = Assets::FindTemplate(definition->ResourcePath);
     if (!original || !original->GetComponent<BaseWindowController>()) {
         Log::Error("Window '{}': '{}' is not a template with a window controller", definition->ID,
                    definition->ResourcePath);
-        return nullptr;
+        return false;
     }
 
     const Ref<SceneObject> root = InstantiateInactive(*original, parent);
     SetLayer(*root, parent.Layer(), true);
-    const auto window = std::make_shared<WindowDetail>();
-    window->_definition = definition;
-    window->_uniqueId = ++*lastUniqueId;
-    window->_controller = root->GetComponent<BaseWindowController>();
-    window->_controller->_uniqueWindowId = window->_uniqueId;
-    window->_controller->OnCloseRequestSignal.Add(window.get(), &WindowDetail::OnCloseRequest);
+    _definition = definition;
+    _uniqueId = ++*lastUniqueId;
+    _controller = root->GetComponent<BaseWindowController>();
+    _controller->_uniqueWindowId = _uniqueId;
+    _controller->OnCloseRequestSignal.Add(this, &WindowDetail::OnCloseRequest);
     if (definition->PoolingBehaviour == WindowHidingBehaviour::Hide) root->SetActive(true);
-    return window;
+    return true;
+}
+
+void WindowDetail::Recycle() {
+    DestroyInstance();
+    OnOpened.Clear();
+    OnClosing.Clear();
+    OnClosed.Clear();
+    _returnData.reset();
+    _definition.reset();
+    _uniqueId = 0;
 }
 
 Ref<SceneObject> WindowDetail::RootSceneObject() const {

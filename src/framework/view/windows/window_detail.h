@@ -36,6 +36,7 @@ public:
 
 private:
     friend class WindowManager;
+    friend class WindowDetailPool;
 
     // What is owed to those who wait for one opening to end. It leaves the record before the window can be reopened.
     struct Farewell {
@@ -43,9 +44,12 @@ private:
         WindowReturnData Data;
     };
 
-    // Null, with nothing left behind, if there is no such template or it has no window controller.
-    static std::shared_ptr<WindowDetail> LoadWindow(const std::shared_ptr<WindowDefinition>& definition,
-                                                    SceneObject& parent);
+    // Makes an instance of the window for this record. False, with nothing left behind, if there is no such template
+    // or it has no window controller.
+    bool LoadWindow(const std::shared_ptr<WindowDefinition>& definition, SceneObject& parent);
+    // Makes a record without a window, its callbacks, result or id, as good as new. Only for one that nobody else
+    // holds.
+    void Recycle();
 
     void SetState(WindowState state);
     void SetFocus(bool focus);

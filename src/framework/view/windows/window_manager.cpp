@@ -59,6 +59,7 @@ void WindowManager::Describe(Fields& f) {
 
 void WindowManager::Awake() {
     AServiceManager::Awake();
+    _windowDetailPool.InitWindowDetailsPool(5);
     _topView = TopUI->Object().GetOrAddComponent<BaseParentViewBehaviour>();
     _mainEvents = MainUI->Object().GetOrAddComponent<EventBehaviour>();
     _rootEvents = Object().GetOrAddComponent<EventBehaviour>();
@@ -158,8 +159,11 @@ Window WindowManager::OpenWindow(const WindowKey& key, const Window& parent, con
 }
 
 Window WindowManager::LoadWindow(const std::shared_ptr<WindowDefinition>& definition) {
-    const Window window = WindowDetail::LoadWindow(definition, MainUI->Object());
-    if (!window) return nullptr;
+    Window window = _windowDetailPool.GetWindowDetailFromPool();
+    if (!window->LoadWindow(definition, MainUI->Object())) {
+        _windowDetailPool.AddWindowDetailToPool(std::move(window));
+        return nullptr;
+    }
     window->WindowController()->_manager = this;
     _allWindows.AddWindowDetail(window);
     return window;
@@ -315,6 +319,7 @@ void WindowManager::Discard(const Window& window) {
     TakeOffStage(window);
     _allWindows.RemoveWindowDetail(window);
     window->DestroyInstance();
+    _windowDetailPool.AddWindowDetailToPool(window);
 }
 
 bool WindowManager::Lasts(const Visit& visit) const {

@@ -10,6 +10,7 @@
 #include "framework/core/root/service.h"
 #include "framework/view/windows/window_controller.h"
 #include "framework/view/windows/window_detail.h"
+#include "framework/view/windows/window_detail_pool.h"
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager_interface.h"
 #include "framework/view/windows/windows_storage.h"
@@ -129,6 +130,7 @@ private:
     void FinishPreloading();
 
     WindowsStorage _allWindows;
+    WindowDetailPool _windowDetailPool;
     std::vector<Window> _openedWindows;
     Window _windowInFocus;
     Ref<BaseParentViewBehaviour> _topView;
