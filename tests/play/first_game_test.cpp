@@ -95,6 +95,9 @@ TEST_F(FirstGameTest, RefusalsGiveTheirHintAndCostNothing) {
     SendToTrack(2);
     EXPECT_TRUE(Shows("The track is full"));
     EXPECT_EQ(Board(), "1* 1* 1 .");
+    DragCell(2, 0);
+    EXPECT_TRUE(Shows("out racing"));
+    EXPECT_EQ(Board(), "1* 1* 1 .");
 
     EarnAtLeast(400);
     TapCell(0);

@@ -77,6 +77,16 @@ TEST_F(UnitViewTest, ACarViewIsReusedForCarsWithOtherParts) {
     EXPECT_TRUE(chassis->Find("Back/Exhaust")->IsActiveSelf());
 }
 
+TEST(RoofNumberTest, ANumberThatReadsAsAnotherUpsideDownIsMarked) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {6, "6."},  {9, "9."},  {16, "16."}, {19, "19."}, {18, "18."},  // turned: 9, 6, 91, 61, 81
+        {8, "8"},   {11, "11"}, {69, "69"},                             // the same when turned
+        {10, "10"}, {60, "60"},                                         // turned, they start with a nought
+        {7, "7"},   {26, "26"}, {40, "40"},                             // no longer digits when turned
+    };
+    for (const auto& [number, text] : cases) EXPECT_EQ(RoofNumberText(number), text) << number;
+}
+
 TEST_F(UnitViewTest, NeonAndCargoShowOnlyForTheirOwnKindOfCar) {
     const Ref<SceneObject> neonView =
         Make("{components: {NeonCarViewOnTrack: {Neon: Glow}}, children: {Glow: {components: {Image: {}}}}}");

@@ -110,6 +110,13 @@ bool SlotInteractionManager::TryDropOn(const SceneObject& target, SlotController
     }
 
     const auto unit = origin.ContentAs<SlotUnitController>();
+    if (slot && unit && IsTwinOutRacing(*slot, *unit)) {
+        // Flying home without a word would leave the player guessing why two of a kind did not merge.
+        ReturnToSlot(origin);
+        HintMessagesManager::SpawnRefusal(HintMessagesManager::TwinIsRacingTerm(), *slot);
+        Vibrations::Vibrate(VibrationIntensity::Light);
+        return true;
+    }
     if (const auto track = target.GetComponent<AEarningArea>(); track && unit) {
         DropOnTrack(*track, origin, *unit);
         return true;
@@ -122,6 +129,12 @@ bool SlotInteractionManager::TryDropOn(const SceneObject& target, SlotController
         return true;
     }
     return false;
+}
+
+bool SlotInteractionManager::IsTwinOutRacing(const SlotController& target, const SlotUnitController& dragged) {
+    const auto twin = target.ContentAs<SlotUnitController>();
+    return twin && twin != &dragged && twin->IsEarning() && !target.CanCurrentlyReceiveDragEvents() &&
+           twin->Level() == dragged.Level();
 }
 
 void SlotInteractionManager::DropOnTrack(const AEarningArea& track, SlotController& origin, SlotUnitController& unit) {

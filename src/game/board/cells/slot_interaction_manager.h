@@ -58,6 +58,7 @@ private:
     void OnDragEnd(SlotController& origin, PointerEventData& data);
 
     bool TryDropOn(const SceneObject& target, SlotController& origin);
+    static bool IsTwinOutRacing(const SlotController& target, const SlotUnitController& dragged);
     void DropOnTrack(const AEarningArea& track, SlotController& origin, SlotUnitController& unit);
     bool TryForgivingMerge(SlotController& origin, Vec2 releasePosition);
     void AskToDestroyBox(SlotController& slot);

@@ -13,6 +13,7 @@ REGISTER_TYPE(HintMessagesManager);
 void HintMessagesManager::Describe(Fields& f) {
     f.Required("Template", _template)("ColorNegative", _colorNegative);
     f("AllSlotsOccupiedTerm", _allSlotsOccupiedTerm)("TrackIsFullTerm", _trackIsFullTerm);
+    f("TwinIsRacingTerm", _twinIsRacingTerm);
     f("TryAgainLaterTerm", _tryAgainLaterTerm)("UnavailableOfflineTerm", _unavailableOfflineTerm);
     f("QuestNotFinishedTerm", _questNotFinishedTerm)("VideoNotFinishedTerm", _videoNotFinishedTerm);
 }

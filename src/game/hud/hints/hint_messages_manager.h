@@ -21,6 +21,7 @@ public:
     static Color ColorNegative() { return Instance()->_colorNegative; }
     static Term AllSlotsOccupiedTerm() { return Instance()->_allSlotsOccupiedTerm.Term(); }
     static Term TrackIsFullTerm() { return Instance()->_trackIsFullTerm.Term(); }
+    static Term TwinIsRacingTerm() { return Instance()->_twinIsRacingTerm.Term(); }
     static Term TryAgainLaterTerm() { return Instance()->_tryAgainLaterTerm.Term(); }
     static Term UnavailableOfflineTerm() { return Instance()->_unavailableOfflineTerm.Term(); }
     static Term QuestNotFinishedTerm() { return Instance()->_questNotFinishedTerm.Term(); }
@@ -34,6 +35,7 @@ private:
     Ref<HintMessageController> _template;
     GameModeTermSelector _allSlotsOccupiedTerm;
     GameModeTermSelector _trackIsFullTerm;
+    GameModeTermSelector _twinIsRacingTerm;
     GameModeTermSelector _tryAgainLaterTerm;
     GameModeTermSelector _unavailableOfflineTerm;
     GameModeTermSelector _questNotFinishedTerm;

@@ -96,6 +96,22 @@ void CarViewInSlot::StopSprayParticles() {
     for (const Ref<ParticleSystem>& particles : _sprayParticles) particles->Stop();
 }
 
+std::string RoofNumberText(int number) {
+    const std::string text = std::to_string(number);
+    std::string turned;
+    for (auto digit = text.rbegin(); digit != text.rend(); ++digit) {
+        switch (*digit) {
+            case '0':
+            case '1':
+            case '8': turned += *digit; break;
+            case '6': turned += '9'; break;
+            case '9': turned += '6'; break;
+            default: return text;
+        }
+    }
+    return turned != text && turned.front() != '0' ? text + "." : text;
+}
+
 void CarViewOnTrack::Describe(Fields& f) {
     ABaseCarView::Describe(f);
     f("RoofNumber", _roofNumber);
@@ -103,7 +119,7 @@ void CarViewOnTrack::Describe(Fields& f) {
 
 void CarViewOnTrack::ApplyCarSkin(const CarSkinDefinition& car, const std::shared_ptr<Sprite>& roofNumber) {
     ABaseCarView::ApplyCarSkin(car, roofNumber);
-    if (_roofNumber) _roofNumber->SetText(std::to_string(car.Number));
+    if (_roofNumber) _roofNumber->SetText(RoofNumberText(car.Number));
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/world/skins/car_skin_definition.h"
@@ -66,6 +67,10 @@ private:
     Ref<Image> _sprayColoredLabel;
     std::vector<Ref<ParticleSystem>> _sprayParticles;
 };
+
+// What a car on the track has on its roof. Cars turn about on the track, and a 6 seen upside down is a 9, so a number
+// that reads as another one when turned gets a dot after it.
+std::string RoofNumberText(int number);
 
 // From above.
 class CarViewOnTrack : public ABaseCarView {
