@@ -45,6 +45,7 @@ TEST(ContentBuild, RefusesBrokenFilesWithFileLineAndReason) {
         {"components:\n  Text: {}\n  Localize:\n    Term: UI/Nothing", 4, "UI/Nothing"},
         {"components:\n  Button:\n    TargetGraphic: Face", 3, "there is no object 'Face'"},
         {"components:\n  Button:\n    TargetGraphic: Face\nchildren: {Face: {}}", 3, "'Face' has no Graphic"},
+        {"components:\n  PauseManager: {}", 2, "PauseManager needs a Canvas"},
         {"components:\n  Pool:\n    Templates:\n      - {PreloadAmount: -1}", 4, "cannot be negative"},
         {"roots:\n  A:\n    components: {Pool: {Templates: [{Template: /nothing}]}}", 3, "there is no object"},
         {"{", 1, "parse error", "bad.json"},

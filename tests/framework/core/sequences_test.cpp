@@ -113,5 +113,78 @@ TEST_F(SequencesTest, ActionsThatEndOutOfTurnDoNotHoldUpTheQueue) {
     EXPECT_EQ(_calls, "a");
 }
 
+// Builds a tween of its own value from 0 to 1 when it is first played, and notes "b" then, and "h" when it arrives.
+class Rise : public CustomTweenSequenceAction {
+public:
+    Rise(std::string& notes, float delay) : _notes(notes) { SetDelay(delay); }
+
+    float Value = 0;
+
+private:
+    Tween CreateAnimation() override {
+        _notes += 'b';
+        return TweenField(*this, Value, 1.0f, 1);
+    }
+    void HandleTweenCompleted() override { _notes += 'h'; }
+
+    std::string& _notes;
+};
+
+TEST_F(SequencesTest, ACustomTweenIsBuiltAfterTheDelayOnceAndResumesWhereItWasPaused) {
+    const auto rise = std::make_shared<Rise>(_calls, 0.25f);
+    rise->OnComplete.Add(this, [this] { _calls += 'c'; });
+    rise->OnDisposed.Add(this, [this] { _calls += 'd'; });
+    // At the head of a queue, it would be played at once, delay or not.
+    _sequencer->AddSingleImmediate(rise);
+    RunSeconds(0.2);
+    EXPECT_EQ(_calls, "");
+    RunSeconds(0.3);
+    EXPECT_EQ(_calls, "b");
+
+    rise->Pause();
+    const float reached = rise->Value;
+    EXPECT_GT(reached, 0);
+    RunSeconds(0.5);
+    EXPECT_EQ(rise->Value, reached);
+    rise->Play();
+    RunSeconds(1.1);
+    EXPECT_EQ(rise->Value, 1);
+    EXPECT_EQ(_calls, "bhcd");
+}
+
+TEST_F(SequencesTest, ACustomTweenActionCompletedOrKilledEndsItsTweenOnceAndForAll) {
+    struct Case {
+        bool Played;
+        std::function<void(ASequenceAction&)> End;
+        std::string Notes;
+        bool Arrives;
+    };
+    const auto complete = [](ASequenceAction& action) { action.Complete(); };
+    const auto kill = [](bool first) { return [first](ASequenceAction& action) { action.Kill(first); }; };
+    const Case cases[] = {
+        {false, complete, "bhc", true}, {false, kill(true), "kbhcd", true}, {false, kill(false), "kd", false},
+        {true, complete, "bhc", true},  {true, kill(true), "bhckd", true},  {true, kill(false), "bkd", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Notes);
+        _calls.clear();
+        const auto rise = std::make_shared<Rise>(_calls, 0);
+        rise->OnKill.Add(this, [this] { _calls += 'k'; });
+        rise->OnComplete.Add(this, [this] { _calls += 'c'; });
+        rise->OnDisposed.Add(this, [this] { _calls += 'd'; });
+        if (c.Played) {
+            rise->Play();
+            RunSeconds(0.3);
+        }
+        c.End(*rise);
+        const float left = rise->Value;
+        EXPECT_EQ(left == 1, c.Arrives) << left;
+        EXPECT_TRUE(rise->IsCompleted() || !c.Arrives);
+        RunSeconds(1);
+        EXPECT_EQ(rise->Value, left);
+        EXPECT_EQ(_calls, c.Notes);
+    }
+}
+
 }  // namespace
 }  // namespace test

@@ -43,6 +43,10 @@ void PauseManager::DescribeMethods(Methods& m) {
     m("Pause", this, &PauseManager::Pause)("Quit", this, &PauseManager::Quit);
 }
 
+void PauseManager::Check() const {
+    Require(static_cast<bool>(GetComponent<Canvas>()), "PauseManager needs a Canvas on its object");
+}
+
 void PauseManager::Start() {
     GetComponent<Canvas>()->SetEnabled(false);
 }

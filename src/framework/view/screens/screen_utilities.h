@@ -29,6 +29,7 @@ class LowMemoryDetectionForPreload : public Component {
 class PauseManager : public Component {
 public:
     void DescribeMethods(Methods& m) override;
+    void Check() const override;
 
     void Pause();
     void Quit();
