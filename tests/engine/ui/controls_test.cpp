@@ -113,6 +113,8 @@ TEST_F(ControlsTest, AnInputFieldTakesFilteredTypingWhileItHasTheFocus) {
     EXPECT_TRUE(canvas->Find("Field/Hint")->IsActiveSelf());
     Tap(field);
     EXPECT_TRUE(Input::IsTextEntryWanted());
+    EXPECT_EQ(shownAfterTyping(""), "");
+    EXPECT_TRUE(canvas->Find("Field/Hint")->IsActiveSelf()) << "the hint stays until something is typed";
     EXPECT_EQ(shownAfterTyping("Z7ö\nééüx"), "Zöééü");
     EXPECT_FALSE(canvas->Find("Field/Hint")->IsActiveSelf());
     Input::Push(Key::Backspace);

@@ -104,7 +104,8 @@ std::string InputField::WithTyping() const {
 
 void InputField::Show() {
     _label->SetText(_value);
-    if (_placeholder) _placeholder->SetActive(_value.empty() && !IsFocused());
+    // The hint stays until something is typed, so that a field that takes the focus at once still says what it wants.
+    if (_placeholder) _placeholder->SetActive(_value.empty());
     if (!_caret) return;
     _caret->SetActive(IsFocused() && std::fmod(Time::Unscaled() - _blinkStart, BlinkSeconds) < BlinkSeconds / 2);
     if (IsFocused())
