@@ -3,7 +3,7 @@
 #include "engine/platform/device.h"
 #include "framework/view/views/view_behaviour.h"
 #include "game/progression/lucky_wheel/lucky_wheel.h"
-#include "services/store/store_listing.h"
+#include "game/windows/rate_app/store_listing.h"
 #include "services/utilities/read_only_dictionary.h"
 #include "support/model_test.h"
 

@@ -4,10 +4,10 @@
 #include "engine/platform/screen.h"
 #include "engine/ui/image.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/hud/adverts/banner_display_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "services/adverts/ads.h"
-#include "services/adverts/banner_display_manager.h"
 #include "support/game_test.h"
 
 namespace test {
