@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/input.h"
 #include "engine/ui/image.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/hud/adverts/banner_display_manager.h"

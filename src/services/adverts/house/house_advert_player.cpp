@@ -5,7 +5,7 @@
 #include "engine/audio/sound.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "services/adverts/house/simulated_ad_countdown_close_button.h"
