@@ -11,7 +11,7 @@
 namespace game {
 
 void MysteryBoxRewardProbabilityPair::Describe(Fields& f) {
-    f.With<EnumByName>("reward_type", RewardType)("reward_decision_value", RewardDecisionValue);
+    f.With<EnumByNameAnyCase>("reward_type", RewardType)("reward_decision_value", RewardDecisionValue);
     f("min_reward_value", MinRewardValue)("max_reward_value", MaxRewardValue);
 }
 
