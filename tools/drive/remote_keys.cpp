@@ -57,6 +57,24 @@ Value MysteryBoxTables() {
     return tables;
 }
 
+// A board of 60 rows of every kind of bot.
+Value LeaderboardSettings(std::string_view version) {
+    Value settings = Json(R"({"leaderboard_value_to_enter_top": 1000, "lowest_possible_position": 500,
+        "last_position_outside_the_top": 61, "progression_curve_keyframes_export": "0/1/1/0/",
+        "ShouldOverrideWithRemoteData": true})");
+    settings.Set("leaderboard_version", std::string(version));
+    Value::List bots;
+    for (const char* type : {"NOOB", "NORMAL", "OVERTAKER", "NEMESIS", "TOP"}) {
+        Value bot = Json(R"({"_population_size": 14, "_min_leaderboard_starting_value": 10,
+            "_max_leaderboard_starting_value": 5000, "_min_leaderboard_player_pass": 100,
+            "_max_leaderboard_player_pass": 9000})");
+        bot.Set("bot_progression_behaviour_type", type);
+        bots.push_back(bot);
+    }
+    settings.Set("all_bot_entities_type_data", bots);
+    return settings;
+}
+
 std::vector<RemoteKey> ListKeys() {
     const Value allowance = Json(R"({"InitialDeposit": 4, "RegenMax": 4, "RegenPerDay": 4})");
     return {
@@ -107,6 +125,12 @@ std::vector<RemoteKey> ListKeys() {
         // The mystery box
         {"townversion_mystery_box_rewards", MysteryBoxTables(), "MysteryBox"},
         {"mystery_box_unlock_unit_level", 10, "MysteryBox"},
+
+        // The leaderboards
+        {"leaderboards_enabled", Json(R"({"android": true, "ios": true, "other": true})"), "Leaderboards"},
+        {"leaderboards_unlock_unit_level", 10, "Leaderboards"},
+        {"MAIN_leaderboard_entities_data", LeaderboardSettings("MAIN"), "Leaderboards"},
+        {"EVENT_leaderboard_entities_data", LeaderboardSettings("EVENT"), "Leaderboards"},
 
         // Live events
         {"event_duration_days", 3.0, "Event"},
