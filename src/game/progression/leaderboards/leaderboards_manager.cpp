@@ -174,14 +174,16 @@ void LeaderboardsManager::GenerateLeaderboardEntities(LeaderboardVersion version
     const std::uint32_t seed =
         BoardSeed(version, Device::UniqueIdentifier(), events ? events->EventCounter() : 0, EventModePrefix());
 
+    // Read before the seeding: a player without a name is given one, which draws from the same source.
+    const std::string playerName = GlobalData::AppData()->PlayerName();
+    const double player = GetPlayersLeaderboardValue(version);
     Random& random = Random::Shared();
     const Random saved = random;
     random = Random(seed);
 
     _newestGeneratedLeaderboardEntities.clear();
     _newestGeneratedLeaderboardType = version;
-    const double player = GetPlayersLeaderboardValue(version);
-    _newestGeneratedPlayerEntity = {.Name = GlobalData::AppData()->PlayerName(),
+    _newestGeneratedPlayerEntity = {.Name = playerName,
                                     .LeaderboardValue = player,
                                     .IsPlayer = true,
                                     .BehaviourType = BotProgressionBehaviourType::NOOB};
