@@ -5,10 +5,15 @@
 #include "engine/core/random.h"
 #include "engine/core/stable_text.h"
 #include "engine/core/value.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text/text.h"
+#include "framework/view/windows/window_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/modes/game_mode_save_data.h"
 #include "game/model/records/statistics_so.h"
+#include "game/progression/leaderboards/leaderboards_window.h"
 #include "support/board_test.h"
 
 namespace test {
@@ -147,6 +152,121 @@ TEST_F(LeaderboardsTest, WithoutAnEventThereIsNoEventBoard) {
     EXPECT_FALSE(LeaderboardsManager::IsEventLeaderboardAvailable());
     EXPECT_FALSE(Manager().TryGetEventSaveData());
     EXPECT_EQ(Manager().GetPlayersLeaderboardValue(LeaderboardVersion::EVENT), 0);
+}
+
+class LeaderboardsWindowTest : public LeaderboardsTest {
+protected:
+    void Open(LeaderboardVersion tab = LeaderboardVersion::MAIN) {
+        _window = TavrinGame::WindowMgr()
+                      ->OpenWindowOnRoot(WindowID::Leaderboards, LeaderboardsContext{GameMode::Current(), tab})
+                      ->WindowController();
+        RunSeconds(2);
+    }
+    LeaderboardsDisplayController& Display() const {
+        return *_window->Object().Find("Panel")->GetComponent<LeaderboardsDisplayController>();
+    }
+    Ref<SceneObject> Part(const std::string& path) const { return _window->Object().Find("Panel/" + path); }
+    bool IsInteractable(const std::string& button) const {
+        return Part("Pages/" + button)->GetComponent<Button>()->Interactable();
+    }
+    void Press(const std::string& path) {
+        Tap(Part(path));
+        RunSeconds(2);
+    }
+    std::pair<int, int> ShownPage() const {
+        const auto& rows = Display().ShownEntities();
+        return {rows.front().Position, rows.back().Position};
+    }
+    // The rows that the list has built, in order.
+    std::vector<Ref<SceneObject>> Rows() const {
+        std::vector<Ref<SceneObject>> rows;
+        for (const Ref<SceneObject>& row : Part("List/Rows")->Children()) {
+            if (row->IsActiveSelf()) rows.push_back(row);
+        }
+        return rows;
+    }
+    static Color ColorOf(const Ref<SceneObject>& row) { return row->GetComponent<Image>()->GetColor(); }
+    float ContentTop() const { return Part("List/Rows")->GetTransform().AnchoredPosition().y; }
+
+    Ref<BaseWindowController> _window;
+};
+
+TEST_F(LeaderboardsWindowTest, ThePagePlayersAreOnOpensAtThemWithTheirRowHighlighted) {
+    RestartWithBots(72, 3, 124);
+    SetPlayerEarnings(1500);
+    Open();
+    EXPECT_EQ(ShownPage(), std::pair(51, 100));
+    const auto rows = Rows();
+    ASSERT_EQ(rows.size(), 50u);
+    EXPECT_EQ(ColorOf(rows[22]), Color::Parse("#8fe08a").value());
+    EXPECT_NE(ColorOf(rows[21]), ColorOf(rows[22]));
+    EXPECT_FALSE(Part("PlayerRow")->IsActiveSelf());
+    EXPECT_EQ(Display().ScrollTarget(), Display().ScrollPositionOfRow(22, 50));
+    EXPECT_GT(ContentTop(), 0);
+    EXPECT_NEAR(ContentTop(), Display().ScrollTarget(), 0.5);
+}
+
+TEST_F(LeaderboardsWindowTest, APlayerBelowTheBoardIsShownApartUnderTheLastPage) {
+    RestartWithBots(250, 0, 0, 200, 400);
+    Open();
+    EXPECT_EQ(ShownPage(), std::pair(151, 200));
+    ASSERT_TRUE(Part("PlayerRow")->IsActiveSelf());
+    EXPECT_EQ(Part("PlayerRow/Position")->GetComponent<Text>()->GetText(), "#401");
+    EXPECT_EQ(Display().ScrollTarget(), Display().ScrollPositionOfRow(50, 50)) << "the bottom of the page";
+    EXPECT_FALSE(IsInteractable("ForwardButton"));
+    EXPECT_FALSE(IsInteractable("ForwardDoubleButton"));
+}
+
+TEST_F(LeaderboardsWindowTest, EveryPageButtonMovesAndTheEndsStopThem) {
+    RestartWithBots(250, 0, 0);
+    Open();
+    Press("Pages/TopButton");
+    EXPECT_EQ(ShownPage(), std::pair(1, 50));
+    EXPECT_FALSE(IsInteractable("BackButton"));
+    EXPECT_FALSE(IsInteractable("BackDoubleButton"));
+    EXPECT_TRUE(IsInteractable("ForwardButton"));
+    EXPECT_TRUE(IsInteractable("ForwardDoubleButton"));
+    const auto rows = Rows();
+    EXPECT_EQ(ColorOf(rows[0]), Color::Parse("#ffd24d").value());
+    EXPECT_EQ(ColorOf(rows[1]), Color::Parse("#d3dcef").value());
+    EXPECT_EQ(ColorOf(rows[2]), Color::Parse("#f2b27e").value());
+    EXPECT_EQ(ColorOf(rows[4]), Color::Parse("#f1e9d2").value());
+    EXPECT_EQ(ColorOf(rows[5]), Color::Parse("#e6d9b8").value()) << "odd rows alternate";
+
+    for (const auto& [button, start] : {std::pair{"ForwardButton", 51},
+                                        {"ForwardDoubleButton", 151},
+                                        {"BackButton", 101},
+                                        {"BackDoubleButton", 1},
+                                        {"ForwardButton", 51},
+                                        {"BackButton", 1}}) {
+        Press(std::string("Pages/") + button);
+        EXPECT_EQ(ShownPage().first, start) << button;
+    }
+    Press("Pages/YourPositionButton");
+    EXPECT_EQ(ShownPage(), std::pair(151, 200));
+}
+
+TEST_F(LeaderboardsWindowTest, RowsComeOneAFrameAndGoBackToTheirPoolOnEveryPage) {
+    Open();
+    Press("Pages/TopButton");
+    const std::size_t pooled = Part("List/Rows")->Children().size();
+    Tap(Part("Pages/ForwardButton"));
+    RunFrames(3);
+    EXPECT_LE(Rows().size(), 5u);
+    EXPECT_TRUE(Display().IsBuilding());
+    RunSeconds(2);
+    EXPECT_EQ(Rows().size(), 50u);
+    EXPECT_EQ(Part("List/Rows")->Children().size(), pooled) << "the rows of the last page were used again";
+}
+
+TEST_F(LeaderboardsWindowTest, TheEventTabStaysLockedUntilAnEventHasRunAndAskingForItShowsTheWorld) {
+    Open(LeaderboardVersion::EVENT);
+    EXPECT_EQ(Display().ShownVersion(), LeaderboardVersion::MAIN);
+    EXPECT_TRUE(Part("Tabs/EventTab/Lock")->IsActiveSelf());
+    EXPECT_FALSE(Part("Tabs/EventTab")->GetComponent<Button>()->Interactable());
+    EXPECT_TRUE(Part("Tabs/MainTab/Chosen")->IsActiveSelf());
+    EXPECT_FALSE(Part("Heading/Event")->IsActiveSelf());
+    EXPECT_EQ(Part("Heading/Caption")->GetComponent<Text>()->GetText(), "Top 200 players");
 }
 
 }  // namespace
