@@ -5,6 +5,9 @@
 #include "engine/core/random.h"
 #include "engine/core/stable_text.h"
 #include "engine/core/value.h"
+#include "engine/locale/localization.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
@@ -13,8 +16,10 @@
 #include "game/model/app/global_data.h"
 #include "game/model/modes/game_mode_save_data.h"
 #include "game/model/records/statistics_so.h"
+#include "game/progression/leaderboards/bot_name_generator.h"
 #include "game/progression/leaderboards/leaderboards_window.h"
 #include "support/board_test.h"
+#include "support/pixels.h"
 
 namespace test {
 namespace {
@@ -267,6 +272,40 @@ TEST_F(LeaderboardsWindowTest, TheEventTabStaysLockedUntilAnEventHasRunAndAsking
     EXPECT_TRUE(Part("Tabs/MainTab/Chosen")->IsActiveSelf());
     EXPECT_FALSE(Part("Heading/Event")->IsActiveSelf());
     EXPECT_EQ(Part("Heading/Caption")->GetComponent<Text>()->GetText(), "Top 200 players");
+}
+
+TEST_F(LeaderboardsWindowTest, EveryTextFitsInEveryLanguageTheLongestNamesIncluded) {
+    // The longest of many names, in capitals, with the largest rank and earnings.
+    std::vector<std::string> names;
+    const auto& generator = *Assets::Load<BaseRandomWordGenerator>("model/bot_names/generator");
+    for (std::uint32_t index = 0; index < 3000; ++index) {
+        names.push_back(ToUpperFixed(
+            generator
+                .GenerateRandomLeaderboardName(LeaderboardVersion::MAIN, index * 31, static_cast<Bot>(1 + index % 5))
+                .value_or("")));
+    }
+    std::ranges::sort(names, std::ranges::greater{}, &std::string::size);
+    names.resize(10);
+
+    SetPlayerEarnings(987'654'321'000);
+    for (const char* language : {"en", "de", "es"}) {
+        SCOPED_TRACE(language);
+        Localization::SetLanguage(language);
+        Open();
+        auto& row = *Part("PlayerRow")->GetComponent<LeaderboardEntry>();
+        Part("PlayerRow")->SetActive(true);
+        for (const std::string& name : names) {
+            row.UpdateEntry(LeaderboardVersion::MAIN, {.Name = name, .Position = 123'456, .LeaderboardValue = 9.9e15},
+                            Color::White());
+            RunFrames(1);
+            Screenshot();
+            for (const Ref<Text>& label : Scenes::FindComponents<Text>()) {
+                EXPECT_TRUE(!label->IsVisible() || label->Fits()) << label->Path() << ": " << label->GetText();
+            }
+        }
+        Tap(Part("CloseButton"));
+        RunSeconds(1);
+    }
 }
 
 }  // namespace

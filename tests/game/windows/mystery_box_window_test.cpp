@@ -1,3 +1,5 @@
+#include "engine/locale/localization.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "framework/view/windows/window_manager.h"
@@ -7,6 +9,7 @@
 #include "game/progression/mystery_box/mystery_box_manager.h"
 #include "game/windows/mystery_box/mystery_box_window_controller.h"
 #include "support/game_test.h"
+#include "support/pixels.h"
 
 namespace test {
 namespace {
@@ -91,6 +94,27 @@ TEST_F(MysteryBoxWindowTest, EnoughKeysMakeTheChestClaimableOnceAndClosingThenHo
     Tap(Part("CloseButton"));
     RunSeconds(2);
     EXPECT_FALSE(NotificationQueueManager::IsSuppressed()) << "a window closed during the opening lets the pop-ups go";
+}
+
+TEST_F(MysteryBoxWindowTest, EveryTextFitsInEveryLanguageWithLargeRewards) {
+    Data().SetLatestRecordedMysteryRewards({MysteryBoxRecordsEntry{RewardType::TimeSkip, 987'654'321'000},
+                                            MysteryBoxRecordsEntry{RewardType::SpeedUp, 3600},
+                                            MysteryBoxRecordsEntry{RewardType::TownTools, 12345}});
+    Data().SetSubMysteryBoxIndexToOpenNext(2);
+    for (const char* language : {"en", "de", "es"}) {
+        Localization::SetLanguage(language);
+        for (const int keys : {0, 3}) {
+            SCOPED_TRACE(fmt::format("{}, {} keys", language, keys));
+            Data().SetCurrentAmountOfMysteryBoxKeys(keys);
+            Open();
+            Screenshot();
+            for (const Ref<Text>& label : Scenes::FindComponents<Text>()) {
+                EXPECT_TRUE(!label->IsVisible() || label->Fits()) << label->Path() << ": " << label->GetText();
+            }
+            Tap(Part("CloseButton"));
+            RunSeconds(1);
+        }
+    }
 }
 
 }  // namespace
