@@ -117,6 +117,16 @@ TEST_F(LeaderboardsPlayTest, TheEventTabOpensWithTheFirstEventAndShowsThatEvent)
     EXPECT_EQ(Ranks().second, "#100");
     Press("Tabs/MainTab");
     EXPECT_EQ(TextOf("Heading/Caption"), "Top 200 players");
+    Tap("CloseButton");
+    Wait(1);
+
+    // In the event's own mode the button opens on the event's board.
+    Tap("EventButton");
+    WaitFor([](const Value& look) { return look["mode"] != "main" && look["windows"].AsList().empty(); }, "the event");
+    DismissWindows();
+    Wait(2);
+    OpenBoards();
+    EXPECT_EQ(TextOf("Heading/Caption"), "Top 100 players");
 }
 
 }  // namespace
