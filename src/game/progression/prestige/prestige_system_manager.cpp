@@ -8,6 +8,7 @@
 #include "framework/view/windows/window_manager.h"
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_manager.h"
+#include "game/progression/quests/quests_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/economy/economy.h"
@@ -123,6 +124,9 @@ void PrestigeSystemManager::HandlePrestigeProgressReset() {
     GrantReward();
     ResetRun(*GameMode::Current());
     TavrinGame::Trigger(EventOnPrestigeProgressResetOccurred{});
+    if (const Ref<QuestsManager> quests = GameMode::Current()->QuestsManager()) {
+        quests->ResetQuestStatesAfterPrestigeRestart();
+    }
     GoToTown();
 }
 
