@@ -92,6 +92,12 @@ std::vector<RemoteKey> ListKeys() {
         {"event_unlock_unit_level", 12, "Event"},
         {"event_unlock_delay_days", 0.3, "Event"},
         {"event_priority_order", Json(R"(["neon"])"), "Event"},
+
+        // Quests and the lucky wheel
+        {"quest_refill_times", Json("[0, 6, 12, 18]"), "Quests"},
+        {"quests_unlock_unit_level", 6, "Quests"},
+        {"quest_reward_video_multiplier", 2, "Quests"},
+        {"lucky_game_unlock_unit_lvl", 8, "LuckyWheel"},
     };
 }
 

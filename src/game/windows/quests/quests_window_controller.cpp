@@ -105,6 +105,8 @@ void QuestsTab::UpdateEntries(bool withAnimations) {
 }
 
 void QuestsTab::DespawnAllEntries() {
+    // At the end of the run the pools may have gone first, and the rows with them.
+    if (!Pools::Instance()) return;
     Pool& pool = Pools::QuestEntryPool();
     for (const auto& row : _entries) {
         if (row) pool.Despawn(row->Object());
