@@ -132,6 +132,7 @@ void LuckyWheelWindowController::Describe(Fields& f) {
     f("_wheelSpinningDuration", _wheelSpinningDuration)("_rotationsCurves", _rotationsCurves);
     f.Required("_closeButton", _closeButton)("firstTimeReward", FirstTimeReward);
     f("_bumpCurve", _bumpCurve)("_maxFallDownAngleDeltaPerSecond", _maxFallDownAngleDeltaPerSecond);
+    f("_wonDisplay", _wonDisplay)("_wonText", _wonText);
 }
 
 void LuckyWheelWindowController::Check() const {
@@ -214,6 +215,7 @@ void LuckyWheelWindowController::LayOutWheel() {
     }
     _isSpinning = false;
     _chosenSegment = -1;
+    if (_wonDisplay) _wonDisplay->SetActive(false);
     SetWheelAngle(_totalAngleOffset + _halfSegmentAngle + _angleOffset);
 }
 
@@ -274,6 +276,7 @@ void LuckyWheelWindowController::Spin(bool adWatched) {
                                    360);
     _chosenSegment = k;
     for (const auto& segment : _segments) segment->ResetWinGlow();
+    if (_wonDisplay) _wonDisplay->SetActive(false);
     StartRoutine(Spinning());
 
     TavrinGame::Trigger(EventLuckyWheelSpin{
@@ -336,6 +339,11 @@ void LuckyWheelWindowController::EndSpin() {
         _confettiParticles->Play();
     }
     if (_chosenSegment >= 0) _segments[static_cast<std::size_t>(_chosenSegment)]->PlayWinGlow();
+    // Read off the wheel itself, so that it tells what the pointer shows.
+    if (_wonDisplay && _wonText) {
+        _wonText->SetText(_rewardPool[static_cast<std::size_t>(SegmentUnderPointer())]->RewardDisplay()->Text->GetText());
+        _wonDisplay->SetActive(true);
+    }
     RefreshFreeButton();
     _buySpin->ReEnable();
     _closeButton->SetActive(true);

@@ -99,6 +99,9 @@ private:
     std::vector<Curve> _rotationsCurves;
     Ref<SceneObject> _closeButton;
     Curve _bumpCurve;
+    // Optional: says what the pointer has stopped on, until the next spin.
+    Ref<SceneObject> _wonDisplay;
+    Ref<Text> _wonText;
     float _maxFallDownAngleDeltaPerSecond = 90;
 
     std::vector<std::shared_ptr<LuckyGameReward>> _rewardPool;
