@@ -226,5 +226,52 @@ TEST_F(QuestsTest, TheBoardIsKeptOutOfEventModesAndComesBackWithTheMainMode) {
     EXPECT_EQ(Kinds(), kinds);
 }
 
+TEST_F(QuestsTest, TurboSecondsCountWholeAndOnlyFromWhenTheQuestWasGiven) {
+    const auto turbo = Assets::Load<QuestUseTurboDefinition>("quests/kinds/turbo");
+    int counted = 0;
+    turbo->IncrementSignal.Add(this, [&counted] { ++counted; });
+    turbo->Initialize();
+    turbo->AddRunningSeconds(0.6f);
+    turbo->AddRunningSeconds(1.5f);
+    EXPECT_EQ(counted, 2);
+
+    // Switched off with speed-up time left and half a second in hand: a new quest starts from nothing.
+    turbo->NotePause(Time::UtcNow(), 300);
+    turbo->Terminate();
+    _clock.Advance(100);
+    turbo->Initialize();
+    turbo->AddRunningSeconds(0.6f);
+    EXPECT_EQ(counted, 2);
+
+    // In the background, what the speed-up had left counts, and no more.
+    turbo->NotePause(Time::UtcNow(), 30);
+    _clock.Advance(100);
+    turbo->CountPause(Time::UtcNow());
+    EXPECT_EQ(counted, 32);
+    turbo->Terminate();
+}
+
+TEST_F(QuestsTest, KindsCountWhatTheySay) {
+    const auto fillBoard = Find("fill_board");
+    Lay("1 2 3 .");
+    EXPECT_EQ(fillBoard->CurrentCount(), 0);
+    Lay("1 2 3 4");
+    const int full = fillBoard->CurrentCount();
+    EXPECT_GE(full, 1);
+    Lay("1 2 3 2");
+    EXPECT_GT(fillBoard->CurrentCount(), full) << "each change that leaves the board full counts again";
+
+    // A quest of quests counts the others, not itself.
+    SaveQuests({"complete_quests"});
+    Unlock();
+    const auto quests = Find("complete_quests");
+    Complete(Find("merge"));
+    Complete(Find("buy_units"));
+    EXPECT_EQ(quests->CurrentCount(), 2);
+    Complete(quests);
+    RunFrames();
+    EXPECT_EQ(quests->CurrentCount(), 3);
+}
+
 }  // namespace
 }  // namespace test
