@@ -5,6 +5,9 @@
 #include "game/progression/quests/quests_manager.h"
 #include "game/windows/quests/quest_entry_display.h"
 #include "game/windows/quests/quests_window_controller.h"
+#include "game/windows/quests/quest_instant_claim_button.h"
+#include "game/hud/buttons/video_button.h"
+#include "engine/ui/canvas_group.h"
 #include "support/board_test.h"
 
 namespace test {
@@ -141,6 +144,30 @@ TEST_F(QuestsWindowTest, ANewQuestWearsItsRibbonOnlyTheFirstTimeItIsShown) {
     CloseAll();
     OpenQuests();
     EXPECT_FALSE(Row(added->Definition()->Name)->NewRibbon->IsActiveSelf());
+}
+
+TEST_F(QuestsWindowTest, TheInstantClaimTakesTheBestCompleteQuestAndIsThereOnlyWhileOneWaits) {
+    const Ref<SceneObject> button = At("Screen/Hud/Sides/SideButtons/QuestClaimButton");
+    const auto visible = [&] { return button->GetComponent<CanvasGroup>()->Alpha > 0; };
+    EXPECT_FALSE(visible());
+
+    Complete(Find("merge"));
+    RunFrames();
+    EXPECT_TRUE(visible());
+    Complete(Find("level_up"));
+    Complete(Find("buy_units"));
+    RunFrames();
+    int unclaimed = 0;
+    EXPECT_EQ(QuestInstantClaimButton::ChooseBest(Board().ActiveQuests(), unclaimed), Find("level_up"))
+        << "diamonds come first";
+    EXPECT_EQ(unclaimed, 3);
+
+    const double diamonds = Wallet().GetCurrency(CurrencyID::Diamonds);
+    button->GetComponentInChildren<VideoButton>()->SignalVideoWatched.Dispatch();
+    RunFrames();
+    EXPECT_EQ(Wallet().GetCurrency(CurrencyID::Diamonds), diamonds + 10);
+    EXPECT_EQ(Find("level_up"), nullptr);
+    EXPECT_TRUE(visible()) << "two are left";
 }
 
 }  // namespace
