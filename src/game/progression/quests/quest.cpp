@@ -1,6 +1,8 @@
 #include "game/progression/quests/quest.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/log.h"
+#include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
@@ -9,6 +11,14 @@
 #include "services/engagement/engagement_time_tracker.h"
 
 namespace game {
+
+int QuestVideoMultiplier(int fallback) {
+    const std::optional<int> remote = RemoteConfigFetcher::GetValueNow<int>("quest_reward_video_multiplier");
+    if (!remote) return fallback;
+    if (*remote >= 1) return *remote;
+    Log::Warning("quest_reward_video_multiplier must be 1 or more; kept {}", fallback);
+    return fallback;
+}
 
 void QuestStateSO::Describe(Fields& f) {
     f("q", Kind)("val", Count)("new", IsNew)("rew", Reward)("t_rec", ReceivedAt)("t_com", CompletedAt);

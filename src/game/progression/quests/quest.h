@@ -14,6 +14,9 @@ namespace game {
 
 class AQuestDefinition;
 
+// What a video multiplies a quest's reward by: the remote key quest_reward_video_multiplier, if it says 1 or more.
+int QuestVideoMultiplier(int fallback);
+
 // The saved state of one quest on the board.
 class QuestStateSO : public Described {
 public:

@@ -15,7 +15,6 @@
 #include "game/hud/buttons/video_button.h"
 #include "game/hud/hints/hint_messages_manager.h"
 #include "game/model/displays/currency_display.h"
-#include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/progression/quests/quest.h"
 #include "game/progression/quests/quest_definition.h"
@@ -118,9 +117,7 @@ void QuestEntryDisplay::OnClaimClicked() {
     if (!_linkedQuest->Definition()->AllowMultiplyReward) return _linkedQuest->Claim(1, "questWindow");
 
     MultiplyRewardPreset preset = MultiplyRewardContext;
-    RemoteConfigFetcher::GetValue("quest_reward_video_multiplier", {this, [&preset](const RemoteConfigValue& value) {
-                                      if (value.HasValue()) preset.Multiplier = value.IntValue();
-                                  }});
+    preset.Multiplier = QuestVideoMultiplier(preset.Multiplier);
     // The row may show another quest by the time that the window closes.
     TavrinGame::WindowMgr()->OpenWindowOnRoot(
         WindowID::MultiplyReward, preset.GetContextInstance(_linkedQuest->GetCompletionReward()),

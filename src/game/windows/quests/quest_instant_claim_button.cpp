@@ -7,7 +7,6 @@
 #include "game/hud/buttons/video_button.h"
 #include "game/model/displays/currency_display.h"
 #include "game/model/events/game_events.h"
-#include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/progression/quests/quest.h"
 #include "game/progression/quests/quest_definition.h"
@@ -55,7 +54,6 @@ std::shared_ptr<Quest> QuestInstantClaimButton::ChooseBest(const std::vector<std
 
 void QuestInstantClaimButton::Awake() {
     AAutoGameModeBehaviour::Awake();
-    RemoteConfigFetcher::Override("quest_reward_video_multiplier", this, _multiplier);
     SetVisible(false);
 }
 
@@ -94,6 +92,7 @@ void QuestInstantClaimButton::OnHide() {
 
 void QuestInstantClaimButton::Refresh() {
     if (_isVideoInProgress) return;
+    _multiplier = QuestVideoMultiplier(_multiplier);
     int unclaimed = 0;
     const bool hasBoard = _board && _board->IsReady() && QuestsManager::IsAllowedInCurrentGameMode();
     _linkedQuest = hasBoard ? ChooseBest(_board->ActiveQuests(), unclaimed) : nullptr;
