@@ -1,6 +1,6 @@
+#include "game/progression/requirements/statistic_requirements.h"
 #include "game/model/economy/economy_state_so.h"
 #include "game/model/records/statistics_so.h"
-#include "game/progression/requirements/statistic_requirements.h"
 #include "support/model_test.h"
 
 namespace test {

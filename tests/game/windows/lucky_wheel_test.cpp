@@ -19,7 +19,8 @@ TEST(LuckyWheelSeedTest, TheLayoutChangesAtTenAndAtTwentyTwo) {
         double hour;
         double resetHour;
     };
-    for (const auto& [hour, reset] : {Case{0, 10}, Case{9.99, 10}, Case{10, 22}, Case{21.5, 22}, Case{22, 34}, Case{23.9, 34}}) {
+    for (const auto& [hour, reset] :
+         {Case{0, 10}, Case{9.99, 10}, Case{10, 22}, Case{21.5, 22}, Case{22, 34}, Case{23.9, 34}}) {
         EXPECT_EQ(LuckyWheelResetTime(day.AddHours(hour)), day.AddHours(reset)) << hour;
     }
     EXPECT_EQ(LuckyWheelLayoutSeed(day.AddHours(1)), LuckyWheelLayoutSeed(day.AddHours(9)));
@@ -40,7 +41,10 @@ protected:
         return Wheel();
     }
     static LuckyWheelWindowController& Wheel() {
-        return *TavrinGame::WindowMgr()->GetOpenedWindow(WindowID::LuckyWheel)->WindowController().As<LuckyWheelWindowController>();
+        return *TavrinGame::WindowMgr()
+                    ->GetOpenedWindow(WindowID::LuckyWheel)
+                    ->WindowController()
+                    .As<LuckyWheelWindowController>();
     }
     static std::vector<std::string> Layout() {
         std::vector<std::string> texts;
@@ -98,7 +102,8 @@ TEST_F(LuckyWheelTest, TheLayoutStaysUntilTheNextResetTimeAndLeavesTheGamesDraws
 
 TEST_F(LuckyWheelTest, FreeSpinsRunOutAndComeBack) {
     Open();
-    const auto& free = *At("Game/Windows/Canvas/Main/LuckyWheel/Panel/Buttons/Free/VideoButton")->GetComponent<VideoButton>();
+    const auto& free =
+        *At("Game/Windows/Canvas/Main/LuckyWheel/Panel/Buttons/Free/VideoButton")->GetComponent<VideoButton>();
     for (int spin = 0; spin < 3; ++spin) {
         free.SignalVideoWatched.Dispatch();
         ASSERT_TRUE(RunUntil([] { return !Wheel().IsSpinning(); }));

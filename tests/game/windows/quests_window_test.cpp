@@ -1,13 +1,13 @@
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/hud/buttons/video_button.h"
 #include "game/progression/quests/quest_definition.h"
 #include "game/progression/quests/quests_manager.h"
 #include "game/windows/quests/quest_entry_display.h"
-#include "game/windows/quests/quests_window_controller.h"
 #include "game/windows/quests/quest_instant_claim_button.h"
-#include "game/hud/buttons/video_button.h"
-#include "engine/ui/canvas_group.h"
+#include "game/windows/quests/quests_window_controller.h"
 #include "support/board_test.h"
 
 namespace test {
@@ -114,9 +114,9 @@ TEST_F(QuestsWindowTest, RedirectsLeadWhereTheQuestProgresses) {
         const char* kind;
         const char* window;
     };
-    for (const auto& [kind, window] : {Case{"buy_units", "Shop"}, Case{"upgrade_track", "Shop"},
-                                        Case{"turbo", "SpeedUp"}, Case{"nitro", "SpeedUp"},
-                                        Case{"wheel", "LuckyWheel"}, Case{"prestige", "Prestige"}}) {
+    for (const auto& [kind, window] :
+         {Case{"buy_units", "Shop"}, Case{"upgrade_track", "Shop"}, Case{"turbo", "SpeedUp"}, Case{"nitro", "SpeedUp"},
+          Case{"wheel", "LuckyWheel"}, Case{"prestige", "Prestige"}}) {
         const auto quest = std::make_shared<Quest>(Assets::Load<AQuestDefinition>(fmt::format("quests/kinds/{}", kind)),
                                                    std::make_shared<QuestStateSO>());
         OpenQuests();

@@ -8,7 +8,6 @@
 #include "framework/view/windows/window_manager.h"
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_manager.h"
-#include "game/progression/quests/quests_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/economy/economy.h"
@@ -19,6 +18,7 @@
 #include "game/model/root/screen_ids.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
+#include "game/progression/quests/quests_manager.h"
 #include "game/windows/free_unit/free_unit_offer_manager.h"
 #include "services/engagement/engagement_time_tracker.h"
 

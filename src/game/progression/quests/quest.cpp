@@ -2,9 +2,9 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
-#include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
+#include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/progression/quests/quest_definition.h"

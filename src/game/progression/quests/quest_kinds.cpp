@@ -298,7 +298,8 @@ void QuestPurchaseSpecificUpgradeDefinition::OnEventTriggered(const EventShopUpg
 
 bool QuestPurchaseUpgrades::IsViable() const {
     constexpr std::array types{UpgradeType::Track, UpgradeType::Discount, UpgradeType::Nitro};
-    const auto soon = std::ranges::count_if(types, [this](UpgradeType type) { return IsExpectedToBeAffordableSoon(type); });
+    const auto soon =
+        std::ranges::count_if(types, [this](UpgradeType type) { return IsExpectedToBeAffordableSoon(type); });
     return soon >= RequiredCount;
 }
 
@@ -349,8 +350,8 @@ void QuestSpinLuckyWheelDefinition::Redirect() {
 }
 
 void QuestSpinLuckyWheelDefinition::InitializeInternal() {
-    TavrinGame::EventAggregator()->Register<EventLuckyWheelSpinFinished>(this,
-                                                                         &QuestSpinLuckyWheelDefinition::OnSpinFinished);
+    TavrinGame::EventAggregator()->Register<EventLuckyWheelSpinFinished>(
+        this, &QuestSpinLuckyWheelDefinition::OnSpinFinished);
 }
 
 void QuestSpinLuckyWheelDefinition::TerminateInternal() {

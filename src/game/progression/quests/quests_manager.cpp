@@ -117,15 +117,16 @@ void QuestsManager::Awake() {
 }
 
 void QuestsManager::Start() {
-    RemoteConfigFetcher::GetValue("quest_refill_times", {this, [this](const RemoteConfigValue& value) {
-                                      if (!value.HasValue()) return;
-                                      const auto hours = value.As<std::vector<int>>();
-                                      if (IsUsableRefillList(hours)) {
-                                          RefillHours = hours;
-                                      } else {
-                                          Log::Warning("quest_refill_times needs hours from 0 to 23; kept the list");
-                                      }
-                                  }});
+    RemoteConfigFetcher::GetValue("quest_refill_times",
+                                  {this, [this](const RemoteConfigValue& value) {
+                                       if (!value.HasValue()) return;
+                                       const auto hours = value.As<std::vector<int>>();
+                                       if (IsUsableRefillList(hours)) {
+                                           RefillHours = hours;
+                                       } else {
+                                           Log::Warning("quest_refill_times needs hours from 0 to 23; kept the list");
+                                       }
+                                   }});
     RemoteConfigFetcher::Override("quests_unlock_unit_level", this, _unitLvlToUnlock);
 }
 

@@ -149,8 +149,7 @@ void LuckyRewardDefinitionTownTools::InitializeRewardDisplay(LuckyRewardDisplayC
 
 // ---- One segment's reward
 
-LuckyGameReward::LuckyGameReward(std::shared_ptr<ALuckyGameRewardDefinition> definition,
-                                 const Ref<SceneObject>& parent)
+LuckyGameReward::LuckyGameReward(std::shared_ptr<ALuckyGameRewardDefinition> definition, const Ref<SceneObject>& parent)
     : _definition(std::move(definition)), _display(_definition->Instantiate(parent)) {}
 
 void LuckyGameReward::SetGlowActive(bool on) const {

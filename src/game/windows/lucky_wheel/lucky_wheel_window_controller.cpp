@@ -1,8 +1,8 @@
 #include "game/windows/lucky_wheel/lucky_wheel_window_controller.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "engine/anim/tween.h"
 #include "engine/anim/tween_shortcuts.h"
@@ -125,7 +125,8 @@ void LuckyWheelWindowController::Describe(Fields& f) {
     f("RewardDefinitions", RewardDefinitions)("_segmentColors", _segmentColors);
     f.Required("_freeSpinButton", _freeSpinButton).Required("_freeSpinText", _freeSpinText);
     f.Required("_buySpin", _buySpin)("_confettiParticles", _confettiParticles);
-    f.Required("_nextFreeSpinDisplay", _nextFreeSpinDisplay).Required("_timeUntilNextFreeTicket", _timeUntilNextFreeTicket);
+    f.Required("_nextFreeSpinDisplay", _nextFreeSpinDisplay)
+        .Required("_timeUntilNextFreeTicket", _timeUntilNextFreeTicket);
     f.Required("_wheelSpinners", _wheelSpinners).Required("_wheelHead", _wheelHead);
     f("_numberOfSegments", _numberOfSegments).Required("_segmentTemplate", _segmentTemplate);
     f.Required("_segmentParent", _segmentParent)("_stickTemplate", _stickTemplate)("_sticksParent", _sticksParent);
@@ -272,16 +273,16 @@ void LuckyWheelWindowController::Spin(bool adWatched) {
     const int k = static_cast<int>(found - _rewardPool.begin());
     const int a = static_cast<int>(std::floor(0.35f * _halfSegmentAngle));
     const int jitter = a > 0 ? Random::Shared().Range(-a, a) : 0;
-    _angleOffset = 180 - Remainder(static_cast<float>(k) * _segmentAngle + static_cast<float>(jitter) + _totalAngleOffset,
-                                   360);
+    _angleOffset =
+        180 - Remainder(static_cast<float>(k) * _segmentAngle + static_cast<float>(jitter) + _totalAngleOffset, 360);
     _chosenSegment = k;
     for (const auto& segment : _segments) segment->ResetWinGlow();
     if (_wonDisplay) _wonDisplay->SetActive(false);
     StartRoutine(Spinning());
 
-    TavrinGame::Trigger(EventLuckyWheelSpin{
-        .AdWatched = adWatched, .GemsSpent = adWatched ? 0.0 : static_cast<double>(_buySpin->DiamondCost()),
-        .Reward = reward});
+    TavrinGame::Trigger(EventLuckyWheelSpin{.AdWatched = adWatched,
+                                            .GemsSpent = adWatched ? 0.0 : static_cast<double>(_buySpin->DiamondCost()),
+                                            .Reward = reward});
 }
 
 void LuckyWheelWindowController::SetWheelAngle(float angle) {
@@ -341,7 +342,8 @@ void LuckyWheelWindowController::EndSpin() {
     if (_chosenSegment >= 0) _segments[static_cast<std::size_t>(_chosenSegment)]->PlayWinGlow();
     // Read off the wheel itself, so that it tells what the pointer shows.
     if (_wonDisplay && _wonText) {
-        _wonText->SetText(_rewardPool[static_cast<std::size_t>(SegmentUnderPointer())]->RewardDisplay()->Text->GetText());
+        _wonText->SetText(
+            _rewardPool[static_cast<std::size_t>(SegmentUnderPointer())]->RewardDisplay()->Text->GetText());
         _wonDisplay->SetActive(true);
     }
     RefreshFreeButton();
@@ -358,7 +360,8 @@ void LuckyWheelWindowController::RefreshFreeButton() {
     const RegeneratingCurrency& spins = LuckyWheel::AdsPerDay();
     const auto wait = spins.GetTimeToNextRecharge();
     _nextFreeSpinDisplay->SetActive(wait.has_value());
-    if (wait) _timeUntilNextFreeTicket->SetText(DateTimeHelper::TimeToStringHighest2(std::max(0.0, wait->TotalSeconds())));
+    if (wait)
+        _timeUntilNextFreeTicket->SetText(DateTimeHelper::TimeToStringHighest2(std::max(0.0, wait->TotalSeconds())));
     _freeSpinText->SetText(fmt::format("{}/{}", spins.GetCurrentValue(), spins.RegenMax()));
     if (_isSpinning) return;
     if (spins.GetCurrentValue() > 0) {

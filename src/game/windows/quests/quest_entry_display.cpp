@@ -82,8 +82,8 @@ void QuestEntryDisplay::ShowQuest(const std::shared_ptr<Quest>& quest) {
 void QuestEntryDisplay::UpdateProgress() {
     if (!_linkedQuest) return;
     const Quest& quest = *_linkedQuest;
-    ProgressText->SetText(fmt::format("{}/{}", std::min(quest.CurrentCount(), quest.RequiredCount()),
-                                      quest.RequiredCount()));
+    ProgressText->SetText(
+        fmt::format("{}/{}", std::min(quest.CurrentCount(), quest.RequiredCount()), quest.RequiredCount()));
     ProgressFill->SetFillAmount(std::min(quest.CurrentProgress(), 1.0f));
     if (NewRibbon) NewRibbon->SetActive(quest.IsNew());
     _linkedQuest->MarkSeen();

@@ -157,8 +157,8 @@ int QuestsHint::GetNumAlerts() const {
     const Ref<QuestsManager> board = CurrentBoard();
     if (!board) return 0;
     const auto& quests = board->ActiveQuests();
-    return static_cast<int>(std::ranges::count_if(
-        quests, [](const auto& quest) { return quest->IsClaimable() || quest->IsNew(); }));
+    return static_cast<int>(
+        std::ranges::count_if(quests, [](const auto& quest) { return quest->IsClaimable() || quest->IsNew(); }));
 }
 
 void QuestsHint::OnShow() {
