@@ -99,6 +99,11 @@ TEST_F(QuestsPlayTest, CancelAsksAndRefillsComeAtTheHoursAcrossARestartAndAClock
     Start({"--now", "2027-01-04T11:00:00Z"});
     OpenQuests();
     ASSERT_EQ(std::ssize(Titles()), 5);
+    Tap("GoButton");
+    Wait(1.5);
+    EXPECT_EQ(Windows().back(), "Shop") << "the shopping quest leads to the shop";
+    Tap("Shop/Panel/CloseButton");
+    Wait(1.5);
     Tap("SkipButton");
     Wait(1.5);
     ASSERT_THAT(Windows(), ElementsAre("Quests", "Confirmation"));

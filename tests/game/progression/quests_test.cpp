@@ -10,6 +10,7 @@
 #include "game/progression/quests/quest_kinds.h"
 #include "game/progression/quests/quests_manager.h"
 #include "support/board_test.h"
+#include "support/quests.h"
 
 namespace test {
 namespace {
@@ -47,23 +48,13 @@ protected:
 
     void Unlock(const std::string& remote = "") {
         RestartWithRemote(fmt::format(R"({{"quests_unlock_unit_level": 1 {}}})", remote));
-        ASSERT_TRUE(RunUntil([] { return Board().IsReady(); }));
+        ASSERT_TRUE(RunUntil([] { return QuestBoard().IsReady(); }));
     }
 
-    static QuestsManager& Board() { return *GameMode::Current()->QuestsManager(); }
     static std::vector<std::string> Kinds() {
         std::vector<std::string> names;
-        for (const auto& quest : Board().ActiveQuests()) names.push_back(quest->Definition()->Name);
+        for (const auto& quest : QuestBoard().ActiveQuests()) names.push_back(quest->Definition()->Name);
         return names;
-    }
-    static std::shared_ptr<Quest> Find(std::string_view name) {
-        for (const auto& quest : Board().ActiveQuests()) {
-            if (quest->Definition()->Name == name) return quest;
-        }
-        return nullptr;
-    }
-    static void Complete(const std::shared_ptr<Quest>& quest) {
-        while (!quest->IsClaimable()) quest->Definition()->IncrementSignal.Dispatch();
     }
     // Adds quests of these kinds to the file, for the next start.
     static void SaveQuests(const std::vector<std::string>& kinds) {
@@ -97,25 +88,25 @@ protected:
 
 TEST_F(QuestsTest, TheFirstBoardHoldsTheFirstTimeQuestsSeenAndTheNextRefillAddsNone) {
     EXPECT_THAT(Kinds(), ElementsAre("merge", "buy_units", "fill_track", "fill_board", "level_up"));
-    for (const auto& quest : Board().ActiveQuests()) EXPECT_FALSE(quest->IsNew());
+    for (const auto& quest : QuestBoard().ActiveQuests()) EXPECT_FALSE(quest->IsNew());
 
     // Six hours from noon: the board is full, so nothing is given, and the timer is set to midnight.
     PassTime(6 * Hour);
     EXPECT_EQ(Kinds().size(), 5u);
-    Find("merge")->Cancel(QuestCancelSourceType::User);
+    FindQuest("merge")->Cancel(QuestCancelSourceType::User);
     EXPECT_EQ(Kinds().size(), 4u);
     PassTime(5 * Hour);
     EXPECT_EQ(Kinds().size(), 4u) << "the next refill is at midnight";
     PassTime(1 * Hour);
     ASSERT_EQ(Kinds().size(), 5u);
-    EXPECT_TRUE(Board().ActiveQuests().back()->IsNew());
+    EXPECT_TRUE(QuestBoard().ActiveQuests().back()->IsNew());
 }
 
 TEST_F(QuestsTest, AGameClosedAcrossSeveralRefillHoursRefillsOnceAndTheBoardSurvivesARestart) {
-    Find("merge")->Cancel(QuestCancelSourceType::User);
-    Find("buy_units")->Cancel(QuestCancelSourceType::User);
-    Find("level_up")->SetCurrentCount(0);
-    Find("fill_board")->Definition()->IncrementSignal.Dispatch();
+    FindQuest("merge")->Cancel(QuestCancelSourceType::User);
+    FindQuest("buy_units")->Cancel(QuestCancelSourceType::User);
+    FindQuest("level_up")->SetCurrentCount(0);
+    FindQuest("fill_board")->Definition()->IncrementSignal.Dispatch();
     RunFrames();
     const auto before = Kinds();
 
@@ -124,7 +115,7 @@ TEST_F(QuestsTest, AGameClosedAcrossSeveralRefillHoursRefillsOnceAndTheBoardSurv
     EXPECT_EQ(Kinds().size(), 5u);
     const auto kinds = Kinds();
     EXPECT_EQ(std::vector(kinds.begin(), kinds.begin() + 3), before) << "the kept quests keep their order";
-    EXPECT_EQ(Find("fill_board")->CurrentCount(), 1);
+    EXPECT_EQ(FindQuest("fill_board")->CurrentCount(), 1);
 
     // A second start before the next hour gives nothing more.
     const auto after = Kinds();
@@ -133,7 +124,7 @@ TEST_F(QuestsTest, AGameClosedAcrossSeveralRefillHoursRefillsOnceAndTheBoardSurv
 }
 
 TEST_F(QuestsTest, AClockMovedBackOrAnotherTimeZoneNeverRefillsTwice) {
-    Find("merge")->Cancel(QuestCancelSourceType::User);
+    FindQuest("merge")->Cancel(QuestCancelSourceType::User);
     _clock.SetUtc(_clock.UtcNow().AddHours(-5));
     RunSeconds(1);
     EXPECT_EQ(Kinds().size(), 4u);
@@ -143,7 +134,7 @@ TEST_F(QuestsTest, AClockMovedBackOrAnotherTimeZoneNeverRefillsTwice) {
 
     PassTime(11 * Hour);  // 18:00 UTC, the hour that was set before the clock went back, and 23:00 in the new zone
     ASSERT_EQ(Kinds().size(), 5u);
-    Find("buy_units")->Cancel(QuestCancelSourceType::User);
+    FindQuest("buy_units")->Cancel(QuestCancelSourceType::User);
     PassTime(0.5 * Hour);
     EXPECT_EQ(Kinds().size(), 4u);
     PassTime(0.5 * Hour);
@@ -151,13 +142,13 @@ TEST_F(QuestsTest, AClockMovedBackOrAnotherTimeZoneNeverRefillsTwice) {
 }
 
 TEST_F(QuestsTest, AClaimPaysOnceWithTheMultiplierAndThePrestigeBonus) {
-    const auto quest = Find("level_up");
+    const auto quest = FindQuest("level_up");
     const auto claimed = Collect<EventQuestClaimed>();
     const double diamonds = Wallet().GetCurrency(CurrencyID::Diamonds);
     quest->Claim(2, "questWindow");
     EXPECT_TRUE(claimed->empty()) << "not claimable yet";
 
-    Complete(quest);
+    CompleteQuest(quest);
     CurrentEconomy().SetPrestigeUpgrade(PrestigeUpgradeType::QuestBonus, 0.5f);
     quest->Claim(2, "questWindow");
     quest->Claim(2, "questWindow");
@@ -165,11 +156,11 @@ TEST_F(QuestsTest, AClaimPaysOnceWithTheMultiplierAndThePrestigeBonus) {
     EXPECT_EQ(Wallet().GetCurrency(CurrencyID::Diamonds), diamonds + 5 * 2 * 1.5);
     ASSERT_EQ(claimed->size(), 1u);
     EXPECT_TRUE(claimed->front().IsDoubled);
-    EXPECT_EQ(Find("level_up"), nullptr);
+    EXPECT_EQ(FindQuest("level_up"), nullptr);
 }
 
 TEST_F(QuestsTest, ATimeSkipRewardIsRoundedKeptAtLeastTheMinimumAndFixedOnceShown) {
-    const auto quest = Find("merge");
+    const auto quest = FindQuest("merge");
     const CurrencyAmount shown = quest->GetCompletionReward();
     EXPECT_EQ(shown, (CurrencyAmount{CurrencyID::Coins, 900})) << "an empty track earns little";
 
@@ -180,7 +171,7 @@ TEST_F(QuestsTest, ATimeSkipRewardIsRoundedKeptAtLeastTheMinimumAndFixedOnceShow
     EXPECT_GT(value, 900);
     EXPECT_EQ(value, MathHelper::RoundToXLeadingDigits(value, 2));
 
-    Complete(quest);
+    CompleteQuest(quest);
     const double coins = Wallet().GetCurrency(CurrencyID::Coins);
     quest->Claim(1, "questWindow");
     EXPECT_EQ(Wallet().GetCurrency(CurrencyID::Coins), coins + 900);
@@ -203,26 +194,26 @@ TEST_F(QuestsTest, APrestigeKeepsThePrestigeQuestClaimableAndFillsTheBoardAgain)
     RunFrames();
     ASSERT_EQ(Kinds().size(), 5u);
     EXPECT_EQ(Kinds().front(), "prestige");
-    EXPECT_TRUE(Find("prestige")->IsClaimable()) << "the prestige itself counted";
-    EXPECT_EQ(Find("merge"), nullptr) << "what was there before has gone";
+    EXPECT_TRUE(FindQuest("prestige")->IsClaimable()) << "the prestige itself counted";
+    EXPECT_EQ(FindQuest("merge"), nullptr) << "what was there before has gone";
 }
 
 TEST_F(QuestsTest, ARefillListThatCannotBeUsedKeepsTheDefaultHours) {
     for (const char* hours : {R"("[]")", R"("[6, 25]")", R"("[-1]")", R"("not a list")"}) {
         Unlock(fmt::format(R"(, "quest_refill_times": {})", hours));
-        EXPECT_THAT(Board().RefillHours, ElementsAre(0, 6, 12, 18)) << hours;
+        EXPECT_THAT(QuestBoard().RefillHours, ElementsAre(0, 6, 12, 18)) << hours;
     }
     Unlock(R"(, "quest_refill_times": "[3, 15]")");
-    EXPECT_THAT(Board().RefillHours, ElementsAre(3, 15));
+    EXPECT_THAT(QuestBoard().RefillHours, ElementsAre(3, 15));
 }
 
 TEST_F(QuestsTest, TheBoardIsKeptOutOfEventModesAndComesBackWithTheMainMode) {
     const auto kinds = Kinds();
     ChangeMode(OtherMode());
-    EXPECT_FALSE(Board().IsReady());
-    EXPECT_TRUE(Board().ActiveQuests().empty());
+    EXPECT_FALSE(QuestBoard().IsReady());
+    EXPECT_TRUE(QuestBoard().ActiveQuests().empty());
     ChangeMode(GameMode::Main());
-    ASSERT_TRUE(RunUntil([] { return Board().IsReady(); }));
+    ASSERT_TRUE(RunUntil([] { return QuestBoard().IsReady(); }));
     EXPECT_EQ(Kinds(), kinds);
 }
 
@@ -252,7 +243,7 @@ TEST_F(QuestsTest, TurboSecondsCountWholeAndOnlyFromWhenTheQuestWasGiven) {
 }
 
 TEST_F(QuestsTest, KindsCountWhatTheySay) {
-    const auto fillBoard = Find("fill_board");
+    const auto fillBoard = FindQuest("fill_board");
     Lay("1 2 3 .");
     EXPECT_EQ(fillBoard->CurrentCount(), 0);
     Lay("1 2 3 4");
@@ -264,11 +255,11 @@ TEST_F(QuestsTest, KindsCountWhatTheySay) {
     // A quest of quests counts the others, not itself.
     SaveQuests({"complete_quests"});
     Unlock();
-    const auto quests = Find("complete_quests");
-    Complete(Find("merge"));
-    Complete(Find("buy_units"));
+    const auto quests = FindQuest("complete_quests");
+    CompleteQuest(FindQuest("merge"));
+    CompleteQuest(FindQuest("buy_units"));
     EXPECT_EQ(quests->CurrentCount(), 2);
-    Complete(quests);
+    CompleteQuest(quests);
     RunFrames();
     EXPECT_EQ(quests->CurrentCount(), 3);
 }

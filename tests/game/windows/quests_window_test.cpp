@@ -9,6 +9,7 @@
 #include "game/windows/quests/quest_instant_claim_button.h"
 #include "game/windows/quests/quests_window_controller.h"
 #include "support/board_test.h"
+#include "support/quests.h"
 
 namespace test {
 namespace {
@@ -20,19 +21,9 @@ class QuestsWindowTest : public BoardTest {
 protected:
     void SetUp() override {
         RestartWithRemote(R"({"quests_unlock_unit_level": 1})");
-        ASSERT_TRUE(RunUntil([] { return Board().IsReady(); }));
+        ASSERT_TRUE(RunUntil([] { return QuestBoard().IsReady(); }));
     }
 
-    static QuestsManager& Board() { return *GameMode::Current()->QuestsManager(); }
-    static std::shared_ptr<Quest> Find(std::string_view name) {
-        for (const auto& quest : Board().ActiveQuests()) {
-            if (quest->Definition()->Name == name) return quest;
-        }
-        return nullptr;
-    }
-    static void Complete(const std::shared_ptr<Quest>& quest) {
-        while (!quest->IsClaimable()) quest->Definition()->IncrementSignal.Dispatch();
-    }
     static std::vector<std::string> Windows() {
         std::vector<std::string> ids;
         for (const auto& window : TavrinGame::WindowMgr()->OpenedWindows()) ids.push_back(window->Definition()->ID);
@@ -66,8 +57,8 @@ protected:
 };
 
 TEST_F(QuestsWindowTest, ARowIsClaimedOnceHoweverFastItIsTappedAndDoubledForAVideo) {
-    const auto merge = Find("merge");
-    Complete(merge);
+    const auto merge = FindQuest("merge");
+    CompleteQuest(merge);
     OpenQuests();
     const auto row = Row("merge");
     const double coins = Wallet().GetCurrency(CurrencyID::Coins);
@@ -79,12 +70,12 @@ TEST_F(QuestsWindowTest, ARowIsClaimedOnceHoweverFastItIsTappedAndDoubledForAVid
     RunSeconds(1);
     EXPECT_THAT(Windows(), ElementsAre("Quests")) << "the row that is leaving offers nothing again";
     EXPECT_EQ(Wallet().GetCurrency(CurrencyID::Coins), coins + 900);
-    EXPECT_EQ(Find("merge"), nullptr);
+    EXPECT_EQ(FindQuest("merge"), nullptr);
     EXPECT_EQ(Places(), 5) << "an empty place takes the row's";
 
     // The watched video doubles it.
-    const auto buy = Find("buy_units");
-    Complete(buy);
+    const auto buy = FindQuest("buy_units");
+    CompleteQuest(buy);
     RunSeconds(1);
     Press(Row("buy_units")->ClaimButton);
     Press(At("Game/Windows/Canvas/Main/MultiplyReward/Panel/Buttons/VideoButton")->GetComponent<Button>(), 8);
@@ -96,15 +87,15 @@ TEST_F(QuestsWindowTest, ACancelAsksFirst) {
     Press(Row("level_up")->CancelButton);
     ASSERT_THAT(Windows(), ElementsAre("Quests", "Confirmation"));
     Press(At("Game/Windows/Canvas/Main/Confirmation/Panel/Buttons/Left")->GetComponent<Button>());
-    EXPECT_NE(Find("level_up"), nullptr) << "no";
+    EXPECT_NE(FindQuest("level_up"), nullptr) << "no";
 
     Press(Row("level_up")->CancelButton);
     Press(At("Game/Windows/Canvas/Main/Confirmation/Panel/Buttons/Right")->GetComponent<Button>());
-    EXPECT_EQ(Find("level_up"), nullptr);
+    EXPECT_EQ(FindQuest("level_up"), nullptr);
     EXPECT_THAT(Windows(), ElementsAre("Quests"));
     EXPECT_EQ(Places(), 5);
 
-    Complete(Find("merge"));
+    CompleteQuest(FindQuest("merge"));
     RunFrames();
     EXPECT_FALSE(Row("merge")->CancelButton->Interactable()) << "a complete quest is claimed, not cancelled";
 }
@@ -132,10 +123,10 @@ TEST_F(QuestsWindowTest, RedirectsLeadWhereTheQuestProgresses) {
 }
 
 TEST_F(QuestsWindowTest, ANewQuestWearsItsRibbonOnlyTheFirstTimeItIsShown) {
-    Find("merge")->Cancel(QuestCancelSourceType::User);
+    FindQuest("merge")->Cancel(QuestCancelSourceType::User);
     _clock.Advance(6 * 3600);
     RunSeconds(1);
-    const auto added = Board().ActiveQuests().back();
+    const auto added = QuestBoard().ActiveQuests().back();
     ASSERT_TRUE(added->IsNew());
     OpenQuests();
     const auto row = Row(added->Definition()->Name);
@@ -151,14 +142,14 @@ TEST_F(QuestsWindowTest, TheInstantClaimTakesTheBestCompleteQuestAndIsThereOnlyW
     const auto visible = [&] { return button->GetComponent<CanvasGroup>()->Alpha > 0; };
     EXPECT_FALSE(visible());
 
-    Complete(Find("merge"));
+    CompleteQuest(FindQuest("merge"));
     RunFrames();
     EXPECT_TRUE(visible());
-    Complete(Find("level_up"));
-    Complete(Find("buy_units"));
+    CompleteQuest(FindQuest("level_up"));
+    CompleteQuest(FindQuest("buy_units"));
     RunFrames();
     int unclaimed = 0;
-    EXPECT_EQ(QuestInstantClaimButton::ChooseBest(Board().ActiveQuests(), unclaimed), Find("level_up"))
+    EXPECT_EQ(QuestInstantClaimButton::ChooseBest(QuestBoard().ActiveQuests(), unclaimed), FindQuest("level_up"))
         << "diamonds come first";
     EXPECT_EQ(unclaimed, 3);
 
@@ -166,7 +157,7 @@ TEST_F(QuestsWindowTest, TheInstantClaimTakesTheBestCompleteQuestAndIsThereOnlyW
     button->GetComponentInChildren<VideoButton>()->SignalVideoWatched.Dispatch();
     RunFrames();
     EXPECT_EQ(Wallet().GetCurrency(CurrencyID::Diamonds), diamonds + 10);
-    EXPECT_EQ(Find("level_up"), nullptr);
+    EXPECT_EQ(FindQuest("level_up"), nullptr);
     EXPECT_TRUE(visible()) << "two are left";
 }
 
