@@ -106,7 +106,9 @@ TEST_F(LuckyWheelTest, FreeSpinsRunOutAndComeBack) {
         *At("Game/Windows/Canvas/Main/LuckyWheel/Panel/Buttons/Free/VideoButton")->GetComponent<VideoButton>();
     for (int spin = 0; spin < 3; ++spin) {
         free.SignalVideoWatched.Dispatch();
+        EXPECT_TRUE(free.IsDisabledWithMessage()) << "while the wheel turns";
         ASSERT_TRUE(RunUntil([] { return !Wheel().IsSpinning(); }));
+        EXPECT_EQ(free.IsDisabledWithMessage(), spin == 2) << "at once when the wheel stops";
     }
     EXPECT_EQ(LuckyWheel::AdsPerDay().GetCurrentValue(), 0);
     EXPECT_TRUE(free.IsDisabledWithMessage());

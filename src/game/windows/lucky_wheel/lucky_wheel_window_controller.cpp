@@ -88,6 +88,7 @@ void LuckyWheelSegment::ShowReward(const LuckyGameReward& reward, float halfAngl
 }
 
 void LuckyWheelSegment::PlayWinGlow() {
+    TweenPunchScale(RewardRotationAnchor->GetTransform(), Vec3(0.3f), 0.9f, 6);
     for (const auto& glow : WinGlowImages) {
         glow->Object().SetActive(true);
         glow->SetAlpha(0);
@@ -334,6 +335,7 @@ Routine LuckyWheelWindowController::Spinning() {
 }
 
 void LuckyWheelWindowController::EndSpin() {
+    _isSpinning = false;
     if (_confettiParticles) {
         _confettiParticles->Object().SetActive(true);
         _confettiParticles->Clear();
@@ -353,7 +355,6 @@ void LuckyWheelWindowController::EndSpin() {
     Sound::Play(CurrentSounds().SuccessCelebration);
     if (std::exchange(_isSuppressingPopUps, false)) NotificationQueueManager::ResumeSuppression();
     TavrinGame::Trigger(EventLuckyWheelSpinFinished{});
-    _isSpinning = false;
 }
 
 void LuckyWheelWindowController::RefreshFreeButton() {
