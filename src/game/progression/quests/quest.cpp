@@ -8,7 +8,7 @@
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/progression/quests/quest_definition.h"
-#include "services/engagement/engagement_time_tracker.h"
+#include "game/model/engagement/engagement_time_tracker.h"
 
 namespace game {
 
