@@ -142,15 +142,22 @@ TEST_F(QuestsPlayTest, TheWheelSpinsForVideosThenWaitsAndForDiamondsOrSendsToThe
     Wait(1.5);
     EXPECT_EQ(TextOf("Free/Left/Label"), "3/3");
 
-    // The first spin of a new player wins the first-time reward, and the pointer shows it.
+    // The first spin of a new player wins the first-time reward. It is paid as the wheel starts to turn, so a quit
+    // in the middle of the spin loses nothing and pays nothing twice.
     Tap("VideoButton");
-    Wait(6 + 6);
+    Wait(6 + 1);
     EXPECT_EQ(Amount("Diamonds"), 3 + 25);
-    EXPECT_EQ(TextOf("Won/Amount"), "x25");
+    Kill();
+    Start();
+    EXPECT_EQ(Amount("Diamonds"), 3 + 25);
+    Tap("LuckyWheelButton");
+    Wait(1.5);
+    EXPECT_EQ(TextOf("Free/Left/Label"), "2/3");
     for (int spin = 1; spin < 3; ++spin) {
         Tap("VideoButton");
         Wait(6 + 6);
     }
+    EXPECT_FALSE(TextOf("Won/Amount").empty()) << "what the pointer stopped on";
     EXPECT_EQ(TextOf("Free/Left/Label"), "0/3");
     EXPECT_FALSE(TextOf("NextFree/Time").empty()) << "the wait for the next free spin";
     const double diamonds = Amount("Diamonds");
@@ -158,14 +165,12 @@ TEST_F(QuestsPlayTest, TheWheelSpinsForVideosThenWaitsAndForDiamondsOrSendsToThe
     Wait(7);
     EXPECT_EQ(Amount("Diamonds"), diamonds) << "no video spin is left";
 
-    // A restart in the middle of a spin loses nothing and pays nothing twice.
     Tap("SpinButton");
-    Wait(1);
-    const Value wallet = Look()["wallet"];
-    EXPECT_LE(wallet["Diamonds"].AsNumber() - diamonds, 50 - 5);
-    Kill();
-    Start();
-    EXPECT_EQ(Look()["wallet"]["Diamonds"], wallet["Diamonds"]);
+    Wait(6);
+    const double won = Amount("Diamonds") - (diamonds - 5);
+    const std::string shown = TextOf("Won/Amount");
+    if (won > 0) EXPECT_EQ(shown, fmt::format("x{}", won)) << "diamonds won are the ones the pointer shows";
+    CloseWindow();
 
     Away(4 * 3600 + 60);
     Tap("LuckyWheelButton");

@@ -3,12 +3,12 @@
 #include "engine/core/fields.h"
 #include "engine/core/log.h"
 #include "game/model/economy/economy.h"
+#include "game/model/engagement/engagement_time_tracker.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/progression/quests/quest_definition.h"
-#include "game/model/engagement/engagement_time_tracker.h"
 
 namespace game {
 
