@@ -242,6 +242,14 @@ TEST_F(QuestsTest, TurboSecondsCountWholeAndOnlyFromWhenTheQuestWasGiven) {
     turbo->Terminate();
 }
 
+TEST_F(QuestsTest, ALevelQuestIsGivenOnlyWhenMergesBringTheLevelNear) {
+    const auto kind = Assets::Load<QuestReachNextXPLevelDefinition>("quests/kinds/level_up");
+    EXPECT_TRUE(kind->IsViable());
+    const int level = CurrentEconomy().GetInstantBuyUnitLevel(Wallet().GetCurrency(CurrencyID::Coins));
+    CurrentEconomy().GetUnitDefinition(level).MergeXP = 0;
+    EXPECT_FALSE(kind->IsViable()) << "merges that give no experience never bring it";
+}
+
 TEST_F(QuestsTest, KindsCountWhatTheySay) {
     const auto fillBoard = FindQuest("fill_board");
     Lay("1 2 3 .");
