@@ -1,3 +1,10 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "content/content_build.h"
+#include "content/importers/waveform.h"
 #include "engine/audio/sample_source.h"
 #include "engine/scene/assets.h"
 #include "support/engine_test.h"
@@ -20,6 +27,27 @@ TEST_F(SoundImportTest, MusicIsAsLongAsItsBarsAndRingsOnAcrossTheSeam) {
     // The first notes have not sounded yet: this is the last chord dying away.
     const auto [lowest, highest] = std::ranges::minmax(std::span(left).first(64));
     EXPECT_GT(highest - lowest, 0.0005);
+}
+
+// One second of a tone in each ear, as a loop.
+content::Waveform Loop(double leftHertz, double rightHertz) {
+    std::vector<float> samples;
+    for (int i = 0; i < SampleRate; ++i) {
+        for (const double hertz : {leftHertz, rightHertz}) {
+            samples.push_back(static_cast<float>(0.5 * std::sin(2 * std::numbers::pi * hertz * i / SampleRate)));
+        }
+    }
+    const content::ScratchDirectory folder;
+    content::WriteFile(folder.Path() / "loop.f32",
+                       std::string_view(reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)));
+    return content::Waveform::Load(folder.Path() / "loop.f32", 2);
+}
+
+TEST(SoundImport, ALoopMustNotJumpWhereItMeetsItsStart) {
+    EXPECT_NO_THROW(Loop(440, 220).RefuseGapOrClickAtSeam());
+    // A quarter of a period short of the seam, the tone ends at its crest and leaps back to nothing.
+    EXPECT_THAT([] { Loop(440, 220.25).RefuseGapOrClickAtSeam(); },
+                ::testing::ThrowsMessage<std::runtime_error>(::testing::HasSubstr("clicks")));
 }
 
 }  // namespace
