@@ -109,9 +109,9 @@ void Waveform::RefuseGapOrClickAtSeam() const {
     const double whole = LoudnessOfFrames(0, frames);
     const double quietest = std::min(LoudnessOfFrames(0, gap), LoudnessOfFrames(frames - gap, frames));
     if (quietest < whole - SeamGapBelowWhole) {
-        throw std::runtime_error(fmt::format(
-            "the loop falls {:.0f} dB quiet where it meets its start: let the last bar play into the first",
-            whole - quietest));
+        throw std::runtime_error(
+            fmt::format("the loop falls {:.0f} dB quiet where it meets its start: let the last bar play into the first",
+                        whole - quietest));
     }
 
     const float inaudible = Peak() * Amplitude(InaudibleStepBelowPeak);
@@ -119,12 +119,13 @@ void Waveform::RefuseGapOrClickAtSeam() const {
         const auto at = [&](std::size_t frame) { return _samples[frame * _channels + channel]; };
         float largest = 0;
         for (std::size_t i = 0; i < near; ++i) {
-            largest = std::max({largest, std::abs(at(i + 1) - at(i)), std::abs(at(frames - 1 - i) - at(frames - 2 - i))});
+            largest =
+                std::max({largest, std::abs(at(i + 1) - at(i)), std::abs(at(frames - 1 - i) - at(frames - 2 - i))});
         }
         const float seam = std::abs(at(0) - at(frames - 1));
         if (seam > SeamStepRatio * largest + inaudible) {
-            throw std::runtime_error(
-                fmt::format("the loop jumps by {:.0f} dB where it meets its start, which clicks", 20 * std::log10(seam)));
+            throw std::runtime_error(fmt::format("the loop jumps by {:.0f} dB where it meets its start, which clicks",
+                                                 20 * std::log10(seam)));
         }
     }
 }
