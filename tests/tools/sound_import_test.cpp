@@ -29,6 +29,30 @@ TEST_F(SoundImportTest, MusicIsAsLongAsItsBarsAndRingsOnAcrossTheSeam) {
     EXPECT_GT(highest - lowest, 0.0005);
 }
 
+TEST_F(SoundImportTest, EverySongLastsLongEnoughAndCrossesItsSeamWithoutAJump) {
+    int songs = 0;
+    for (const std::string& path : Assets::List("music/")) {
+        if (!path.ends_with(".abc")) continue;
+        ++songs;
+        const auto song = Assets::Load<SoundClip>(path);
+        const auto source = SampleSource::Open(song->Encoding, Assets::Blob(song->Data));
+        std::vector<Vec2> frames;
+        while (const std::optional<Vec2> frame = source->Next()) frames.push_back(*frame);
+        EXPECT_GE(song->Seconds, 45) << path;
+        ASSERT_GT(frames.size(), 1000u) << path;
+
+        // Played round, the last frame is followed by the first: that step must look like its neighbours.
+        const auto step = [&](std::size_t from) {
+            const Vec2 a = frames[from % frames.size()], b = frames[(from + 1) % frames.size()];
+            return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+        };
+        float largest = 0;
+        for (std::size_t i = 1; i <= 200; ++i) largest = std::max({largest, step(i - 1), step(frames.size() - 1 - i)});
+        EXPECT_LE(step(frames.size() - 1), 2 * largest + 0.001f) << path;
+    }
+    EXPECT_GE(songs, 19);
+}
+
 // One second of a tone in each ear, as a loop.
 content::Waveform Loop(double leftHertz, double rightHertz) {
     std::vector<float> samples;
