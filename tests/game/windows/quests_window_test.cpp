@@ -3,7 +3,9 @@
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/hud/buttons/video_button.h"
+#include "game/progression/live_events/event_manager.h"
 #include "game/progression/quests/quest_definition.h"
+#include "game/progression/quests/quest_kinds.h"
 #include "game/progression/quests/quests_manager.h"
 #include "game/windows/quests/quest_entry_display.h"
 #include "game/windows/quests/quest_instant_claim_button.h"
@@ -120,6 +122,23 @@ TEST_F(QuestsWindowTest, RedirectsLeadWhereTheQuestProgresses) {
     for (const char* kind : {"merge", "fill_track", "fill_board", "level_up", "videos", "complete_quests"}) {
         EXPECT_FALSE(Assets::Load<AQuestDefinition>(fmt::format("quests/kinds/{}", kind))->HasRedirect()) << kind;
     }
+}
+
+TEST_F(QuestsWindowTest, TheEventQuestLeadsToTheRunningEventAndCountsTheVisit) {
+    RestartWithRemote(R"({"quests_unlock_unit_level": 1, "event_unlock_unit_level": 1})");
+    _clock.Advance(0.31 * 86400);
+    ASSERT_TRUE(RunUntil([] { return EventManager::Instance()->CurrentEvent() != nullptr; }, 30));
+    const auto kind = Assets::Load<QuestVisitEventDefinition>("quests/kinds/visit_neon");
+    ASSERT_TRUE(kind->IsViable() && kind->HasRedirect());
+    const auto quest = std::make_shared<Quest>(kind, std::make_shared<QuestStateSO>());
+    quest->Initialize();
+
+    OpenQuests();
+    kind->Redirect();
+    ASSERT_TRUE(RunUntil([&] { return GameMode::Current()->Definition() == kind->Event && MainScreen().Ready(); }, 30));
+    EXPECT_TRUE(Windows().empty() || Windows().front() != "Quests") << "the window closed first";
+    EXPECT_EQ(quest->CurrentCount(), 1);
+    quest->Terminate();
 }
 
 TEST_F(QuestsWindowTest, ANewQuestWearsItsRibbonOnlyTheFirstTimeItIsShown) {
