@@ -85,6 +85,12 @@ TEST_F(CarPicturesTest, SoHasEveryTruck) {
     CheckEveryCar(27);
 }
 
+TEST_F(CarPicturesTest, SoHasEveryPlane) {
+    _skin = Assets::Load<AGameModeSkin>("modes/planes/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.62f, 0.84f, 1});
+    CheckEveryCar(27);
+}
+
 TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {
     const auto paint = [&](Color32 art, const UnitMaterial& material) {
         const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, art)), Rect(0, 0, 2, 2));
