@@ -140,8 +140,9 @@ TEST_P(LiveEventEnd, ShowsTheSummaryAtHomePaysOnceAndWipesIt) {
 
     Restart();
     EXPECT_TRUE(Look()["windows"].AsList().empty());
+    // The next event in turn begins afresh, with the coins that every event shares back at their start.
     Away(25 * Hour);
-    SwitchTo("neon");
+    SwitchTo("trucks");
     EXPECT_EQ(Board(), ". . . . . . . .");
     EXPECT_EQ(BestUnit(), 1);
     EXPECT_EQ(Amount("EventCoins"), 350);
@@ -206,7 +207,7 @@ TEST_F(LiveEvent, RemindsOnlyThePlayerInsideItAndEndsQuietlyWithoutAMerge) {
     EXPECT_EQ(Amount("Diamonds"), diamonds);
 }
 
-// Each round enters while the last reward is still flying in, and is sent home with a car under the finger.
+// Each round enters while the last reward is still flying in, and is sent home with a unit under the finger.
 TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind) {
     StartWithEvent(
         {{"event_duration_days", "0.00017"}, {"event_interval_min_days", "0"}, {"event_interval_max_days", "0"}});
@@ -214,11 +215,13 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     // Each round needs a whole event, so the one that is under way is sat out.
     WaitFor([this](const Value&) { return !CanTap(EventButton); }, "the first event to end");
     std::vector<std::int64_t> objects;
+    std::vector<std::string> events;
     for (int round = 0; round < 10; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);
         EXPECT_EQ(AreDiamondsFlyingIn(), round > 0);
-        AwaitMode("neon");
+        WaitFor([](const Value& look) { return look["mode"] != "main" && !IsUnderSplash(look); }, "the next event");
+        events.push_back(Mode());
         Buy(2);
         ASSERT_TRUE(MergeAPair());
         const Value from = Cell(0);
@@ -226,7 +229,7 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
         Do(fmt::format("down {} {}", from["x"].AsNumber(), from["y"].AsNumber()));
         Do(fmt::format("move {} {}", to["x"].AsNumber(), to["y"].AsNumber()));
         Wait(0.3);
-        ASSERT_EQ(Mode(), "neon");
+        ASSERT_EQ(Mode(), events.back());
         ASSERT_TRUE(Shows("Sell")) << "the drag has begun";
 
         AwaitSummary();
@@ -238,6 +241,10 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
         ASSERT_FALSE(Shows("Sell"));
     }
     ExpectToLevelOff(objects);
+    // Each event has its turn before any comes again.
+    EXPECT_THAT(std::vector(events.begin(), events.begin() + 3),
+                ::testing::UnorderedElementsAre("neon", "trucks", "planes"));
+    EXPECT_EQ(events[3], events[0]);
 }
 
 TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
