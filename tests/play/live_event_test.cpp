@@ -115,6 +115,40 @@ TEST_F(LiveEvent, KeepsItsOwnBoardAndWalletThroughChangesAndARestart) {
     EXPECT_EQ(Amount("EventCoins"), eventCoins);
 }
 
+// The vehicle events play as the neon one: building a unit in the new-unit window, racing it, calling it back and
+// selling it.
+class VehicleEvent : public LiveEvent, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(VehicleEvent, BuildsRacesRecallsAndSellsItsUnits) {
+    const auto [mode, title] = GetParam();
+    StartWithEvent({{"event_priority_order", fmt::format(R"(["{}"])", mode)}});
+    SwitchTo(mode);
+    Buy(2);
+    DragCell(0, 1);
+    WaitFor([&](const Value&) { return Shows(title); }, "the new unit's window");
+    CloseWindows();
+    const int unit = Cell(0)["kind"] == "unit" ? 0 : 1;
+    ASSERT_EQ(Cell(unit)["level"], 2);
+
+    const double before = Amount("EventCoins");
+    SendToTrack(unit);
+    EXPECT_EQ(Cell(unit)["onTrack"], true);
+    Wait(12);
+    EXPECT_GT(Amount("EventCoins"), before) << "a lap has paid";
+
+    TapCell(unit);
+    EXPECT_EQ(Cell(unit)["onTrack"], false);
+    const double unsold = Amount("EventCoins");
+    Sell(unit);
+    EXPECT_EQ(Cell(unit)["kind"], "empty");
+    EXPECT_GT(Amount("EventCoins"), unsold);
+    EXPECT_EQ(Look()["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, VehicleEvent,
+                         ::testing::Values(std::pair{"trucks", "New truck!"}, std::pair{"planes", "New plane!"}),
+                         [](const auto& test) { return std::string(test.param.first); });
+
 // The player is inside the event when it ends, or has gone home before.
 class LiveEventEnd : public LiveEvent, public ::testing::WithParamInterface<bool> {};
 
