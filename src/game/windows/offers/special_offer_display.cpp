@@ -220,6 +220,12 @@ void ShopSpecialOfferDisplay::Describe(Fields& f) {
     f.Required("CooldownTimerDisplay", _cooldownTimerDisplay);
 }
 
+// The section is as tall as what it shows, and the shop scrolls to a section before its views show.
+void ShopSpecialOfferDisplay::Awake() {
+    AViewBehaviour::Awake();
+    ShowSection();
+}
+
 void ShopSpecialOfferDisplay::OnShow() {
     AViewBehaviour::OnShow();
     if (const Ref<TimerController> timer = SpecialOffersManager::SpecialOfferTimerRef()) {
@@ -246,13 +252,18 @@ void ShopSpecialOfferDisplay::OnHide() {
     AViewBehaviour::OnHide();
 }
 
-void ShopSpecialOfferDisplay::Refresh() {
+bool ShopSpecialOfferDisplay::ShowSection() const {
     const Ref<SpecialOffersManager> offers = SpecialOffersManager::Instance();
-    const OfferPack pack = offers ? offers->GetActiveOffer() : nullptr;
-    const bool shows = pack && offers->IsOfferTimerRunning() && GameMode::IsMainModeCurrent();
+    const bool shows =
+        offers && offers->GetActiveOffer() && offers->IsOfferTimerRunning() && GameMode::IsMainModeCurrent();
     _activeOffer->SetActive(shows);
     _inactiveOffer->SetActive(!shows);
-    if (shows) _display->SetOffer(pack, SpecialOfferSource::IAPShop);
+    return shows;
+}
+
+void ShopSpecialOfferDisplay::Refresh() {
+    if (ShowSection())
+        _display->SetOffer(SpecialOffersManager::Instance()->GetActiveOffer(), SpecialOfferSource::IAPShop);
 }
 
 void ShopSpecialOfferDisplay::OnCooldownStateChange(TimerState state) {

@@ -106,9 +106,12 @@ public:
     void Describe(Fields& f) override;
 
 private:
+    void Awake() override;
     void OnShow() override;
     void OnHide() override;
 
+    // Shows the card or the panel; answers whether it is the card.
+    bool ShowSection() const;
     void Refresh();
     void OnCooldownStateChange(TimerState state);
     void OnOfferTimerStateChange(TimerState state);
