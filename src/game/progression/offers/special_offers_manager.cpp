@@ -220,8 +220,6 @@ int SpecialOffersManager::GetHighestBoughtOfferIndex() const {
     return -1;
 }
 
-// A rung is open once every rung below it has been shown and bought; among the open ones, a pack that sells no better
-// than one above it gets nothing, and a pack that was only ever let expire keeps a weight that shrinks each time.
 std::vector<float> SpecialOffersManager::GetOfferWeights() const {
     const auto& packs = _config->SpecialOffers;
     std::vector<float> weights(packs.size(), 0.f);

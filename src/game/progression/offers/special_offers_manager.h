@@ -63,6 +63,9 @@ public:
 
     // The earliest time at which the next offer may start.
     DateTime GetNextSpecialOfferTime() const;
+    // One for each pack: a rung is open once every rung below it has been shown and bought; among the open ones, a
+    // pack that sells no better than one above it gets nothing, and one only ever let expire a weight that shrinks.
+    std::vector<float> GetOfferWeights() const;
     // Counts the pack as shown now.
     static void RegisterShown(const SpecialOfferRewardPack& pack);
 
@@ -78,7 +81,6 @@ private:
     void CountOfferEnd(const std::string& offerEnd, const std::string& packId);
     std::string CurrentOfferEnd() const;
     OfferPack ChooseNewActiveOffer();
-    std::vector<float> GetOfferWeights() const;
     float GetOfferSuccessRate(const SpecialOfferRewardPack& pack) const;
     int GetHighestShownOfferIndex() const;
     int GetHighestBoughtOfferIndex() const;
