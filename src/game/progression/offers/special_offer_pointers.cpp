@@ -118,6 +118,8 @@ void SpecialOfferSlot::SetPresent(bool present) {
         board->RegisterSpecialSlot(*this);
     } else if (_isRegistered) {
         board->UnregisterSpecialSlot(*this);
+    } else {
+        SetVisible(false);
     }
     _isRegistered = present;
 }

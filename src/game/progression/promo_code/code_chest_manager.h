@@ -31,6 +31,8 @@ public:
     // Takes the chest off the board and pays its reward; nothing without a chest.
     void ClaimCode();
 
+    const std::vector<int>& RefreshHours() const { return _refreshHours; }
+
     // Seconds from `now` to the next of the hours; the first of them tomorrow when today's have passed.
     static double SecondsToNextHour(const std::vector<int>& hours, DateTime now);
 
