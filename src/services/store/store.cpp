@@ -8,7 +8,7 @@
 
 #include "engine/core/fields.h"
 
-namespace game {
+namespace services {
 namespace {
 
 struct CurrencySign {
@@ -45,4 +45,4 @@ std::string StoreProduct::PriceText() const {
     return fmt::format("{:.2f} {}", Price, CurrencyCode);
 }
 
-}  // namespace game
+}  // namespace services
