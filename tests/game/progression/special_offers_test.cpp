@@ -3,6 +3,7 @@
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/cells/slot_manager.h"
+#include "game/hud/windows/open_shop.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/remote/remote_config_value.h"
@@ -182,6 +183,26 @@ TEST_F(SpecialOffersTest, APurchaseThatDoesNotCompleteLetsTheOfferGoOn) {
     RunSeconds(1);
     EXPECT_EQ(RunningPack(), Pack(0));
     EXPECT_EQ(Expiries(0), 0);
+}
+
+TEST_F(SpecialOffersTest, OfTwoCardsOnlyTheOneThatTookTheOfferAnswersThePayment) {
+    Unlock();
+    StartOffer();
+    OpenIAPShop(IAPShopTabType::Offers);
+    RunSeconds(1);
+    SpecialOffersManager::OpenSpecialOfferWindow(SpecialOfferSource::IconOnRight, Offers().GetActiveOffer());
+    RunSeconds(1);
+    const double diamonds = Wallet().Diamonds();
+
+    Tap(At("Game/Windows/Canvas/Main/SpecialOffer/Panel/Card/BuyButton"));
+    RunSeconds(1);
+    Tap(At("Game/Windows/Canvas/Main/StoreSheet/Panel/BuyButton"));
+    RunSeconds(2);
+    EXPECT_EQ(Wallet().Diamonds() - diamonds, 100);
+    EXPECT_EQ(Books().GetNumTimesSpecialOfferBought(Pack(0)), 1);
+    EXPECT_FALSE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::SpecialOffer));
+    EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::IAPShop));
+    EXPECT_TRUE(Shows("A new deal is on its way!"));
 }
 
 TEST_F(SpecialOffersTest, TheIconAndTheCellGoWithTheOfferAndStayInTheMainMode) {
