@@ -226,6 +226,22 @@ TEST_F(SpecialOffersTest, TheIconAndTheCellGoWithTheOfferAndStayInTheMainMode) {
     EXPECT_FALSE(Shows("-75%")) << "nor is the cell";
 }
 
+TEST_F(SpecialOffersTest, ARemoteListThatComesAfterTheOffersTimerStillFindsTheRunningPack) {
+    Unlock();
+    Books().RegisterSpecialOfferShown(Pack(0));
+    Books().RegisterSpecialOfferBought(Pack(0));
+    _clock.Advance(Offers().SharedParameters().MinDelayHours * 3600 + 1);
+    StartOffer();
+    ASSERT_EQ(RunningPack(), Pack(1));
+
+    // The same pack at another place of the list.
+    _options.Remote = SaveDirectory() / "remote.json";
+    ReplaceFile(_options.Remote, R"({"special_offers": "{\"offers_v2\": [{\"id\": \"offer_garage\"}]}"})");
+    Restart();
+    EXPECT_EQ(RunningPack(), "offer_garage");
+    EXPECT_EQ(Offers().ActiveOfferIndex(), 0);
+}
+
 TEST_F(SpecialOffersTest, APackGivesAUnitBelowTheBestAfterEachPurchase) {
     CurrentEconomy().SetCurrentLastUnitLevelDiscovered(14);
     SpecialOfferRewardPack pack{.ID = "offer_starter"};
