@@ -31,7 +31,8 @@ bool TutorialCondition::Evaluate() const {
 }
 
 int HasEarningArea::GetValue() const {
-    return GameMode::Current()->EarningArea().As<DummyEarningArea>() ? 0 : 1;
+    const Ref<ABaseEarningArea> area = GameMode::Current()->EarningArea();
+    return area && area->DropTarget() ? 1 : 0;
 }
 
 int IsMergingUnitsOnTrackAllowed::GetValue() const {
