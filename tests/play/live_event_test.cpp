@@ -206,7 +206,8 @@ TEST_F(LiveEvent, RemindsOnlyThePlayerInsideItAndEndsQuietlyWithoutAMerge) {
     EXPECT_EQ(Amount("Diamonds"), diamonds);
 }
 
-// Each round enters while the last reward is still flying in, and is sent home with a car under the finger.
+// Each round enters while the last reward is still flying in, and is sent home with a unit under the finger. The
+// events take turns, so the rounds play each of them.
 TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind) {
     StartWithEvent(
         {{"event_duration_days", "0.00017"}, {"event_interval_min_days", "0"}, {"event_interval_max_days", "0"}});
@@ -218,15 +219,17 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
         SCOPED_TRACE(round);
         Tap(EventButton);
         EXPECT_EQ(AreDiamondsFlyingIn(), round > 0);
-        AwaitMode("neon");
+        WaitFor([](const Value& look) { return look["mode"] != "main" && !IsUnderSplash(look); }, "an event");
+        const std::string event = Mode();
         Buy(2);
         ASSERT_TRUE(MergeAPair());
         const Value from = Cell(0);
-        const Value to = Look()["track"];
+        const Value look = Look();
+        const Value to = look["track"].IsNull() ? look["bin"] : look["track"];
         Do(fmt::format("down {} {}", from["x"].AsNumber(), from["y"].AsNumber()));
         Do(fmt::format("move {} {}", to["x"].AsNumber(), to["y"].AsNumber()));
         Wait(0.3);
-        ASSERT_EQ(Mode(), "neon");
+        ASSERT_EQ(Mode(), event);
         ASSERT_TRUE(Shows("Sell")) << "the drag has begun";
 
         AwaitSummary();
