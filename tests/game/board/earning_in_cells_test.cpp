@@ -15,6 +15,7 @@
 #include "game/world/drag/trash_bin.h"
 #include "game/world/scenery/dwarf_miner.h"
 #include "game/world/skins/game_mode_skin.h"
+#include "game/world/views/figure_views.h"
 #include "support/board_test.h"
 
 namespace test {
@@ -211,6 +212,84 @@ TEST_F(DwarfTest, EachHitThrowsChipsAndPlaysThePickaxeOnlyInItsMode) {
     Dwarf().UnlinkFromGameMode();
     Dwarf().EmitRockParticles();
     EXPECT_TRUE(played.empty());
+}
+
+}  // namespace
+}  // namespace test
+
+namespace test {
+namespace {
+
+// The two ways an animal may earn, on fixtures: resting on its pillow in the cell, or running laps on a track.
+class AnimalUnitsTest : public EarningInCellsTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        Define("resting_skin", R"({base: test/animals/skin, UnitTemplate: /test/animals/in_cell,
+            EarningAreaTemplate: /modes/shared/track/in_place, RoadSlotManagerTemplate: null})");
+        Define("running_skin", R"({base: test/animals/skin, UnitTemplate: /test/animals/with_track,
+            EarningAreaTemplate: /test/animals/track, EventGameModePrefix: fixture_runners})");
+        Define("resting", "{base: modes/gems/mode, GameModeSkin: resting_skin}");
+        Define("running", "{base: modes/gems/mode, GameModeSkin: running_skin}");
+    }
+
+    static Ref<AnimalView> ViewIn(int cell) {
+        return Cell(cell)->Content()->ItemObject().GetComponentInChildren<AnimalView>();
+    }
+    static Color PillowOf(int cell) { return ViewIn(cell)->Object().Find("Pillow")->GetComponent<Image>()->GetColor(); }
+};
+
+TEST_F(AnimalUnitsTest, AnAnimalRestsOnItsPillowAndHopsWhenItsLapPays) {
+    ChangeMode(Assets::Load<GameModeDefinition>("resting"));
+    Lay("1 1 . .");
+    ASSERT_TRUE(ViewIn(0));
+    EXPECT_EQ(PillowOf(0), *Color::Parse("#ff8a3a"));
+    Drop(0, Cell(1));
+    EXPECT_TRUE(Board().starts_with(". 2*"));
+    EXPECT_EQ(PillowOf(1), *Color::Parse("#3d9bff")) << "the view of the new level";
+    EXPECT_EQ(Scenes::FindComponents<AnimalView>().size(), 1) << "the old views went back to their pool";
+
+    const Ref<SceneObject> body = ViewIn(1)->Object().Find("Body");
+    const Ref<EarningUnit> lap = Gem(1)->LinkedEarningUnit();
+    lap->Simulate(lap->SecPerLoop());
+    RunSeconds(0.15);
+    EXPECT_GT(body->GetTransform().LocalPosition().y, 10);
+    EXPECT_TRUE(Shows(fmt::format("+{:.0f}", CurrentEconomy().GetUnitEarnings(2) * lap->SecPerLoop())));
+
+    // A look of another kind changes nothing.
+    ViewIn(1)->ApplySkin(*Assets::Load<AGameModeSkin>("modes/gems/skin")->GetUnitSkinByLevel(1), nullptr);
+    EXPECT_EQ(PillowOf(1), *Color::Parse("#3d9bff"));
+}
+
+TEST_F(AnimalUnitsTest, WithoutATriggerAnAnimalOnlyShowsTheAmount) {
+    Define("still", "{base: test/animals/in_cell, components: {AnimalSlotUnitController: {AnimatorTriggerOnEarned: ''}}}");
+    Define("still_skin", "{base: resting_skin, UnitTemplate: /still}");
+    Define("still_mode", "{base: resting, GameModeSkin: still_skin}");
+    ChangeMode(Assets::Load<GameModeDefinition>("still_mode"));
+    Lay("1 . . .");
+    const Ref<EarningUnit> lap = Gem(0)->LinkedEarningUnit();
+    lap->Simulate(lap->SecPerLoop());
+    RunSeconds(0.15);
+    EXPECT_EQ(ViewIn(0)->Object().Find("Body")->GetTransform().LocalPosition().y, 0);
+    EXPECT_TRUE(Shows(fmt::format("+{:.0f}", CurrentEconomy().GetUnitEarnings(1) * lap->SecPerLoop())));
+}
+
+TEST_F(AnimalUnitsTest, AnAnimalWithATrackRunsThereAndComesBackAtATap) {
+    ChangeMode(Assets::Load<GameModeDefinition>("running"));
+    Lay("2 . . .");
+    ASSERT_TRUE(ViewIn(0));
+    EXPECT_EQ(Area().GetNumberOfUnitsOnRoad(), 0) << "a plain unit waits to be sent";
+    const auto unit = Cell(0)->ContentAs<SlotUnitController>();
+    unit->SetIsEarning(true);
+    const auto runner = Area().GetEarningUnit(*unit);
+    ASSERT_TRUE(runner);
+    EXPECT_EQ(runner->SecPerLoop(), 2 * CurrentEconomy().GetUnitSpeed(2));
+    EXPECT_TRUE(runner->Object().GetComponentInChildren<Animator>()) << "the running animal";
+
+    Tap(Cell(0));
+    RunSeconds(0.5);
+    EXPECT_EQ(Board(), "2 . . . . . . .");
+    EXPECT_EQ(Area().GetNumberOfUnitsOnRoad(), 0);
 }
 
 }  // namespace
