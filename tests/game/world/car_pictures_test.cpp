@@ -94,6 +94,13 @@ TEST_F(CarPicturesTest, SoHasEveryGem) {
     CheckEveryCar(30, Solid::Somewhere);
 }
 
+// An animal's picture is taken from its view on its pillow, painted in the level's colour.
+TEST_F(CarPicturesTest, SoHasEveryAnimal) {
+    _skin = Assets::Load<AGameModeSkin>("modes/animals/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.49f, 0.81f, 0.35f});
+    CheckEveryCar(30);
+}
+
 TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {
     const auto paint = [&](Color32 art, const UnitMaterial& material) {
         const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, art)), Rect(0, 0, 2, 2));
