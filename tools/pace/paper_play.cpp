@@ -8,10 +8,10 @@
 #include "game/model/modes/game_mode_host.h"
 #include "game/model/modes/game_mode_save_data.h"
 #include "game/model/wallet/currency.h"
-#include "game/world/skins/game_mode_skin.h"
 #include "game/progression/live_events/event_manager.h"
 #include "game/progression/prestige/prestige_system_manager.h"
 #include "game/progression/towns/town_manager.h"
+#include "game/world/skins/game_mode_skin.h"
 
 namespace pace {
 namespace {

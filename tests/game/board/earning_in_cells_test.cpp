@@ -112,8 +112,10 @@ TEST_F(EarningInCellsTest, AFillMayBeNarrowedAndGoWithoutAGlow) {
 
 // With the remote switches at their defaults, which keep units on a track from being dragged or merged.
 TEST_F(EarningInCellsTest, GemsAreDraggedMergedSwappedAndSoldButATapDoesNothing) {
-    const std::pair<std::string, std::string> cases[] = {
-        {"1 1 . .", ". 2* . . . . . ."}, {"1 2 . .", "2* 1* . . . . . ."}, {"1 . . .", ". 1* . . . . . ."}, {"30 30 . .", "30* 30* . . . . . ."}};
+    const std::pair<std::string, std::string> cases[] = {{"1 1 . .", ". 2* . . . . . ."},
+                                                         {"1 2 . .", "2* 1* . . . . . ."},
+                                                         {"1 . . .", ". 1* . . . . . ."},
+                                                         {"30 30 . .", "30* 30* . . . . . ."}};
     for (const auto& [before, after] : cases) {
         Lay(before);
         Drop(0, Cell(1));
@@ -173,7 +175,9 @@ TEST_F(DwarfTest, EachActionQuickensHisPaceUpToItsTopAndItFallsBackToRest) {
         [] { Mode().SlotInteractionManager()->SignalOnMergeUnits.Dispatch(2); },
         [] { Mode().UnitStore()->OnUnitPurchased.Dispatch(1, 0, {}); },
         [] { Mode().UnitStore()->OnFreeUnitGranted.Dispatch(1, 0); },
-        [] { UnitBoxController::OpenSignal.Dispatch(*Scenes::FindComponent<UnitBoxController>(Inactive::Include), true); },
+        [] {
+            UnitBoxController::OpenSignal.Dispatch(*Scenes::FindComponent<UnitBoxController>(Inactive::Include), true);
+        },
     };
     for (const auto& act : actions) {
         const float before = Dwarf().Pace();
@@ -261,8 +265,22 @@ TEST_F(AnimalUnitsTest, AnAnimalRestsOnItsPillowAndHopsWhenItsLapPays) {
     EXPECT_EQ(PillowOf(1), *Color::Parse("#3d9bff"));
 }
 
+TEST_F(AnimalUnitsTest, TheMeadowsAnimalsHopOnTheirPillowsAndAreCarriedByTheirPicture) {
+    ChangeMode(Assets::Load<GameModeDefinition>("modes/animals/mode"));
+    Lay("3 3 . .");
+    Drop(0, Cell(1));
+    ASSERT_TRUE(Board().starts_with(". 4*")) << Board();
+    const Ref<Animator> clips = ViewIn(1)->GetComponent<Animator>();
+    const Ref<EarningUnit> lap = Gem(1)->LinkedEarningUnit();
+    lap->Simulate(lap->SecPerLoop());
+    RunFrames(2);
+    EXPECT_EQ(clips->CurrentStateName(), "Hop");
+    EXPECT_EQ(Gem(1)->GetDragSprite(), Mode().GameModeSkin()->GetUnitSkinByLevel(4)->SpriteFront());
+}
+
 TEST_F(AnimalUnitsTest, WithoutATriggerAnAnimalOnlyShowsTheAmount) {
-    Define("still", "{base: test/animals/in_cell, components: {AnimalSlotUnitController: {AnimatorTriggerOnEarned: ''}}}");
+    Define("still",
+           "{base: test/animals/in_cell, components: {AnimalSlotUnitController: {AnimatorTriggerOnEarned: ''}}}");
     Define("still_skin", "{base: resting_skin, UnitTemplate: /still}");
     Define("still_mode", "{base: resting, GameModeSkin: still_skin}");
     ChangeMode(Assets::Load<GameModeDefinition>("still_mode"));

@@ -60,7 +60,8 @@ void SlotUnitControllerAlwaysEarning::SetIsEarning(bool isEarning, bool isOnLoad
     SlotUnitController::SetIsEarning(isEarning, isOnLoad);
     UnlinkEarningUnit();
     if (isEarning) {
-        if (const Ref<ABaseEarningArea> area = GetGameMode()->EarningArea()) LinkEarningUnit(area->GetEarningUnit(*this));
+        if (const Ref<ABaseEarningArea> area = GetGameMode()->EarningArea())
+            LinkEarningUnit(area->GetEarningUnit(*this));
     }
     UpdateEarningProgress();
 }
@@ -87,9 +88,8 @@ void SlotUnitControllerAlwaysEarning::Update() {
 
 void SlotUnitControllerAlwaysEarning::UpdateEarningProgress() {
     if (_earningProgressFill.empty()) return;
-    SetFill(_linkedEarningUnit
-                ? std::lerp(_earningFillMin, _earningFillMax, _linkedEarningUnit->CurrentPosition())
-                : 0);
+    SetFill(_linkedEarningUnit ? std::lerp(_earningFillMin, _earningFillMax, _linkedEarningUnit->CurrentPosition())
+                               : 0);
 }
 
 void SlotUnitControllerAlwaysEarning::SetFill(float fill) {
