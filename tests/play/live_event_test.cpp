@@ -141,7 +141,8 @@ TEST_P(LiveEventEnd, ShowsTheSummaryAtHomePaysOnceAndWipesIt) {
     Restart();
     EXPECT_TRUE(Look()["windows"].AsList().empty());
     Away(25 * Hour);
-    SwitchTo("neon");
+    // The next day brings the next event of the rotation, with a board and a wallet of its own.
+    SwitchTo("gems");
     EXPECT_EQ(Board(), ". . . . . . . .");
     EXPECT_EQ(BestUnit(), 1);
     EXPECT_EQ(Amount("EventCoins"), 350);
