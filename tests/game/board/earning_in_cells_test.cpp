@@ -5,6 +5,8 @@
 #include "engine/ui/image.h"
 #include "game/board/cells/slot_interaction_manager.h"
 #include "game/board/hints/auto_hand_manager.h"
+#include "game/board/hints/hand_controller.h"
+#include "game/board/hints/help_hand_manager.h"
 #include "game/board/items/always_earning_units.h"
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_controller.h"
@@ -147,6 +149,29 @@ TEST_F(EarningInCellsTest, AutomaticMergingMergesGemsAndClearsACloggedBoardWitho
     Lay("2 5 6 7 8 9 10 11");
     ASSERT_TRUE(RunUntil([] { return !Cell(0)->IsOccupied(); }, 10)) << Board();
     EXPECT_EQ(Board(), ". 5* 6* 7* 8* 9* 10* 11*");
+}
+
+// Gems that may not even be dragged: the idle hint hand has nothing to show on them, and above all no tap.
+TEST_F(EarningInCellsTest, TheHintHandOffersNoTapToAUnitThatIgnoresTaps) {
+    Define("fixed_gem", "{base: modes/gems/board/unit, components: {GemSlotUnitController: {Rules: {Drag: Never}}}}");
+    Define("fixed_skin", "{base: modes/gems/skin, UnitTemplate: /fixed_gem}");
+    Define("fixed_mode", "{base: modes/gems/mode, GameModeSkin: fixed_skin}");
+    ChangeMode(Assets::Load<GameModeDefinition>("fixed_mode"));
+    Lay("2 2 . .");
+    const auto hand = Mode().HelpHandManager()->HelpHand();
+    for (int second = 0; second < 12; ++second) {
+        RunSeconds(1);
+        const auto gesture = hand->CurrentGesture();
+        if (!gesture || gesture->To) continue;
+        for (int cell : {0, 1}) {
+            EXPECT_GT(glm::distance(gesture->From, Cell(cell)->GetTransform().Position()), 1) << "a tap on a gem";
+        }
+    }
+
+    ChangeMode(Assets::Load<GameModeDefinition>("modes/gems/mode"));
+    Lay("2 2 . .");
+    ASSERT_TRUE(RunUntil([&] { return Mode().HelpHandManager()->HelpHand()->CurrentGesture().has_value(); }, 12));
+    EXPECT_TRUE(Mode().HelpHandManager()->HelpHand()->CurrentGesture()->To) << "the pair is shown as a drag";
 }
 
 class DwarfTest : public EarningInCellsTest {
