@@ -26,7 +26,7 @@ protected:
         return image;
     }
 
-    // Whether a picture is solid in its middle, as a car body is, or only somewhere, as a gem may be.
+    // Whether a picture is solid up its middle, as a vehicle is, or only somewhere, as a gem may be.
     enum class Solid { AtItsMiddle, Somewhere };
     void CheckEveryCar(int count, Solid solid = Solid::AtItsMiddle);
 
@@ -62,7 +62,10 @@ void CarPicturesTest::CheckEveryCar(int count, Solid solid) {
         const glm::ivec2 max = glm::round(picture->Uv.Max() * pageSize) - 1.0f;
 
         if (solid == Solid::AtItsMiddle) {
-            EXPECT_EQ(page.At((min.x + max.x) / 2, min.y + (max.y - min.y) * 2 / 7).A, 255) << "empty";
+            // A truck may have a gap between its cab and its load, so this looks all the way up the middle.
+            int across = 0;
+            for (int y = min.y; y <= max.y; ++y) across += page.At((min.x + max.x) / 2, y).A == 255;
+            EXPECT_GT(across, (max.y - min.y) / 5) << "empty";
         } else {
             int opaque = 0;
             for (int y = min.y; y <= max.y; ++y) {
@@ -85,6 +88,17 @@ TEST_F(CarPicturesTest, SoHasEveryNeonCar) {
     _skin = Assets::Load<AGameModeSkin>("modes/neon/skin");
     _canvas->GetComponentInChildren<Image>()->SetColor({0.06f, 0.04f, 0.19f});
     CheckEveryCar(30);
+}
+
+TEST_F(CarPicturesTest, SoHasEveryTruck) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    CheckEveryCar(27);
+}
+
+TEST_F(CarPicturesTest, SoHasEveryPlane) {
+    _skin = Assets::Load<AGameModeSkin>("modes/planes/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.62f, 0.84f, 1});
+    CheckEveryCar(27);
 }
 
 // A gem has one picture, at the size of a cell and of a row in the shop. Rough stones are small and may have gaps.
