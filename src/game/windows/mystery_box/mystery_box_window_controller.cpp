@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween_shortcuts.h"
 #include "engine/core/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/controls/button.h"
@@ -125,6 +126,7 @@ void MysteryBoxWindowController::OnDisable() {
 }
 
 void MysteryBoxWindowController::PrepareToOpenWindow(const Payload&) {
+    _shownKeys.reset();
     _mysteryBoxAnimator->SetTrigger("SkipAnimation");
     ShowKeys(GlobalData::AppData()->CurrentAmountOfMysteryBoxKeys());
     UpdateWindow();
@@ -132,7 +134,15 @@ void MysteryBoxWindowController::PrepareToOpenWindow(const Payload&) {
 
 void MysteryBoxWindowController::ShowKeys(int keys) {
     _mysteryBoxAnimator->SetInteger("PuzzleCount", keys);
-    if (_keysCounter) _keysCounter->SetText(fmt::format("{}/{}", keys, Manager()->GetRequiredAmountOfKeys()));
+    if (!_keysCounter) return;
+    _keysCounter->SetText(fmt::format("{}/{}", keys, Manager()->GetRequiredAmountOfKeys()));
+    // A new key makes its counter jump.
+    if (_shownKeys && keys > *_shownKeys) {
+        if (const Ref<Transform> counter = _keysCounter->GetTransform().Parent()) {
+            TweenPunchScale(*counter, Vec3(0.3f), 0.6f, 6);
+        }
+    }
+    _shownKeys = keys;
 }
 
 void MysteryBoxWindowController::UpdateWindow() {

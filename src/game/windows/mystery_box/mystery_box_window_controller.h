@@ -85,6 +85,7 @@ private:
     std::vector<Ref<MysteryBoxKeyButtonController>> _mysteryBoxKeysButtonsControllers;
 
     bool _isHoldingPopUps = false;
+    std::optional<int> _shownKeys;
 };
 
 }  // namespace game
