@@ -61,6 +61,8 @@ std::optional<UpgradeType> DueUpgrade(int unitLevel) {
 
 void KeenPlayer::TakeTurn() {
     constexpr double Moment = 1;
+    const double start = _play.Seconds();
+    const bool isIdle = start < Diary::IdleCoinsDays * Day && AreCoinsIdle(_play.Board());
     if (TryToPlay()) {
         _waited = 0;
     } else {
@@ -71,7 +73,22 @@ void KeenPlayer::TakeTurn() {
             _diary.TotalWait += Moment;
         }
     }
+    if (start < Diary::IdleCoinsDays * Day) {
+        const double took = _play.Seconds() - start;
+        _diary.PlayedSeconds += took;
+        if (isIdle) _diary.IdleCoinSeconds += took;
+    }
     KeepDiary();
+}
+
+bool KeenPlayer::AreCoinsIdle(const Cells& board) const {
+    constexpr double SpareSeconds = 10 * Minute;
+    // The next level of each upgrade, through the black market, and a board full of the cars that are the best buy.
+    double worthBuying = std::ssize(board.All) * CurrentEconomy().GetUnitCoinPrice(BestValueLevel(board)).Value;
+    for (const UpgradeType type : {UpgradeType::Track, UpgradeType::Discount, UpgradeType::Nitro}) {
+        if (const double coins = CoinsForUpgrade(type); std::isfinite(coins)) worthBuying += coins;
+    }
+    return CoinsHeld() > worthBuying + SpareSeconds * EarningsPerSecond(board);
 }
 
 void KeenPlayer::PrepareToLeave() {
