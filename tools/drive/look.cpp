@@ -7,6 +7,7 @@
 #include "engine/ui/controls/control.h"
 #include "engine/ui/events/raycast.h"
 #include "engine/ui/may_overlap.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/screen_geometry.h"
 #include "engine/ui/text/text.h"
 
@@ -69,17 +70,27 @@ bool IsCovered(const Text& text, const Rect& bounds, const std::map<const Graphi
     return false;
 }
 
+// The part of an area that the masks above it let through.
+Rect Unmasked(const SceneObject& object, Rect area) {
+    for (Ref<SceneObject> at = object.Parent(); at; at = at->Parent()) {
+        if (const auto mask = at->GetComponent<RectMask>(); mask && mask->IsEnabled()) {
+            area = area.Intersection(ScreenBounds(at->GetTransform(), mask->Opening()));
+        }
+    }
+    return area;
+}
+
 std::vector<Shown> ShownTextsAndControls() {
     const std::map<const Graphic*, int> order = DrawingOrder();
     std::vector<Shown> shown;
     for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
         if (!text->IsVisible() || text->PlainText().empty() || MayOverlap::Applies(text->Object())) continue;
-        const Rect bounds = ScreenBounds(text->GetTransform(), text->InkBounds());
+        const Rect bounds = Unmasked(text->Object(), ScreenBounds(text->GetTransform(), text->InkBounds()));
         if (!IsCovered(*text, bounds, order)) shown.push_back({text->Object(), bounds});
     }
     for (const Ref<Control>& control : Scenes::FindComponents<Control>()) {
         if (!control->IsReachable() || MayOverlap::Applies(control->Object())) continue;
-        shown.push_back({control->Object(), ScreenBounds(control->GetTransform())});
+        shown.push_back({control->Object(), Unmasked(control->Object(), ScreenBounds(control->GetTransform()))});
     }
     return shown;
 }
