@@ -23,6 +23,11 @@ Value Controls() {
         entry.AsMap().insert(entry.AsMap().begin(), {"path", control->Object().Path()});
         entry.Set("w", RoundToInt(bounds.Width));
         entry.Set("h", RoundToInt(bounds.Height));
+        if (const Ref<Graphic> target = control->TargetGraphic()) {
+            const Rect hit = ScreenBounds(target->GetTransform(), target->HitRect());
+            entry.Set("hitW", RoundToInt(hit.Width));
+            entry.Set("hitH", RoundToInt(hit.Height));
+        }
         controls.push_back(std::move(entry));
     }
     return controls;
