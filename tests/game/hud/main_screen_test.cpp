@@ -1,7 +1,7 @@
 #include "engine/audio/sound.h"
 #include "engine/platform/application.h"
-#include "engine/platform/input.h"
 #include "engine/platform/vibrator.h"
+#include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/windows/window_manager.h"
