@@ -83,9 +83,10 @@ void KeenPlayer::TakeTurn() {
 
 bool KeenPlayer::AreCoinsIdle(const Cells& board) const {
     constexpr double SpareSeconds = 10 * Minute;
-    // The next level of each upgrade, through the black market, and a board full of the cars that are the best buy.
+    // The next level of each upgrade that pays, through the black market, and a board full of the cars that are the
+    // best buy. Nitro pays only with speed-ups, which this player does without.
     double worthBuying = std::ssize(board.All) * CurrentEconomy().GetUnitCoinPrice(BestValueLevel(board)).Value;
-    for (const UpgradeType type : {UpgradeType::Track, UpgradeType::Discount, UpgradeType::Nitro}) {
+    for (const UpgradeType type : {UpgradeType::Track, UpgradeType::Discount}) {
         if (const double coins = CoinsForUpgrade(type); std::isfinite(coins)) worthBuying += coins;
     }
     return CoinsHeld() > worthBuying + SpareSeconds * EarningsPerSecond(board);
@@ -138,6 +139,16 @@ bool KeenPlayer::TryToPrestige(const Cells& board) {
 bool KeenPlayer::TryToBuy(const Cells& board) {
     const double coins = CoinsHeld();
     const int level = BestValueLevel(board);
+    // Coins that nothing else wants go into the cheaper of the upgrades that pay.
+    if (AreCoinsIdle(board)) {
+        const UpgradeType cheaper = CoinsForUpgrade(UpgradeType::Track) <= CoinsForUpgrade(UpgradeType::Discount)
+                                        ? UpgradeType::Track
+                                        : UpgradeType::Discount;
+        if (CoinsForUpgrade(cheaper) <= coins) {
+            _play.BuyUpgrade(cheaper);
+            return true;
+        }
+    }
     if (const auto upgrade = DueUpgrade(level)) {
         if (CoinsForUpgrade(*upgrade) <= coins) {
             _play.BuyUpgrade(*upgrade);

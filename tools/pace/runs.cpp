@@ -88,7 +88,8 @@ std::string TableOfDays(const Diary& diary) {
                              diary.BuildingsOnDay(day), OtherNewsOfDay(diary, day));
     }
     return table + fmt::format("\nCoins left idle over the first {} days: {:.1f}% of {} minutes played.\n",
-                               Diary::IdleCoinsDays, 100 * diary.IdleCoinShare(), RoundToInt(diary.PlayedSeconds / Minute));
+                               Diary::IdleCoinsDays, 100 * diary.IdleCoinShare(),
+                               RoundToInt(diary.PlayedSeconds / Minute));
 }
 
 }  // namespace pace

@@ -152,8 +152,8 @@ TEST_F(ControlsTest, AnInputFieldsCaretStandsBeforeItsHintAndThenAfterWhatIsType
     Input::PushText("Abc");
     RunFrames();
     const Ref<Text> label = canvas->Find("Field/Label")->GetComponent<Text>();
-    EXPECT_NEAR(caret->GetTransform().Position().x,
-                label->GetTransform().TransformPoint({label->EndPosition(), 0}).x, 0.01f);
+    EXPECT_NEAR(caret->GetTransform().Position().x, label->GetTransform().TransformPoint({label->EndPosition(), 0}).x,
+                0.01f);
 }
 
 }  // namespace

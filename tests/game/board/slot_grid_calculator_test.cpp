@@ -101,12 +101,8 @@ TEST_F(SlotGridTest, AFittedGridFillsTheBoardInFullRowsAndKeepsItsColumnsAsItGro
         Rows Expected;
         float Scale;
     } cases[] = {
-        {5, {2, 2, 1}, 1.5f},
-        {8, {2, 2, 2, 2}, 1.25f},
-        {9, {3, 3, 3}, 1},
-        {10, {3, 3, 3, 1}, 1},
-        {14, {3, 3, 3, 3, 2}, 1},
-        {16, {3, 3, 3, 3, 3, 1}, 850.0f / 6 / 170},
+        {5, {2, 2, 1}, 1.5f},  {8, {2, 2, 2, 2}, 1.25f}, {9, {3, 3, 3}, 1},
+        {10, {3, 3, 3, 1}, 1}, {14, {3, 3, 3, 3, 2}, 1}, {16, {3, 3, 3, 3, 3, 1}, 850.0f / 6 / 170},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(layOut(c.Cells), c.Expected) << c.Cells;

@@ -161,11 +161,8 @@ TEST_F(WalletTest, APriceThatCannotBePaidTakesTheAlertColourUntilItCanBe) {
         double Coins;
         Color Expected;
     } cases[] = {
-        {{Coins, 150}, 100, alert},
-        {{Coins, 150}, 150, own},
-        {{Coins, 150}, 149, alert},
-        {{Diamonds, 0}, 0, own},
-        {{Undefined, 5}, 0, own},
+        {{Coins, 150}, 100, alert}, {{Coins, 150}, 150, own}, {{Coins, 150}, 149, alert},
+        {{Diamonds, 0}, 0, own},    {{Undefined, 5}, 0, own},
     };
     for (const auto& [price, coins, expected] : cases) {
         Wallet().SetCoins(coins);

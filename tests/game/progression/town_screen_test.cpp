@@ -291,7 +291,8 @@ TEST_F(TownScreenTest, TheBoardAnnouncesAPrestigeThreeLevelsAheadInTheMainModeOn
     Press(slot->Object(), 1);
     EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::Prestige));
     const std::string name = CurrentSkin()->GetUnitSkinByLevel(required)->DisplayName.Translate();
-    EXPECT_TRUE(Shows(fmt::format("Merge your way up to the {}, car {}, to unlock the next prestige!", name, required)));
+    EXPECT_TRUE(
+        Shows(fmt::format("Merge your way up to the {}, car {}, to unlock the next prestige!", name, required)));
 }
 
 TEST_F(TownScreenTest, EveryTextFitsInEveryTownAndLanguage) {

@@ -14,8 +14,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/hud/experience/player_progress_display.h"
-#include "game/hud/hints/hint_messages_manager.h"
 #include "game/hud/experience/xp_chunks_manager.h"
+#include "game/hud/hints/hint_messages_manager.h"
 #include "game/model/events/game_events.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/modes/game_mode_save_data.h"
@@ -52,7 +52,8 @@ void MainScreenController::HandleBackKeyPress() {
     }
     _lastBackPress = now;
     const Ref<Canvas> canvas = _backKeyHintAt ? _backKeyHintAt->GetComponentInParent<Canvas>() : nullptr;
-    if (canvas) HintMessagesManager::SpawnMessage(_backKeyHintTerm, Color::White(), _backKeyHintAt->Position(), *canvas);
+    if (canvas)
+        HintMessagesManager::SpawnMessage(_backKeyHintTerm, Color::White(), _backKeyHintAt->Position(), *canvas);
 }
 
 Routine MainScreenController::InitializeScreen() {

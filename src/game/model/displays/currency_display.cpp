@@ -162,7 +162,8 @@ void PriceAffordability::LateUpdate() {
     const Ref<Currency> wallet = Currency::Instance();
     const CurrencyID id = Display->CurrentCurrencyID();
     const bool isFree = Display->TextFieldLoc && Display->TextFieldLoc->IsEnabled();
-    const bool isShort = wallet && id != CurrencyID::Undefined && !isFree && wallet->GetCurrency(id) < Display->Amount();
+    const bool isShort =
+        wallet && id != CurrencyID::Undefined && !isFree && wallet->GetCurrency(id) < Display->Amount();
     Text& text = *Display->TextField;
     // The display may have coloured the text anew since.
     if (isShort && text.GetColor() != ShortColor) {

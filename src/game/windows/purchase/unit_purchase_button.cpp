@@ -49,8 +49,8 @@ void UnitPriceDisplay::UpdateDisplay(int level, const Economy& economy) {
     if (isDiscoveredButLocked) {
         // The level of the best unit at which this one can be bought, shortened as the board's locked cells do.
         const std::string* prefix = Localization::Find(LevelPrefixTerm);
-        CurrencyDisplay->SetCurrencyText(fmt::format("{} {}", prefix ? *prefix : "Lv.",
-                                                     level + economy.SumOfLockedAndDiamondItems()));
+        CurrencyDisplay->SetCurrencyText(
+            fmt::format("{} {}", prefix ? *prefix : "Lv.", level + economy.SumOfLockedAndDiamondItems()));
     } else {
         CurrencyDisplay->SetCurrency(price);
     }
