@@ -10,6 +10,7 @@
 #include "game/board/hints/hand_controller.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
+#include "game/model/displays/currency_display.h"
 #include "game/model/town/town_state_so.h"
 #include "game/model/town/town_world_definition.h"
 #include "game/progression/prestige/prestige_system_manager.h"
@@ -183,9 +184,13 @@ TEST_F(TownScreenTest, ToolsComeForDiamondsAndOnceInAWhileForAVideo) {
     EXPECT_TRUE(Part("Bar/FreeTools/VideoButton/Cooldown")->IsActiveInHierarchy());
 
     Hold(CurrencyID::Diamonds, 79);
+    const Ref<PriceAffordability> price = Part("Bar/BuyToolsButton/Label")->GetComponent<PriceAffordability>();
+    RunFrames();
+    EXPECT_FALSE(price->IsShort());
     for (int i = 0; i < 2; ++i) Press(Part("Bar/BuyToolsButton"));
     EXPECT_EQ(Held(CurrencyID::TownTools), 30);
     EXPECT_EQ(Held(CurrencyID::Diamonds), 39);
+    EXPECT_TRUE(price->IsShort()) << "the price of the next tools is shown as out of reach";
 }
 
 TEST_F(TownScreenTest, TheHandLeadsAnEmptyHandedPlayerToBothVideosAndThenOut) {
