@@ -118,6 +118,7 @@ TEST_F(SavesTest, TheWriterRetriesByItselfWithTheNewestContents) {
     writer.Post(_file, "first");
     EXPECT_FALSE(writer.Flush(_file));
     writer.Post(_file, "second");
+    writer.Commit();
     files.Heal();
     while (writer.Unwritten(_file)) std::this_thread::yield();
     EXPECT_EQ(ReadFile(_file), "second");
