@@ -48,6 +48,7 @@ void VirtualClock::Advance(double seconds) {
 
 void Time::Restart() {
     _delta = _unscaledDelta = 0;
+    _realDelta = 0;
     _scale = 1;
     _scaled = _unscaled = _lastFrame = 0;
     _start = Clock::Current().SteadySeconds();
@@ -56,7 +57,8 @@ void Time::Restart() {
 
 void Time::BeginFrame() {
     const double now = Real();
-    _unscaledDelta = std::min(static_cast<float>(now - _lastFrame), MaxDelta);
+    _realDelta = now - _lastFrame;
+    _unscaledDelta = std::min(static_cast<float>(_realDelta), MaxDelta);
     _lastFrame = now;
     _delta = _unscaledDelta * _scale;
     _scaled += _delta;

@@ -55,6 +55,8 @@ public:
     // This frame's step, times the time scale.
     static float Delta() { return _delta; }
     static float UnscaledDelta() { return _unscaledDelta; }
+    // The real time since the last frame, however long, for whoever sets a limit of their own.
+    static double RealDelta() { return _realDelta; }
     // The sum of all steps so far.
     static double Scaled() { return _scaled; }
     static double Unscaled() { return _unscaled; }
@@ -75,6 +77,7 @@ private:
 
     static inline float _delta = 0;
     static inline float _unscaledDelta = 0;
+    static inline double _realDelta = 0;
     static inline float _scale = 1;
     static inline double _scaled = 0;
     static inline double _unscaled = 0;
