@@ -6,6 +6,18 @@
 #include "framework/core/saves/save_journal.h"
 
 namespace framework {
+namespace {
+
+std::function<void(const SaveWriter::CommittedFiles&)>& Observer() {
+    static std::function<void(const SaveWriter::CommittedFiles&)> observer;
+    return observer;
+}
+
+}  // namespace
+
+void SaveWriter::ObserveCommits(std::function<void(const CommittedFiles&)> observer) {
+    Observer() = std::move(observer);
+}
 
 std::shared_ptr<SaveWriter> SaveWriter::Shared() {
     static std::mutex mutex;
@@ -60,6 +72,7 @@ void SaveWriter::Commit() {
     {
         const Lock lock(_mutex);
         if (_posted.empty()) return;
+        if (Observer()) Observer()({_posted.begin(), _posted.end()});
         for (auto& [path, contents] : _posted) Seal(path, std::move(contents));
         _posted.clear();
     }
@@ -69,6 +82,7 @@ void SaveWriter::Commit() {
 bool SaveWriter::Flush(const engine::Path& path) {
     Lock lock(_mutex);
     if (const auto posted = _posted.find(path); posted != _posted.end()) {
+        if (Observer()) Observer()({*posted});
         Seal(path, std::move(posted->second));
         _posted.erase(posted);
     }

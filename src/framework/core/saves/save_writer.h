@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
+#include <vector>
 #include <condition_variable>
 #include <map>
 #include <memory>
@@ -20,6 +22,12 @@ namespace framework {
 // tried again, all together, until they are written or replaced. May be called from any thread.
 class SaveWriter {
 public:
+    // Null for a removal.
+    using Contents = std::shared_ptr<const std::string>;
+    using CommittedFiles = std::vector<std::pair<engine::Path, Contents>>;
+    // For tools that check what reaches the disk: told of each commit as it is made, on the thread that makes it.
+    static void ObserveCommits(std::function<void(const CommittedFiles&)> observer);
+
     // The writer that all storages share; it lives as long as any of them holds it.
     static std::shared_ptr<SaveWriter> Shared();
 
@@ -49,8 +57,6 @@ public:
 private:
     using Lock = std::unique_lock<std::mutex>;
     using Time = std::chrono::steady_clock::time_point;
-    // Null for a removal.
-    using Contents = std::shared_ptr<const std::string>;
 
     void Run();
     void Attempt(Lock& lock);
