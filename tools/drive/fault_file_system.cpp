@@ -41,8 +41,10 @@ std::string FaultPlan::ToString() const {
 FaultFileSystem::FaultFileSystem(engine::Path directory, std::optional<FaultPlan> plan)
     : _directory(std::move(directory)), _plan(plan) {}
 
+// The probe of whether the directory can be written to at all is not counted: a game that cannot save from the start
+// is another story, told by its own window.
 bool FaultFileSystem::IsWatched(const engine::Path& path) const {
-    return IsDirectory(path) || IsDirectory(path.parent_path());
+    return IsDirectory(path) || (IsDirectory(path.parent_path()) && path.filename() != ".write-test");
 }
 
 bool FaultFileSystem::IsDirectory(const engine::Path& path) const {
