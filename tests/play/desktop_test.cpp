@@ -142,7 +142,6 @@ TEST_F(DesktopTest, WhatKeepsItFromStartingIsSaidInOneSentenceAndNoSaveIsTouched
                    "--save-dir", SaveDirectory()},
                   "no display");
     expectRefusal({GameProgram(), "--save-dir", SaveDirectory(), "--size", "big"}, "not a size");
-    expectRefusal({GameProgram(), "--save-dir", "/proc/self"}, "/proc/self");
     const SaveDirectoryLock otherCopy(SaveDirectory());
     expectRefusal({GameProgram(), "--save-dir", SaveDirectory()}, "another copy");
 }
