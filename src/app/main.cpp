@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     using namespace engine;
-    EngineOptions options{.SaveDirectory = Device::DefaultSaveDirectory(), .Seed = std::random_device()()};
+    EngineOptions options{.SaveDirectory = Device::DefaultSaveDirectory("Tavrin"), .Seed = std::random_device()()};
     std::string size = "540x960";
 
     CLI::App app("Tavrin: buy cars, merge them and race them for coins.", "tavrin");

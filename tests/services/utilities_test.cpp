@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/platform/device.h"
+#include "framework/core/utilities/read_only_dictionary.h"
 #include "framework/view/views/view_behaviour.h"
 #include "game/progression/lucky_wheel/lucky_wheel.h"
-#include "services/store/store_listing.h"
-#include "services/utilities/read_only_dictionary.h"
+#include "game/windows/rate_app/store_listing.h"
 #include "support/model_test.h"
 
 namespace test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "support/engine_test.h"
 
 namespace test {

@@ -9,8 +9,8 @@
 #include "engine/core/clock.h"
 #include "engine/core/value.h"
 #include "engine/platform/files.h"
-#include "engine/platform/input.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/input.h"
 #include "game/launch.h"
 
 namespace drive {

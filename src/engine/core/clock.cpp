@@ -50,23 +50,19 @@ void VirtualClock::Advance(double seconds) {
 }
 
 void Time::Restart() {
-    _delta = _unscaledDelta = 0;
-    _realDelta = 0;
-    _scale = 1;
-    _scaled = _unscaled = _lastFrame = 0;
-    _start = Clock::Current().SteadySeconds();
-    _frameCount = 0;
+    *_frame = {.Start = Clock::Current().SteadySeconds()};
 }
 
 void Time::BeginFrame() {
     const double now = Real();
-    _realDelta = std::max(now - _lastFrame, 0.0);
-    _unscaledDelta = std::min(static_cast<float>(_realDelta), MaxDelta);
-    _lastFrame = now;
-    _delta = _unscaledDelta * _scale;
-    _scaled += _delta;
-    _unscaled += _unscaledDelta;
-    ++_frameCount;
+    TimeOfFrames& frame = *_frame;
+    frame.RealDelta = std::max(now - frame.Last, 0.0);
+    frame.UnscaledDelta = std::min(static_cast<float>(frame.RealDelta), MaxDelta);
+    frame.Last = now;
+    frame.Delta = frame.UnscaledDelta * frame.Scale;
+    frame.Scaled += frame.Delta;
+    frame.Unscaled += frame.UnscaledDelta;
+    ++frame.Count;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/core/date_time.h"
+#include "engine/core/per_run.h"
 
 namespace engine {
 
@@ -46,6 +47,19 @@ private:
     TimeSpan _offset;
 };
 
+// What Time holds for the run.
+struct TimeOfFrames {
+    float Delta = 0;
+    float UnscaledDelta = 0;
+    double RealDelta = 0;
+    float Scale = 1;
+    double Scaled = 0;
+    double Unscaled = 0;
+    double Start = 0;
+    double Last = 0;
+    std::int64_t Count = 0;
+};
+
 // Time as the game sees it. All but Real and the dates stay the same throughout a frame.
 class Time {
 public:
@@ -53,19 +67,19 @@ public:
     static constexpr float MaxDelta = 1.0f / 3;
 
     // This frame's step, times the time scale.
-    static float Delta() { return _delta; }
-    static float UnscaledDelta() { return _unscaledDelta; }
+    static float Delta() { return _frame->Delta; }
+    static float UnscaledDelta() { return _frame->UnscaledDelta; }
     // The real time since the last frame, however long, for whoever sets a limit of their own.
-    static double RealDelta() { return _realDelta; }
+    static double RealDelta() { return _frame->RealDelta; }
     // The sum of all steps so far.
-    static double Scaled() { return _scaled; }
-    static double Unscaled() { return _unscaled; }
+    static double Scaled() { return _frame->Scaled; }
+    static double Unscaled() { return _frame->Unscaled; }
     // Seconds since start-up, pauses included.
-    static double Real() { return Clock::Current().SteadySeconds() - _start; }
-    static std::int64_t FrameCount() { return _frameCount; }
+    static double Real() { return Clock::Current().SteadySeconds() - _frame->Start; }
+    static std::int64_t FrameCount() { return _frame->Count; }
 
-    static float Scale() { return _scale; }
-    static void SetScale(float scale) { _scale = scale > 0 ? scale : 0; }
+    static float Scale() { return _frame->Scale; }
+    static void SetScale(float scale) { _frame->Scale = scale > 0 ? scale : 0; }
 
     static DateTime UtcNow() { return Clock::Current().UtcNow(); }
     static DateTime LocalNow() { return UtcNow().ToLocal(); }
@@ -75,15 +89,7 @@ private:
     static void Restart();
     static void BeginFrame();
 
-    static inline float _delta = 0;
-    static inline float _unscaledDelta = 0;
-    static inline double _realDelta = 0;
-    static inline float _scale = 1;
-    static inline double _scaled = 0;
-    static inline double _unscaled = 0;
-    static inline double _start = 0;
-    static inline double _lastFrame = 0;
-    static inline std::int64_t _frameCount = 0;
+    static inline PerRun<TimeOfFrames> _frame;
 };
 
 }  // namespace engine

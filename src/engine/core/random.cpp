@@ -1,10 +1,12 @@
 #include "engine/core/random.h"
 
+#include "engine/core/per_run.h"
+
 namespace engine {
 
 Random& Random::Shared() {
-    static Random shared;
-    return shared;
+    static PerRun<Random> shared;
+    return *shared;
 }
 
 // SplitMix64: one word of state, and good from any seed.

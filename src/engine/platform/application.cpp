@@ -2,8 +2,8 @@
 
 #include "engine/core/guard.h"
 #include "engine/core/per_run.h"
-#include "engine/platform/input.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/input.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -22,7 +22,7 @@ PerRun<State> state;
 }  // namespace
 
 std::string_view Application::Version() {
-    return TAVRIN_VERSION;
+    return PROGRAM_VERSION;
 }
 
 const std::filesystem::path& Application::SaveDirectory() {

@@ -11,8 +11,8 @@
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
-#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/input.h"
 
 namespace engine {
 namespace {

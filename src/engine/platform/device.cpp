@@ -47,7 +47,7 @@ std::string MachineIdentifier() {
     } catch (const std::system_error&) {
         // A machine that hides its identity counts as one that has none.
     }
-    return cipher::Sha256Hex("tavrin:" + machine).substr(0, IdentifierLength);
+    return cipher::Sha256Hex(IDENTIFIER_SALT + machine).substr(0, IdentifierLength);
 }
 
 // The checksum tells a damaged file from the identifier of another machine.

@@ -17,7 +17,7 @@ class Device {
 public:
     // The user's data folder (XDG_DATA_HOME, else ~/.local/share) with the company and the product as sub-folders;
     // an empty name is skipped.
-    static Path DefaultSaveDirectory(std::string_view product = "Tavrin", std::string_view company = {});
+    static Path DefaultSaveDirectory(std::string_view product, std::string_view company = {});
 
     // The text that save keys are derived from. It is made from the machine's identity and then kept beside the saves:
     // they survive a reinstalled system or a move to a new machine, and also the loss of that one file.

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/fields.h"
-#include "engine/platform/mapped_file.h"
+#include "engine/core/mapped_file.h"
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap_unpacker.h"
 #include "engine/scene/assets.h"

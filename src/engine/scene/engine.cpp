@@ -5,8 +5,8 @@
 #include "engine/core/main_queue.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
-#include "engine/platform/input.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene_loads.h"
 #include "engine/scene/world.h"
 

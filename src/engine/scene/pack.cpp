@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/platform/mapped_file.h"
+#include "engine/core/mapped_file.h"
 
 // Layout: the magic text; the names of the source files; the documents; the blobs' names and sizes; the blobs, each
 // aligned. Numbers are in the machine's byte order: a pack is built along with the program that reads it.
@@ -10,7 +10,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view Magic = "Tavrin pack 1\n";
+constexpr std::string_view Magic = "Content pack 1\n";
 constexpr std::size_t BlobAlignment = 16;
 
 std::size_t PaddingAfter(std::size_t offset) {

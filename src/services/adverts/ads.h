@@ -5,9 +5,9 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/signal.h"
-#include "game/prelude.h"
+#include "services/prelude.h"
 
-namespace game {
+namespace services {
 
 class AAdverts;
 
@@ -64,4 +64,4 @@ public:
     Signal<bool> OnBannerVisibilityChangSignal;
 };
 
-}  // namespace game
+}  // namespace services

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace game {
+namespace services {
 namespace {
 
 // Empties the slot before the listeners run, so that they may fill it again.
@@ -75,4 +75,4 @@ void AAdsManager::Update() {
     if (Take(_pending.InterstitialClosed)) OnInterstitialClosedSignal.Dispatch();
 }
 
-}  // namespace game
+}  // namespace services

@@ -6,7 +6,7 @@
 #include "framework/core/root/service.h"
 #include "services/adverts/adverts.h"
 
-namespace game {
+namespace services {
 
 // Base of the advert service. Whenever a provider reports, the news is only noted; the game hears of it in the next
 // update, so that no listener ever runs inside a provider's callback.
@@ -86,4 +86,4 @@ private:
     Pending _pending;
 };
 
-}  // namespace game
+}  // namespace services

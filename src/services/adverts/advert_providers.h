@@ -5,7 +5,7 @@
 #include "services/adverts/ads.h"
 
 // What a source of adverts implements, one component for each kind. An empty ad tag stands for none.
-namespace game {
+namespace services {
 
 class IBannerAds {
 public:
@@ -66,4 +66,4 @@ public:
     virtual void OnAdShown() = 0;
 };
 
-}  // namespace game
+}  // namespace services

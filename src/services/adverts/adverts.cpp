@@ -3,7 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/scene/scene_object.h"
 
-namespace game {
+namespace services {
 
 void AAdverts::Describe(Fields& f) {
     f("SetDontDestroyOnLoad", SetDontDestroyOnLoad);
@@ -17,4 +17,4 @@ void AAdverts::Awake() {
     if (SetDontDestroyOnLoad) Object().KeepAcrossScenes();
 }
 
-}  // namespace game
+}  // namespace services

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "services/adverts/advert_providers.h"
 
-namespace game {
+namespace services {
 
 // One source of adverts. Its providers are the components beside it; one that is switched off counts as absent.
 class AAdverts : public Component {
@@ -32,4 +32,4 @@ private:
     Ref<IRewardedVideoAds> _rewardedVideo;
 };
 
-}  // namespace game
+}  // namespace services

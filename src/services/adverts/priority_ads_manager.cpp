@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(PriorityAdsManager);
 
@@ -129,4 +129,4 @@ bool PriorityAdsManager::ShowBanner(BannerPosition position, BannerSize size) {
     return !HasRemoveAds() && ShowBannerOf(BannerProvider(), position, size);
 }
 
-}  // namespace game
+}  // namespace services

@@ -4,7 +4,7 @@
 
 #include "services/adverts/ads_manager.h"
 
-namespace game {
+namespace services {
 
 // Gives each request to the first system that has an advert for it, searching three tiers. In developer mode a mock
 // system comes before them all.
@@ -63,4 +63,4 @@ private:
     Ref<IBannerAds> _currentBannerAds;
 };
 
-}  // namespace game
+}  // namespace services

@@ -1,6 +1,6 @@
 #include "services/adverts/single_ads_manager.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(SingleAdsManager);
 
@@ -71,4 +71,4 @@ void SingleAdsManager::DestroyBanner() {
     if (IsBannerVisible()) DestroyBannerOf(Banner());
 }
 
-}  // namespace game
+}  // namespace services

@@ -2,7 +2,7 @@
 
 #include "services/adverts/ads_manager.h"
 
-namespace game {
+namespace services {
 
 // Serves every request from one system; in developer mode a mock's interstitials and videos come first.
 class SingleAdsManager : public AAdsManager {
@@ -39,4 +39,4 @@ private:
     Ref<IBannerAds> Banner() const { return Adverts ? Adverts->Banner() : nullptr; }
 };
 
-}  // namespace game
+}  // namespace services

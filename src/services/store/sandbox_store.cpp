@@ -5,11 +5,9 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/text/text.h"
-#include "framework/view/windows/window_manager.h"
-#include "game/model/remote/remote_config_fetcher.h"
-#include "game/model/root/tavrin_game.h"
+#include "services/host.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(SandboxStore);
 REGISTER_TYPE(SandboxSheetController);
@@ -27,7 +25,7 @@ void SandboxStore::Check() const {
 }
 
 void SandboxStore::Start() {
-    RemoteConfigFetcher::Override("store_fails", this, _fails);
+    IHost::Current().GetRemoteFlag("store_fails", {this, [this](bool fails) { _fails = fails; }});
 }
 
 const StoreProduct* SandboxStore::FindProduct(std::string_view id) const {
@@ -41,7 +39,7 @@ bool SandboxStore::Purchase(const std::string& id) {
 
     const StoreProduct* product = FindProduct(id);
     const bool isAsking =
-        product && TavrinGame::WindowMgr()->OpenWindowOnRoot(_sheet, *product, {this, &SandboxStore::OnSheetClosed});
+        product && IHost::Current().OpenWindowOnRoot(_sheet, *product, {this, &SandboxStore::OnSheetClosed});
     if (!isAsking) StartRoutine(Answer(StoreResult::Failed));
     return true;
 }
@@ -65,4 +63,4 @@ void SandboxSheetController::PrepareToOpenWindow(const Payload& context) {
     _price->SetText(context.As<StoreProduct>().PriceText());
 }
 
-}  // namespace game
+}  // namespace services

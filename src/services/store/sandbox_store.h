@@ -11,7 +11,7 @@ namespace engine {
 class Text;
 }
 
-namespace game {
+namespace services {
 
 // A store that charges nothing. It shows a payment sheet that says so, and takes the player's word for it.
 class SandboxStore : public AService<IStore>, public IStore {
@@ -45,4 +45,4 @@ private:
     Ref<Text> _price;
 };
 
-}  // namespace game
+}  // namespace services

@@ -4,7 +4,7 @@
 
 #include "engine/core/fields.h"
 
-namespace game {
+namespace services {
 
 void StoreProduct::Describe(Fields& f) {
     f.Required("ID", ID).Required("Price", Price).Required("CurrencyCode", CurrencyCode);
@@ -14,4 +14,4 @@ std::string StoreProduct::PriceText() const {
     return fmt::format("{:.2f} {}", Price, CurrencyCode);
 }
 
-}  // namespace game
+}  // namespace services

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "engine/core/signal.h"
-#include "game/prelude.h"
+#include "services/prelude.h"
 
-namespace game {
+namespace services {
 
 // Something that is sold for real money.
 struct StoreProduct {
@@ -35,4 +35,4 @@ public:
     Signal<const std::string&, StoreResult> OnPurchaseEnded;
 };
 
-}  // namespace game
+}  // namespace services

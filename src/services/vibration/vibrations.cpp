@@ -1,17 +1,16 @@
 #include "services/vibration/vibrations.h"
 
 #include "engine/platform/vibrator.h"
-#include "game/model/app/app_data_so.h"
-#include "game/model/app/global_data.h"
+#include "services/host.h"
 
-namespace game {
+namespace services {
 
 bool Vibrations::VibrationsEnabled() {
-    return GlobalData::IsLoaded() && GlobalData::AppData()->VibrationsEnabled();
+    return IHost::Current().VibrationsEnabled();
 }
 
 void Vibrations::SetVibrationsEnabled(bool enabled) {
-    if (GlobalData::IsLoaded()) GlobalData::AppData()->SetVibrationsEnabled(enabled);
+    IHost::Current().SetVibrationsEnabled(enabled);
 }
 
 void Vibrations::Vibrate(std::int64_t milliseconds) {
@@ -22,4 +21,4 @@ void Vibrations::Vibrate(std::span<const std::int64_t> pattern, int repeat) {
     Vibrator::Vibrate(pattern, repeat);
 }
 
-}  // namespace game
+}  // namespace services

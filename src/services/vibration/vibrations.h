@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-namespace game {
+namespace services {
 
 // The lengths of the game's pulses, in milliseconds.
 enum class VibrationIntensity : std::int64_t { Light = 9, Moderate = 12, Strong = 20 };
@@ -21,4 +21,4 @@ public:
     static void Vibrate(std::span<const std::int64_t> pattern, int repeat);
 };
 
-}  // namespace game
+}  // namespace services

@@ -1,6 +1,6 @@
 #include "framework/view/screens/screen_roots.h"
 #include "engine/platform/application.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "framework/view/screens/screen_controller.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/text/text.h"
 #include "game/hud/widgets/gui_position_tweener.h"
 #include "game/hud/widgets/holdable_button.h"
-#include "game/hud/widgets/simulated_ad_countdown_close_button.h"
+#include "services/adverts/house/simulated_ad_countdown_close_button.h"
 #include "support/touch_test.h"
 
 namespace test {

@@ -1,5 +1,5 @@
 #include "engine/anim/animator.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/screen_geometry.h"

@@ -1,5 +1,5 @@
 #include "engine/locale/localization.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text/text.h"
 #include "framework/view/windows/window_manager.h"

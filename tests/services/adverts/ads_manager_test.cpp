@@ -8,7 +8,7 @@
 namespace test {
 namespace {
 
-using namespace game;
+using namespace services;
 using testing::ElementsAre;
 using testing::IsEmpty;
 

@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
-#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/input.h"
 #include "engine/ui/image.h"
 #include "framework/view/windows/window_manager.h"
+#include "game/hud/adverts/banner_display_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "services/adverts/ads.h"
-#include "services/adverts/banner_display_manager.h"
 #include "support/game_test.h"
 
 namespace test {

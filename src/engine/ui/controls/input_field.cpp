@@ -4,7 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/text/text.h"
 #include "engine/ui/text/utf8.h"

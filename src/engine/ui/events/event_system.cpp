@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/scene/input.h"
 #include "engine/ui/events/raycast.h"
 
 namespace engine {

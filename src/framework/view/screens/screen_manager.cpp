@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/guard.h"
-#include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/input.h"
 #include "framework/view/screens/screen_transition.h"
 #include "framework/view/windows/window_manager.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/methods.h"
 #include "engine/platform/application.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/screens/screen_manager.h"

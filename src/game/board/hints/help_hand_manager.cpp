@@ -2,7 +2,7 @@
 
 #include "engine/anim/tween.h"
 #include "engine/core/type_registry.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "game/board/cells/slot_controller.h"
 #include "game/model/economy/economy.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/guard.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "game/hud/notifications/notification_display.h"
 
 namespace game {

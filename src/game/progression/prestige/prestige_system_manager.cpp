@@ -11,6 +11,7 @@
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/economy/economy.h"
+#include "game/model/engagement/engagement_time_tracker.h"
 #include "game/model/events/game_events.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/modes/game_mode_save_data.h"
@@ -19,7 +20,6 @@
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/windows/free_unit/free_unit_offer_manager.h"
-#include "services/engagement/engagement_time_tracker.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/timers/timers_in_window.h"
 #include "game/board/hints/hand_controller.h"

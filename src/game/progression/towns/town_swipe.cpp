@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/clock.h"
-#include "engine/platform/input.h"
 #include "engine/platform/screen.h"
+#include "engine/scene/input.h"
 
 namespace game {
 

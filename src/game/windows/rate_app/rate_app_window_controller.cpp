@@ -6,7 +6,7 @@
 #include "game/board/items/window_boxes.h"
 #include "game/model/events/game_events.h"
 #include "game/model/root/tavrin_game.h"
-#include "services/store/store_listing.h"
+#include "game/windows/rate_app/store_listing.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(HouseAdvertView);
 
@@ -25,4 +25,4 @@ void HouseAdvertView::Show(const HouseAdvert& advert) {
     _background->SetColor(advert.Background);
 }
 
-}  // namespace game
+}  // namespace services

@@ -4,7 +4,7 @@
 
 #include "engine/locale/term.h"
 #include "engine/scene/component.h"
-#include "game/prelude.h"
+#include "services/prelude.h"
 
 namespace engine {
 class Graphic;
@@ -13,7 +13,7 @@ class Localize;
 class Sprite;
 }  // namespace engine
 
-namespace game {
+namespace services {
 
 // An advert for one of the shops of the game's own town.
 struct HouseAdvert {
@@ -39,4 +39,4 @@ private:
     Ref<Graphic> _background;
 };
 
-}  // namespace game
+}  // namespace services

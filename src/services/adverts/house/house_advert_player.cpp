@@ -5,12 +5,12 @@
 #include "engine/audio/sound.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
-#include "game/hud/widgets/simulated_ad_countdown_close_button.h"
+#include "services/adverts/house/simulated_ad_countdown_close_button.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(HouseAdvertPlayer);
 
@@ -63,4 +63,4 @@ void HouseAdvertPlayer::End(bool completed) {
     std::exchange(_onEnd, nullptr)(completed);
 }
 
-}  // namespace game
+}  // namespace services

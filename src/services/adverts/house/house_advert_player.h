@@ -7,7 +7,7 @@ class Button;
 class Image;
 }  // namespace engine
 
-namespace game {
+namespace services {
 
 class SimulatedAdCountdownCloseButton;
 
@@ -47,4 +47,4 @@ private:
     EndCallback _onEnd;
 };
 
-}  // namespace game
+}  // namespace services

@@ -1,11 +1,11 @@
 #include "services/adverts/house/house_adverts_sdk.h"
 
 #include "engine/core/fields.h"
-#include "game/model/remote/remote_config_fetcher.h"
 #include "services/adverts/house/house_advert_player.h"
 #include "services/adverts/house/house_banner.h"
+#include "services/host.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(HouseAdvertSettings);
 REGISTER_TYPE(HouseAdvertsSdk);
@@ -26,9 +26,9 @@ void HouseAdvertsSdk::Describe(Fields& f) {
 
 void HouseAdvertsSdk::Awake() {
     _supply = _settings->Supply;
-    RemoteConfigFetcher::GetValue("advert_supply", {this, [this](const RemoteConfigValue& value) {
-                                                        if (value.HasValue()) FromValue(value.StringValue(), _supply);
-                                                    }});
+    IHost::Current().GetRemoteText("advert_supply", {this, [this](const std::string& text) {
+                                                         if (!text.empty()) FromValue(text, _supply);
+                                                     }});
 }
 
 void HouseAdvertsSdk::Init(const std::string&, AdUnit unit) {
@@ -42,7 +42,7 @@ void HouseAdvertsSdk::SetApplicationPaused(bool paused) {
 // The supply is known only when the remote values are.
 Routine HouseAdvertsSdk::Download() {
     co_await RealSeconds(_settings->LoadSeconds);
-    co_await Until(RemoteConfigFetcher::HasFetchEnded);
+    co_await Until([] { return IHost::Current().HasRemoteFetchEnded(); });
 }
 
 const HouseAdvert& HouseAdvertsSdk::NextAdvert() {
@@ -138,4 +138,4 @@ void HouseAdvertsSdk::OnVideoEnded(bool completed) {
     RewardedVideoClosed.Dispatch();
 }
 
-}  // namespace game
+}  // namespace services

@@ -6,7 +6,7 @@
 #include "services/adverts/house/house_advert.h"
 #include "services/adverts/mediation/mediation_sdk.h"
 
-namespace game {
+namespace services {
 
 class HouseAdvertPlayer;
 class HouseBanner;
@@ -73,4 +73,4 @@ private:
     bool _isBannerHidden = false;
 };
 
-}  // namespace game
+}  // namespace services

@@ -5,7 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(HouseBanner);
 
@@ -34,4 +34,4 @@ void HouseBanner::OnDisable() {
     Screen::SetGameArea({0, 0, 1, 1});
 }
 
-}  // namespace game
+}  // namespace services

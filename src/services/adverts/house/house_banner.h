@@ -7,7 +7,7 @@ namespace engine {
 class Camera;
 }
 
-namespace game {
+namespace services {
 
 // The banner, in a strip of the screen that the game's cameras leave free, so that it never covers anything.
 // A hidden banner keeps its strip: the game would otherwise jump each time a window opens or closes.
@@ -31,4 +31,4 @@ private:
     float _largeHeight = 0.11f;
 };
 
-}  // namespace game
+}  // namespace services

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_object.h"
 #include "services/adverts/mediation/mediation_rewarded_video_ads.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(MediationAdverts);
 
@@ -36,4 +36,4 @@ void MediationAdverts::OnApplicationPause(bool paused) {
     SdkBeside(*this).SetApplicationPaused(paused);
 }
 
-}  // namespace game
+}  // namespace services

@@ -5,7 +5,7 @@
 #include "services/adverts/adverts.h"
 #include "services/adverts/mediation/mediation_sdk.h"
 
-namespace game {
+namespace services {
 
 // The advert system over the platform's SDK, which is a component on the same object, as its providers are.
 class MediationAdverts : public AAdverts {
@@ -23,4 +23,4 @@ private:
 // The SDK on that component's object.
 IMediationSdk& SdkBeside(const Component& component);
 
-}  // namespace game
+}  // namespace services

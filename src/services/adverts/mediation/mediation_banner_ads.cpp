@@ -6,7 +6,7 @@
 #include "framework/core/utilities/wait_for_frames.h"
 #include "services/adverts/mediation/mediation_adverts.h"
 
-namespace game {
+namespace services {
 namespace {
 
 constexpr double RehideSeconds = 2.5;
@@ -108,4 +108,4 @@ Routine MediationBannerAds::KeepHiding() {
     }
 }
 
-}  // namespace game
+}  // namespace services

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "services/adverts/advert_providers.h"
 
-namespace game {
+namespace services {
 
 // The SDK's banner. It remembers whether the game wants it seen, since an SDK shows each banner that it loads.
 class MediationBannerAds : public Component, public IBannerAds {
@@ -38,4 +38,4 @@ private:
     bool _isLoading = false;
 };
 
-}  // namespace game
+}  // namespace services

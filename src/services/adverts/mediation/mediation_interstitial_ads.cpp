@@ -5,7 +5,7 @@
 #include "engine/core/fields.h"
 #include "services/adverts/mediation/mediation_adverts.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(MediationInterstitialAds);
 
@@ -55,4 +55,4 @@ void MediationInterstitialAds::OnClosed() {
     if (ReloadAfterShown) Load({});
 }
 
-}  // namespace game
+}  // namespace services

@@ -3,7 +3,7 @@
 #include "engine/scene/component.h"
 #include "services/adverts/advert_providers.h"
 
-namespace game {
+namespace services {
 
 // The SDK's interstitials, one of which it tries to keep loaded. Ad tags are not used.
 class MediationInterstitialAds : public Component, public IInterstitialAds {
@@ -30,4 +30,4 @@ private:
     bool _loadingInterstitial = false;
 };
 
-}  // namespace game
+}  // namespace services

@@ -5,7 +5,7 @@
 #include "engine/core/fields.h"
 #include "services/adverts/mediation/mediation_adverts.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(MediationRewardedVideoAds);
 
@@ -39,4 +39,4 @@ void MediationRewardedVideoAds::OnClosed() {
     ReportAvailability();
 }
 
-}  // namespace game
+}  // namespace services

@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 #include "services/adverts/advert_providers.h"
 
-namespace game {
+namespace services {
 
 // The SDK's rewarded videos. It holds the id of the one on the screen, and gives it back with that video's result.
 class MediationRewardedVideoAds : public Component, public IRewardedVideoAds {
@@ -28,4 +28,4 @@ private:
     bool _initialized = false;
 };
 
-}  // namespace game
+}  // namespace services

@@ -4,9 +4,9 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/signal.h"
-#include "game/prelude.h"
+#include "services/prelude.h"
 
-namespace game {
+namespace services {
 
 enum class AdUnit { Banner, Interstitial, RewardedVideo };
 BOOST_DEFINE_ENUM_CLASS(SdkBannerSize, Standard, Adaptive, Large)
@@ -45,4 +45,4 @@ public:
     Signal<> RewardedVideoClosed;
 };
 
-}  // namespace game
+}  // namespace services

@@ -5,7 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(MockAdverts);
 REGISTER_TYPE(MockInterstitialAds);
@@ -33,4 +33,4 @@ Ref<SceneObject> MockUtils::ShowBlockingOverlay(Color color) {
     return blocker;
 }
 
-}  // namespace game
+}  // namespace services

@@ -5,7 +5,7 @@
 
 // The developer's advert system, as a player's build has it: it takes itself out of the way, so that a scene may keep
 // it. To try adverts out, set the house adverts' supply instead.
-namespace game {
+namespace services {
 
 class MockAdverts : public AAdverts {
 private:
@@ -50,4 +50,4 @@ public:
     static Ref<SceneObject> ShowBlockingOverlay(Color color);
 };
 
-}  // namespace game
+}  // namespace services

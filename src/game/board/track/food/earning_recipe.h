@@ -2,8 +2,8 @@
 
 #include "engine/core/ref.h"
 #include "engine/core/signal.h"
+#include "framework/core/utilities/state_machine.h"
 #include "game/prelude.h"
-#include "services/utilities/state_machine.h"
 
 namespace game {
 

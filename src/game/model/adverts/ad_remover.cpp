@@ -1,4 +1,4 @@
-#include "services/adverts/ad_remover.h"
+#include "game/model/adverts/ad_remover.h"
 
 #include "engine/core/fields.h"
 #include "game/model/app/app_data_so.h"

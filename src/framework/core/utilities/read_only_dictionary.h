@@ -4,7 +4,7 @@
 #include <optional>
 #include <ranges>
 
-namespace game {
+namespace framework {
 
 // A view of a map through which nothing can be changed. It follows the map, which must outlive it.
 template <class TKey, class TValue>
@@ -35,4 +35,4 @@ private:
     const Map& _map;
 };
 
-}  // namespace game
+}  // namespace framework

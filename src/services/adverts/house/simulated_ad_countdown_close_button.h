@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/prelude.h"
+#include "services/prelude.h"
 
 namespace engine {
 class Button;
@@ -8,7 +8,7 @@ class Image;
 class Text;
 }  // namespace engine
 
-namespace game {
+namespace services {
 
 // A dial that runs down in place of an advert's close button, and then gives way to it.
 class SimulatedAdCountdownCloseButton : public Component {
@@ -30,4 +30,4 @@ private:
     RoutineHandle _countdown;
 };
 
-}  // namespace game
+}  // namespace services

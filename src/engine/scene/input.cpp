@@ -1,4 +1,4 @@
-#include "engine/platform/input.h"
+#include "engine/scene/input.h"
 
 #include <algorithm>
 #include <map>

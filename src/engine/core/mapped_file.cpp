@@ -1,4 +1,4 @@
-#include "engine/platform/mapped_file.h"
+#include "engine/core/mapped_file.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>

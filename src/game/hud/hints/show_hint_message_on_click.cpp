@@ -1,4 +1,4 @@
-#include "services/utilities/show_hint_message_on_click.h"
+#include "game/hud/hints/show_hint_message_on_click.h"
 
 #include "engine/core/fields.h"
 #include "game/hud/hints/hint_messages_manager.h"

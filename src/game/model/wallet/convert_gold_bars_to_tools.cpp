@@ -1,4 +1,4 @@
-#include "services/utilities/convert_gold_bars_to_tools.h"
+#include "game/model/wallet/convert_gold_bars_to_tools.h"
 
 #include <algorithm>
 

@@ -3,9 +3,11 @@
 #include "engine/scene/component.h"
 #include "game/prelude.h"
 
-namespace game {
-
+namespace services {
 class AAdsManager;
+}
+
+namespace game {
 
 // Hands the saved no-ads entitlement to the advert service, and takes down any banner that it has put up meanwhile.
 class AdRemover : public Component {

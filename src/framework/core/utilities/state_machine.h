@@ -1,6 +1,6 @@
 #pragma once
 
-namespace game {
+namespace framework {
 
 // What a state machine tells each of its states.
 class IBaseState {
@@ -32,4 +32,4 @@ protected:
     TStateMachine& StateMachine;
 };
 
-}  // namespace game
+}  // namespace framework

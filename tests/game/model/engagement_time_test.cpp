@@ -1,4 +1,4 @@
-#include "services/engagement/engagement_time_tracker.h"
+#include "game/model/engagement/engagement_time_tracker.h"
 #include "support/model_test.h"
 
 namespace test {

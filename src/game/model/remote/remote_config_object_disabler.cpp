@@ -1,4 +1,4 @@
-#include "services/utilities/remote_config_object_disabler.h"
+#include "game/model/remote/remote_config_object_disabler.h"
 
 #include "engine/core/fields.h"
 #include "engine/scene/scene_object.h"

@@ -1,4 +1,4 @@
-#include "services/utilities/set_active_while_timer_is_running.h"
+#include "game/hud/widgets/set_active_while_timer_is_running.h"
 
 #include "engine/core/fields.h"
 #include "framework/view/helpers/object_helpers.h"

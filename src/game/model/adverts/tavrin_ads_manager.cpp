@@ -1,4 +1,4 @@
-#include "services/adverts/tavrin_ads_manager.h"
+#include "game/model/adverts/tavrin_ads_manager.h"
 
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"

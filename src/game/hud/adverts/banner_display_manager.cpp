@@ -1,4 +1,4 @@
-#include "services/adverts/banner_display_manager.h"
+#include "game/hud/adverts/banner_display_manager.h"
 
 #include "framework/view/screens/screen_manager.h"
 #include "framework/view/windows/window_manager.h"

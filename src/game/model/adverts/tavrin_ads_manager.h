@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/prelude.h"
 #include "services/adverts/priority_ads_manager.h"
 
 namespace game {
@@ -9,8 +10,8 @@ class TavrinAdsManager : public PriorityAdsManager {
 public:
     void Describe(Fields& f) override;
 
-    game::BannerPosition BannerPosition = game::BannerPosition::Bottom;
-    game::BannerSize BannerSize = game::BannerSize::Normal;
+    services::BannerPosition BannerPosition = services::BannerPosition::Bottom;
+    services::BannerSize BannerSize = services::BannerSize::Normal;
 
 private:
     void Start() override;

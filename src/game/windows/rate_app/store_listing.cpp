@@ -1,4 +1,4 @@
-#include "services/store/store_listing.h"
+#include "game/windows/rate_app/store_listing.h"
 
 #include "engine/core/fields.h"
 #include "engine/platform/device.h"

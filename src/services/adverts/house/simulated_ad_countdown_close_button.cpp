@@ -1,4 +1,4 @@
-#include "game/hud/widgets/simulated_ad_countdown_close_button.h"
+#include "services/adverts/house/simulated_ad_countdown_close_button.h"
 
 #include "engine/core/fields.h"
 #include "engine/ui/controls/button.h"
@@ -6,7 +6,7 @@
 #include "engine/ui/text/text.h"
 #include "engine/ui/ui_tweens.h"
 
-namespace game {
+namespace services {
 
 REGISTER_TYPE(SimulatedAdCountdownCloseButton);
 
@@ -37,4 +37,4 @@ void SimulatedAdCountdownCloseButton::ShowCloseButton(bool show) {
     _associatedButton->Object().SetActive(show);
 }
 
-}  // namespace game
+}  // namespace services
