@@ -76,7 +76,8 @@ protected:
         display.Drag(cells[0], cells[1]);
         display.Drag(cells[1], look["track"]);
 
-        game.SendSignal(SIGTERM);
+        // A closed terminal ends it as the close button does, with the progress saved.
+        game.SendSignal(SIGHUP);
         EXPECT_THAT(game.ReadToEnd(), Not(HasSubstr("error:")));
         EXPECT_EQ(game.Wait(), 0);
     }
