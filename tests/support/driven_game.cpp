@@ -9,7 +9,9 @@ namespace test {
 void DrivenGame::Launch(std::vector<std::string> options) {
     Quit();
     // Unless the options name a save directory of their own.
-    if (std::ranges::count(options, "--save-dir") == 0) options.insert(options.begin(), {"--save-dir", SaveDirectory()});
+    if (std::ranges::count(options, "--save-dir") == 0) {
+        options.insert(options.begin(), {"--save-dir", SaveDirectory()});
+    }
     options.insert(options.begin(), ProgramDirectory() / "tavrin-drive");
     if (_remoteFile) options.insert(options.end(), {"--remote", *_remoteFile});
     _driver.emplace(options);

@@ -33,7 +33,8 @@ FaultPlan FaultPlan::Parse(std::string_view text) {
 }
 
 std::string FaultPlan::ToString() const {
-    std::string text = fmt::format("{}:{}:{}", Operation, KindNames[static_cast<int>(What)], After ? "after" : "before");
+    std::string text =
+        fmt::format("{}:{}:{}", Operation, KindNames[static_cast<int>(What)], After ? "after" : "before");
     if (Count != 1) text += Count == LONG_MAX ? ":all" : fmt::format(":{}", Count);
     return text;
 }

@@ -42,7 +42,8 @@ StateRecorder::StateRecorder(engine::Path directory, const engine::Path& file)
         const std::scoped_lock lock(_mutex);
         bool changed = false;
         for (const auto& [path, contents] : files) {
-            if (!IsRecord(path) || (path.parent_path() / "").lexically_normal() != (_directory / "").lexically_normal()) {
+            if (!IsRecord(path) ||
+                (path.parent_path() / "").lexically_normal() != (_directory / "").lexically_normal()) {
                 continue;
             }
             const std::string name = path.filename().string();

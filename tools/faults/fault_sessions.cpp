@@ -171,7 +171,8 @@ FaultSessionReport RunFaultSessions(const FaultSessionOptions& options,
     std::vector<long> operations;
     for (long operation = 1; operation <= reference.Operations; ++operation) operations.push_back(operation);
     if (options.Runs > 0) {
-        for (std::size_t i = operations.size(); i > 1; --i) std::swap(operations[i - 1], operations[random.Range(0, i)]);
+        for (std::size_t i = operations.size(); i > 1; --i)
+            std::swap(operations[i - 1], operations[random.Range(0, i)]);
         operations.resize(std::min<std::size_t>(options.Runs, operations.size()));
     }
 

@@ -21,7 +21,7 @@ constinit std::atomic<bool> quitSignalled = false;
 
 // A closed terminal, an interrupt and a polite kill all end the game as its own quit button would: saving first.
 void InstallQuitSignals() {
-    struct sigaction action {};
+    struct sigaction action{};
     action.sa_handler = [](int) { quitSignalled = true; };
     sigemptyset(&action.sa_mask);
     for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);

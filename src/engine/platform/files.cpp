@@ -231,8 +231,8 @@ void SaveDirectoryLock::Release() {
 }
 
 bool SaveDirectoryLock::IsInPlace() const {
-    struct stat locked {};
-    struct stat present {};
+    struct stat locked{};
+    struct stat present{};
     if (_lock < 0 || ::fstat(_lock, &locked) != 0) return false;
     if (::stat(_directory.c_str(), &present) != 0) return false;
     return locked.st_nlink > 0 && locked.st_dev == present.st_dev && locked.st_ino == present.st_ino;

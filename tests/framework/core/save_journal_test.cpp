@@ -44,8 +44,10 @@ protected:
 
     const Files _before{{"a.dat", "a1"}, {"b.dat", std::string(100, 'b')}, {"gone.dat", "g"}};
     const Files _after{{"a.dat", std::string(300, 'A')}, {"b.dat", "b2"}, {"new.dat", "n"}};
-    const std::vector<Change> _changes{
-        {"a.dat", Bytes(std::string(300, 'A'))}, {"b.dat", Bytes("b2")}, {"gone.dat", nullptr}, {"new.dat", Bytes("n")}};
+    const std::vector<Change> _changes{{"a.dat", Bytes(std::string(300, 'A'))},
+                                       {"b.dat", Bytes("b2")},
+                                       {"gone.dat", nullptr},
+                                       {"new.dat", Bytes("n")}};
 };
 
 // A fault that never ends is a process that dies there; one that strikes once is a failure that the writer retries.
@@ -110,9 +112,9 @@ TEST_F(SaveJournalTest, EverythingThatAPowerCutCouldTakeIsSyncedFirst) {
          }) {
         EXPECT_THAT(DurabilityFaults(calls, SaveJournal::FileName), SizeIs(1));
     }
-    EXPECT_THAT(DurabilityFaults(with(journalArrives, {syncDir, write, syncFile, rename, syncDir, {"remove", journal},
-                                                       syncDir}),
-                                 SaveJournal::FileName),
+    EXPECT_THAT(DurabilityFaults(
+                    with(journalArrives, {syncDir, write, syncFile, rename, syncDir, {"remove", journal}, syncDir}),
+                    SaveJournal::FileName),
                 IsEmpty());
 }
 

@@ -50,9 +50,8 @@ std::optional<bool> OpensSaves(const engine::Path& directory, const std::string&
 
 std::optional<Crypt> MakeCrypt(std::string_view keyWord) {
     if (keyWord.empty()) return std::nullopt;
-    Device::SetIdentifierTest([](const std::string& identifier) {
-        return OpensSaves(StandardPaths::SaveDataDirectory(), identifier);
-    });
+    Device::SetIdentifierTest(
+        [](const std::string& identifier) { return OpensSaves(StandardPaths::SaveDataDirectory(), identifier); });
     return Crypt(ADataStorage::AddStrings(Device::UniqueIdentifier(), keyWord), SaveSettings::Current()->Salt);
 }
 

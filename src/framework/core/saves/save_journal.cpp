@@ -12,7 +12,8 @@ constexpr std::string_view Heading = "tavrin journal 1\n";
 constexpr std::string_view Ending = "end ";
 
 bool IsPlainName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\n\0", 3)) == name.npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\n\0", 3)) == name.npos;
 }
 
 engine::Path Temporary(const engine::Path& path) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include <chrono>
-#include <functional>
-#include <vector>
 #include <condition_variable>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -11,6 +10,7 @@
 #include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/files.h"
 
