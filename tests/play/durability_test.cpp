@@ -33,6 +33,17 @@ TEST_F(SaveTroublePlay, WhileSavesFailTheGameSaysSoAndWhenTheyWorkAgain) {
     Kill();
 }
 
+TEST_F(SaveTroublePlay, ARecordThatCannotBeReadIsLeftAloneAndSaidSo) {
+    std::filesystem::create_directory(SaveDirectory() / "curr.dat");
+    Start();
+    WaitFor([&](const Value&) { return Notice() == "A save can't be read. It's kept as it is."; }, "the notice");
+    Buy();
+    Wait(2);
+    EXPECT_EQ(Notice(), "A save can't be read. It's kept as it is.");
+    EXPECT_TRUE(std::filesystem::is_directory(SaveDirectory() / "curr.dat"));
+    Kill();
+}
+
 TEST_F(SaveTroublePlay, AStartThatCannotSaveSaysSoInAWindow) {
     Launch({"--save-dir", "/proc/self"});
     WaitFor([](const Value& look) { return look["windows"] == Value::List{"Confirmation"}; }, "the window");

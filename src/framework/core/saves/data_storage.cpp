@@ -155,6 +155,10 @@ void ADataStorage::SaveAllAgain() {
     for (ADataStorage* storage : LiveStorages()) Guarded(storage->_saveID, [&] { storage->SaveWithoutWaiting(); });
 }
 
+bool ADataStorage::AnyFileLeftAlone() {
+    return std::ranges::any_of(LiveStorages(), [](const ADataStorage* storage) { return storage->_fileProtected; });
+}
+
 bool ADataStorage::LoadAsync(Action callback) {
     if (IsBusy()) return false;
     _awaitingLoad = true;

@@ -60,6 +60,8 @@ public:
     bool SaveWithoutWaiting();
     // Every storage that lives, for files that have been lost.
     static void SaveAllAgain();
+    // Whether a live storage has a file that it could not read, and that it therefore leaves alone for this run.
+    static bool AnyFileLeftAlone();
 
     // One at a time: false, doing nothing, while the storage is busy. The callback comes whatever the outcome.
     bool LoadAsync(Action callback = {});

@@ -5,6 +5,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
 #include "engine/ui/canvas_group.h"
+#include "framework/core/saves/data_storage.h"
 #include "framework/core/saves/save_writer.h"
 #include "framework/view/windows/window_id.h"
 #include "game/hud/windows/window_extensions.h"
@@ -25,6 +26,7 @@ constexpr double CheckSeconds = 0.25;
 void SaveTroubleNotice::Describe(Fields& f) {
     f.Required("Plate", Plate).Required("Message", Message);
     f.Required("FailingTerm", FailingTerm).Required("RecoveredTerm", RecoveredTerm);
+    f.Required("UnreadableTerm", UnreadableTerm);
     f.Required("CannotSaveWindow", CannotSaveWindow).Required("ForeignSavesWindow", ForeignSavesWindow);
 }
 
@@ -43,12 +45,15 @@ void SaveTroubleNotice::Update() {
     if (now < _nextCheck) return;
     _nextCheck = now + CheckSeconds;
     const bool failing = framework::SaveWriter::Shared()->Failure().has_value();
+    const bool unreadable = framework::ADataStorage::AnyFileLeftAlone();
     if (failing && !_failing) Show(FailingTerm);
-    if (!failing && _failing) {
+    if (!failing && unreadable && (_failing || !_unreadable)) Show(UnreadableTerm);
+    if (!failing && !unreadable && (_failing || _unreadable)) {
         Show(RecoveredTerm);
         _hideAt = now + RecoveredSeconds;
     }
     _failing = failing;
+    _unreadable = unreadable;
     if (!failing && _hideAt > 0 && now >= _hideAt) {
         _hideAt = 0;
         Plate->Alpha = 0;

@@ -28,6 +28,8 @@ public:
     Ref<Localize> Message;
     Term FailingTerm;
     Term RecoveredTerm;
+    // While a save file that could not be read is left alone, and its record plays on defaults.
+    Term UnreadableTerm;
     std::shared_ptr<ConfirmationWindowSetup> CannotSaveWindow;
     std::shared_ptr<ConfirmationWindowSetup> ForeignSavesWindow;
 
@@ -37,6 +39,7 @@ private:
     void Show(const Term& term);
 
     bool _failing = false;
+    bool _unreadable = false;
     double _hideAt = 0;
     double _nextCheck = 0;
 };
