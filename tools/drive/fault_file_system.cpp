@@ -82,8 +82,9 @@ auto FaultFileSystem::Count(bool watched, Operation operation) {
 }
 
 engine::FileSystem::Handle FaultFileSystem::Open(const engine::Path& path) {
-    // Opening a file to read it changes nothing; opening the directory is the start of syncing it.
-    const Handle file = Count(IsDirectory(path), [&] { return FileSystem::Open(path); });
+    // Opening a file to read it changes nothing; opening the directory is the start of syncing it, once something has
+    // been written. The first opening locks it, and a game that cannot lock it is told so from the start.
+    const Handle file = Count(IsDirectory(path) && _operations > 0, [&] { return FileSystem::Open(path); });
     const std::scoped_lock lock(_mutex);
     _watchedHandles[file] = IsWatched(path);
     return file;

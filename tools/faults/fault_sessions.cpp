@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <csignal>
 #include <fstream>
 #include <set>
 
@@ -140,6 +141,8 @@ std::string Strike(const fs::path& saves, const fs::path& remote, const Referenc
         }
         allWent = player.AllWent;
         exitCode = player.End();
+        // The kill may also come while the game closes.
+        ended |= exitCode == 128 + SIGKILL;
     }
     const bool killed = plan.What == FaultPlan::Kind::Kill;
     if (killed != ended) return fmt::format("the session {}", ended ? "ended early" : "went on after the kill");
