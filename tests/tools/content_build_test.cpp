@@ -19,6 +19,13 @@ std::vector<std::string> ProblemsOf(const std::string& file, const std::string& 
     return build.Problems();
 }
 
+// A tune of one bar a second, played that many times over.
+std::string TuneOfBars(int times, std::string_view bar) {
+    std::string tune = "X:1\nM:4/4\nL:1/4\nQ:1/4=240\nK:C\n";
+    for (int i = 0; i < times; ++i) tune += bar;
+    return tune + "\n";
+}
+
 TEST(ContentBuild, RefusesBrokenFilesWithFileLineAndReason) {
     struct Case {
         std::string Text;
@@ -60,6 +67,7 @@ TEST(ContentBuild, RefusesBrokenFilesWithFileLineAndReason) {
         {"X:1\nM:4/4\nL:1/4\nK:C\nCDEF|\nCDE|CDEF|", 6, "Bar 1 has 3", "bad.abc"},
         {"X:1\n%%abc-include other.abc\nK:C\nC", 2, "another file", "bad.abc"},
         {"X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\nCDEF|", 1, "45 s at least, not 4.0", "music/bad.abc"},
+        {TuneOfBars(47, "CDEF|") + "z4|", 1, "quiet where it meets its start", "music/bad.abc"},
     };
     for (const Case& broken : cases) {
         EXPECT_THAT(

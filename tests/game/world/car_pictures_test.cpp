@@ -59,7 +59,10 @@ void CarPicturesTest::CheckEveryCar(int count) {
         const glm::ivec2 min = glm::round(picture->Uv.Min() * pageSize);
         const glm::ivec2 max = glm::round(picture->Uv.Max() * pageSize) - 1.0f;
 
-        EXPECT_EQ(page.At((min.x + max.x) / 2, min.y + (max.y - min.y) * 2 / 7).A, 255) << "empty";
+        // A truck may have a gap between its cab and its load, so this looks all the way up the middle.
+        int across = 0;
+        for (int y = min.y; y <= max.y; ++y) across += page.At((min.x + max.x) / 2, y).A == 255;
+        EXPECT_GT(across, (max.y - min.y) / 5) << "empty";
         int atTheEdge = 0;
         for (int x = min.x; x <= max.x; ++x) atTheEdge += page.At(x, min.y).A > 128 || page.At(x, max.y).A > 128;
         for (int y = min.y; y <= max.y; ++y) atTheEdge += page.At(min.x, y).A > 128 || page.At(max.x, y).A > 128;
@@ -75,6 +78,17 @@ TEST_F(CarPicturesTest, SoHasEveryNeonCar) {
     _skin = Assets::Load<AGameModeSkin>("modes/neon/skin");
     _canvas->GetComponentInChildren<Image>()->SetColor({0.06f, 0.04f, 0.19f});
     CheckEveryCar(30);
+}
+
+TEST_F(CarPicturesTest, SoHasEveryTruck) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    CheckEveryCar(27);
+}
+
+TEST_F(CarPicturesTest, SoHasEveryPlane) {
+    _skin = Assets::Load<AGameModeSkin>("modes/planes/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.62f, 0.84f, 1});
+    CheckEveryCar(27);
 }
 
 TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {

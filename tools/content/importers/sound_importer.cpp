@@ -13,7 +13,7 @@ namespace content {
 namespace {
 
 // Part of the cache's keys: raise it when the same source should give another result.
-constexpr int Revision = 1;
+constexpr int Revision = 2;
 constexpr double ShortestMusic = 45;
 constexpr double LongestEffect = 6;
 // An effect is as loud as its loudest moment; music is measured as a whole.
@@ -53,6 +53,7 @@ std::string MakeMusic(const SourceFile& file, const Tune& tune) {
     }
     Waveform sound = tune.Render();
     sound.FoldIntoLoop(tune.Seconds());
+    sound.RefuseGapOrClickAtSeam();
     SetStatedLoudness(sound, file, sound.Seconds());
     return sound.EncodeVorbis();
 }

@@ -18,6 +18,14 @@ constexpr double Silence = -80;
 constexpr double HighestPeak = -1;
 constexpr double InaudibleBelowPeak = -48;
 constexpr double FadeOutSeconds = 0.01;
+// A loop that is this much quieter than its whole on either side of the seam stops for a moment each time round.
+constexpr double SeamGapBelowWhole = 20;
+constexpr double SeamGapSeconds = 0.25;
+// Across the seam a loop may step no more than this many times the largest step just before or after it...
+constexpr double SeamStepRatio = 2;
+constexpr double SeamNeighbourhoodSeconds = 0.005;
+// ...give or take a step too small to hear.
+constexpr double InaudibleStepBelowPeak = -60;
 
 float Amplitude(double decibels) {
     return static_cast<float>(std::pow(10, decibels / 20));
@@ -84,6 +92,42 @@ void Waveform::FoldIntoLoop(double seconds) {
     const std::size_t length = SamplesIn(seconds);
     for (std::size_t i = length; i < _samples.size(); ++i) _samples[i % length] += _samples[i];
     _samples.resize(length);
+}
+
+double Waveform::LoudnessOfFrames(std::size_t first, std::size_t last) const {
+    double energy = 0;
+    for (std::size_t i = first * _channels; i < last * _channels; ++i) energy += _samples[i] * _samples[i];
+    return 10 * std::log10(energy / static_cast<double>((last - first) * _channels));
+}
+
+void Waveform::RefuseGapOrClickAtSeam() const {
+    const std::size_t frames = _samples.size() / _channels;
+    const std::size_t gap = SamplesIn(SeamGapSeconds) / _channels;
+    const std::size_t near = SamplesIn(SeamNeighbourhoodSeconds) / _channels;
+    if (frames < 2 * std::max(gap, near + 1)) throw std::runtime_error("the loop is too short to have a seam");
+
+    const double whole = LoudnessOfFrames(0, frames);
+    const double quietest = std::min(LoudnessOfFrames(0, gap), LoudnessOfFrames(frames - gap, frames));
+    if (quietest < whole - SeamGapBelowWhole) {
+        throw std::runtime_error(
+            fmt::format("the loop falls {:.0f} dB quiet where it meets its start: let the last bar play into the first",
+                        whole - quietest));
+    }
+
+    const float inaudible = Peak() * Amplitude(InaudibleStepBelowPeak);
+    for (std::size_t channel = 0; channel < _channels; ++channel) {
+        const auto at = [&](std::size_t frame) { return _samples[frame * _channels + channel]; };
+        float largest = 0;
+        for (std::size_t i = 0; i < near; ++i) {
+            largest =
+                std::max({largest, std::abs(at(i + 1) - at(i)), std::abs(at(frames - 1 - i) - at(frames - 2 - i))});
+        }
+        const float seam = std::abs(at(0) - at(frames - 1));
+        if (seam > SeamStepRatio * largest + inaudible) {
+            throw std::runtime_error(fmt::format("the loop jumps by {:.0f} dB where it meets its start, which clicks",
+                                                 20 * std::log10(seam)));
+        }
+    }
 }
 
 void Waveform::TrimTail() {

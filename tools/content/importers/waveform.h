@@ -24,6 +24,8 @@ public:
     void SetLoudness(double decibels, double overSeconds);
     // Cuts to that length, and lays what rang on past the end over the start.
     void FoldIntoLoop(double seconds);
+    // Throws if a loop would fall quiet or jump where its end meets its start.
+    void RefuseGapOrClickAtSeam() const;
     // Drops the end that is too quiet to hear, and fades out what is left.
     void TrimTail();
     Waveform Mono() const;
@@ -34,6 +36,8 @@ public:
 private:
     std::size_t SamplesIn(double seconds) const;
     float Peak() const;
+    // The mean power of the frames from `first` up to `last`, in decibels.
+    double LoudnessOfFrames(std::size_t first, std::size_t last) const;
 
     std::size_t _channels;
     // The channels take turns.
