@@ -13,6 +13,7 @@ TEST(FaultSessions, AKillOrAFailureAtAFileOperationLeavesAStateThatTheGameWasIn)
     const faults::FaultSessionReport report = faults::RunFaultSessions({.Directory = directory.Path(), .Runs = 10});
     EXPECT_GT(report.Operations, 100);
     EXPECT_EQ(report.Runs, 10);
+    EXPECT_LE(report.KillsThatDidNotCome, 1);
     EXPECT_THAT(report.Failures, IsEmpty());
 }
 

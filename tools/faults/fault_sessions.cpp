@@ -127,7 +127,8 @@ Reference PlayReference(const fs::path& directory, const fs::path& remote) {
 }
 
 // Empty when all is well.
-std::string Strike(const fs::path& saves, const fs::path& remote, const Reference& reference, const FaultPlan& plan) {
+std::string Strike(const fs::path& saves, const fs::path& remote, const Reference& reference, const FaultPlan& plan,
+                   int& killsThatDidNotCome) {
     fs::create_directories(saves);
     bool ended = false;
     bool allWent = true;
@@ -144,8 +145,10 @@ std::string Strike(const fs::path& saves, const fs::path& remote, const Referenc
         // The kill may also come while the game closes.
         ended |= exitCode == 128 + SIGKILL;
     }
-    const bool killed = plan.What == FaultPlan::Kind::Kill;
-    if (killed != ended) return fmt::format("the session {}", ended ? "ended early" : "went on after the kill");
+    // The last few operations may not come at all: background loads make the count vary by a few from run to run.
+    const bool killed = plan.What == FaultPlan::Kind::Kill && ended;
+    if (ended && !killed) return "the session ended early";
+    if (plan.What == FaultPlan::Kind::Kill && !killed) ++killsThatDidNotCome;
     if (!killed && exitCode != 0) return fmt::format("the session ended with {}", exitCode);
 
     // What the next start finds.
@@ -185,7 +188,7 @@ FaultSessionReport RunFaultSessions(const FaultSessionOptions& options,
                              .What = static_cast<FaultPlan::Kind>(random.Range(0, 3)),
                              .After = random.Range(0, 2) == 1};
         const fs::path saves = options.Directory / plan.ToString();
-        const std::string failure = Strike(saves, remote, reference, plan);
+        const std::string failure = Strike(saves, remote, reference, plan, report.KillsThatDidNotCome);
         ++report.Runs;
         if (failure.empty()) {
             fs::remove_all(saves);

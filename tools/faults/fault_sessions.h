@@ -20,6 +20,8 @@ struct FaultSessionReport {
     // Of the session without faults, in the save folder.
     long Operations = 0;
     int Runs = 0;
+    // Runs whose operation did not come: the count varies by a few from run to run.
+    int KillsThatDidNotCome = 0;
     std::vector<std::string> Failures;
 };
 

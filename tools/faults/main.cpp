@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
         const faults::FaultSessionReport report =
             faults::RunFaultSessions(options, [](const std::string& line) { fmt::print(stderr, "{}\n", line); });
         for (const std::string& failure : report.Failures) fmt::print("{}\n", failure);
-        fmt::print("{} of {} sessions with a fault held.\n", report.Runs - report.Failures.size(), report.Runs);
+        fmt::print("{} of {} sessions with a fault held; in {} the kill did not come, as the session ended sooner.\n",
+                   report.Runs - report.Failures.size(), report.Runs, report.KillsThatDidNotCome);
         return report.Failures.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
