@@ -23,9 +23,10 @@ protected:
 };
 
 TEST_F(SaveTroublePlay, WhileSavesFailTheGameSaysSoAndWhenTheyWorkAgain) {
-    // From the first purchase on, the next twenty operations in the save folder fail.
-    Start({"--fault", "90:enospc:before:20"});
-    EXPECT_EQ(Notice(), "");
+    Start();
+    Quit();
+    // From the first write on, thirty operations in the save folder fail: each attempt meets one of them.
+    Start({"--fault", "1:enospc:before:30"});
     Buy(2);
     WaitFor([&](const Value&) { return Notice() == "Progress isn't saved yet. Still trying…"; }, "the notice");
     WaitFor([&](const Value&) { return Notice() == "Progress saved"; }, "saving to work again");
