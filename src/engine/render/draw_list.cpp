@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/frame_damage.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
@@ -23,13 +24,26 @@ Mat4 ClipToPixels(const PixelRect& viewport) {
     return matrix;
 }
 
+// The whole pixels that a box in pixels reaches into.
+PixelRect OuterPixels(Vec2 min, Vec2 max) {
+    const glm::ivec2 low = glm::floor(glm::clamp(min, Vec2(-1e6f), Vec2(1e6f)));
+    const glm::ivec2 high = glm::ceil(glm::clamp(max, Vec2(-1e6f), Vec2(1e6f)));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace
+
+PixelRect DrawList::OuterPixels(const Bounds& bounds) {
+    return engine::OuterPixels(bounds.Min, bounds.Max);
+}
 
 bool DrawList::Bounds::Overlaps(const Bounds& other) const {
     return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
 }
 
-void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport) {
+void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges) {
+    _tracksChanges = tracksChanges;
+    _drawn.clear();
     _worldToClip = worldToClip;
     _worldToPixels = ClipToPixels(viewport) * worldToClip;
     _isPerspective = worldToClip[0].w != 0 || worldToClip[1].w != 0 || worldToClip[2].w != 0;
@@ -102,6 +116,16 @@ void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* textur
     chain.LastPiece = static_cast<int>(_pieces.size()) - 1;
     chain.Covers = {glm::min(chain.Covers.Min, bounds.Min), glm::max(chain.Covers.Max, bounds.Max)};
     for (const std::uint16_t index : mesh.Indices) _indices.push_back(static_cast<std::uint32_t>(firstVertex + index));
+    if (!_tracksChanges) return;
+
+    const std::uint64_t key = Fingerprint()
+                                  .AddBytesOf(std::span<const Vertex>(_vertices).subspan(firstVertex))
+                                  .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
+                                  .Add(state.Texture)
+                                  .Add(state.Material)
+                                  .Add(state.Scissor)
+                                  .Value();
+    _drawn.push_back({OuterPixels(bounds), key, static_cast<std::uint32_t>(&chain - _chains.data())});
 }
 
 // The pixels that a box in world space can touch.
@@ -163,6 +187,7 @@ void DrawList::End() {
         }
         _batches[batch].FirstIndex = cursor;
         _batches[batch].IndexCount = end - cursor;
+        _batches[batch].Covers = OuterPixels(_chains[batch].Covers);
     }
 }
 

@@ -1,0 +1,145 @@
+#include "engine/render/frame_damage.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// Beyond this share of the screen, drawing it all costs no more than drawing the parts.
+constexpr double MostDamagedShare = 0.6;
+// Every area draws every batch that reaches it, so many small ones cost more than a few larger ones.
+constexpr std::size_t MostAreas = 16;
+
+}  // namespace
+
+Fingerprint& Fingerprint::Add(const PixelRect& rect) {
+    return Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.X)) << 32 |
+               static_cast<std::uint32_t>(rect.Y))
+        .Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.Width)) << 32 |
+             static_cast<std::uint32_t>(rect.Height));
+}
+
+void FrameDamage::Begin(const PixelRect& screen) {
+    if (screen != _screen) _hasFrameBefore = false;
+    _screen = screen;
+    _isAllDamaged = !_hasFrameBefore;
+    _now.clear();
+}
+
+void FrameDamage::Add(const PixelRect& bounds, std::uint64_t key) {
+    const PixelRect seen = bounds.Intersection(_screen);
+    if (seen.IsEmpty()) return;
+    _now.push_back({seen, Fingerprint().Add(key).Add(seen).Value()});
+}
+
+std::span<const PixelRect> FrameDamage::Finish() {
+    _areas.clear();
+    if (!_isAllDamaged) FindChanges();
+    if (!_isAllDamaged) CollectAreas();
+    if (_isAllDamaged) _areas.assign(1, _screen);
+    std::swap(_before, _now);
+    _hasFrameBefore = true;
+    return _areas;
+}
+
+void FrameDamage::Damage(const PixelRect& bounds) {
+    const int left = (bounds.X - _screen.X) / TileSize;
+    const int bottom = (bounds.Y - _screen.Y) / TileSize;
+    const int right = (bounds.X + bounds.Width - 1 - _screen.X) / TileSize;
+    const int top = (bounds.Y + bounds.Height - 1 - _screen.Y) / TileSize;
+    for (int row = bottom; row <= top; ++row) {
+        std::fill_n(_tiles.begin() + row * _columns + left, right - left + 1, true);
+    }
+}
+
+// Matches each item now with an equal one before, as long as the matched ones keep their order; all others are damage.
+void FrameDamage::FindChanges() {
+    _columns = (_screen.Width + TileSize - 1) / TileSize;
+    _rows = (_screen.Height + TileSize - 1) / TileSize;
+    _tiles.assign(static_cast<std::size_t>(_columns) * _rows, false);
+
+    _isKept.assign(_before.size(), false);
+    _byKey.clear();
+    for (std::size_t i = 0; i < _before.size(); ++i) _byKey.emplace_back(_before[i].Key, static_cast<int>(i));
+    std::ranges::sort(_byKey);
+    _taken.assign(_byKey.size(), 0);
+
+    int last = -1;
+    for (const Item& item : _now) {
+        const auto first = std::ranges::lower_bound(_byKey, std::pair(item.Key, -1));
+        const auto group = static_cast<std::size_t>(first - _byKey.begin());
+        const std::size_t next = first == _byKey.end() ? group : group + _taken[group];
+        if (next >= _byKey.size() || _byKey[next].first != item.Key) {
+            Damage(item.Bounds);
+            continue;
+        }
+        ++_taken[group];
+        const int before = _byKey[next].second;
+        if (before > last) {
+            last = before;
+            _isKept[before] = true;
+        } else {
+            Damage(item.Bounds);
+        }
+    }
+    for (std::size_t i = 0; i < _before.size(); ++i) {
+        if (!_isKept[i]) Damage(_before[i].Bounds);
+    }
+}
+
+// Turns the damaged tiles into few disjoint rectangles: runs in each row, joined with the same run in the row below.
+void FrameDamage::CollectAreas() {
+    const auto toPixels = [&](int column, int row, int columns, int rows) {
+        return PixelRect{_screen.X + column * TileSize, _screen.Y + row * TileSize, columns * TileSize,
+                         rows * TileSize}
+            .Intersection(_screen);
+    };
+    const auto collect = [&](bool wholeRows) {
+        _areas.clear();
+        std::size_t rowStart = 0;
+        for (int row = 0; row < _rows; ++row) {
+            const std::size_t previousRowStart = rowStart;
+            rowStart = _areas.size();
+            for (int column = 0; column < _columns;) {
+                const auto tile = _tiles.begin() + row * _columns;
+                if (!tile[column]) {
+                    ++column;
+                    continue;
+                }
+                int end = column + 1;
+                if (wholeRows) {
+                    end = static_cast<int>(std::find(std::make_reverse_iterator(tile + _columns),
+                                                     std::make_reverse_iterator(tile + column), true).base() -
+                                           tile);
+                } else {
+                    while (end < _columns && tile[end]) ++end;
+                }
+                const PixelRect run = toPixels(column, row, end - column, 1);
+                const auto below = std::find_if(_areas.begin() + previousRowStart, _areas.begin() + rowStart,
+                                                [&](const PixelRect& area) {
+                                                    return area.X == run.X && area.Width == run.Width &&
+                                                           area.Y + area.Height == run.Y;
+                                                });
+                if (below != _areas.begin() + rowStart) {
+                    // It grows into this row, so it moves among this row's runs.
+                    PixelRect grown = *below;
+                    grown.Height += run.Height;
+                    _areas.erase(below);
+                    --rowStart;
+                    _areas.push_back(grown);
+                } else {
+                    _areas.push_back(run);
+                }
+                column = end;
+            }
+        }
+    };
+    collect(false);
+    if (_areas.size() > MostAreas) collect(true);
+
+    double damaged = 0;
+    for (const PixelRect& area : _areas) damaged += static_cast<double>(area.Width) * area.Height;
+    if (damaged > MostDamagedShare * _screen.Width * _screen.Height) _isAllDamaged = true;
+}
+
+}  // namespace engine
