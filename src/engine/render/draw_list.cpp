@@ -116,16 +116,44 @@ void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* textur
     chain.LastPiece = static_cast<int>(_pieces.size()) - 1;
     chain.Covers = {glm::min(chain.Covers.Min, bounds.Min), glm::max(chain.Covers.Max, bounds.Max)};
     for (const std::uint16_t index : mesh.Indices) _indices.push_back(static_cast<std::uint32_t>(firstVertex + index));
-    if (!_tracksChanges) return;
+    if (_tracksChanges) Track(mesh, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()));
+}
 
-    const std::uint64_t key = Fingerprint()
-                                  .AddBytesOf(std::span<const Vertex>(_vertices).subspan(firstVertex))
-                                  .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
-                                  .Add(state.Texture)
-                                  .Add(state.Material)
-                                  .Add(state.Scissor)
-                                  .Value();
-    _drawn.push_back({OuterPixels(bounds), key, static_cast<std::uint32_t>(&chain - _chains.data())});
+// A mesh that covers much is told in pairs of triangles, so that a trail that grows at one end and shrinks at the
+// other changes only there.
+void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
+                     std::uint32_t batch) {
+    constexpr float LargeArea = 96 * 96;
+    constexpr std::size_t IndicesApart = 6;
+    const Fingerprint common = Fingerprint().Add(state.Texture).Add(state.Material).Add(state.Scissor);
+    const Vec2 size = bounds.Max - bounds.Min;
+    if (mesh.Indices.size() <= IndicesApart || size.x * size.y < LargeArea) {
+        const std::uint64_t key = Fingerprint(common)
+                                      .AddBytesOf(std::span<const Vertex>(_vertices).subspan(firstVertex))
+                                      .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
+                                      .Value();
+        _drawn.push_back({OuterPixels(bounds), key, batch});
+        return;
+    }
+
+    const Vec2 low(_scissor.X, _scissor.Y);
+    const Vec2 high = low + Vec2(_scissor.Width, _scissor.Height);
+    for (std::size_t first = 0; first < mesh.Indices.size(); first += IndicesApart) {
+        const std::size_t end = std::min(first + IndicesApart, mesh.Indices.size());
+        Vec3 min(Infinity);
+        Vec3 max(-Infinity);
+        Fingerprint key = common;
+        for (std::size_t i = first; i < end; ++i) {
+            const Vertex& vertex = _vertices[firstVertex + mesh.Indices[i]];
+            min = glm::min(min, vertex.Position);
+            max = glm::max(max, vertex.Position);
+            key.AddBytesOf(std::span<const Vertex>(&vertex, 1));
+        }
+        Bounds part = Project(min, max);
+        part.Min = glm::max(part.Min, low);
+        part.Max = glm::min(part.Max, high);
+        if (part.Min.x < part.Max.x && part.Min.y < part.Max.y) _drawn.push_back({OuterPixels(part), key.Value(), batch});
+    }
 }
 
 // The pixels that a box in world space can touch.

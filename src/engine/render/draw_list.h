@@ -93,6 +93,8 @@ private:
 
     static PixelRect OuterPixels(const Bounds& bounds);
     void Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material);
+    void Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
+               std::uint32_t batch);
     Bounds Project(const Vec3& min, const Vec3& max) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;

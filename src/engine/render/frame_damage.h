@@ -67,6 +67,7 @@ private:
     void Damage(const PixelRect& bounds);
     void FindChanges();
     void CollectAreas();
+    void JoinClosestAreas();
 
     PixelRect _screen;
     bool _hasFrameBefore = false;
@@ -77,6 +78,10 @@ private:
     std::vector<std::pair<std::uint64_t, int>> _byKey;
     std::vector<int> _taken;
     std::vector<bool> _isKept;
+    // For each item now: its equal before, if any; and the longest rising run of those, as in patience sorting.
+    std::vector<int> _partner;
+    std::vector<int> _runEnds;
+    std::vector<int> _previousInRun;
     int _columns = 0;
     int _rows = 0;
     std::vector<bool> _tiles;
