@@ -86,6 +86,14 @@ void SetTarget(RenderTexture* target) {
     }
 }
 
+Bitmap ReadWindow() {
+    const Calls calls;
+    Bitmap pixels(Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    return pixels;
+}
+
 void Clear(const PixelRect& area, const Color& color) {
     const Calls calls;
     SetScissor(area);

@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include <algorithm>
 #include <bit>
 #include <memory>
 #include <utility>
@@ -62,6 +63,10 @@ struct KeptFrame {
     std::vector<Step> Steps;
     std::vector<std::uint64_t> BatchKeys;
     bool IsShown = false;  // on the window as well
+    // Whether showing a frame leaves the window's back buffer as it was, so that the next one can be drawn there
+    // without a copy; asked once for each context.
+    std::optional<bool> WindowKeepsPixels;
+    int WindowContext = 0;
 };
 
 KeptFrame& Kept() {
@@ -145,11 +150,12 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas)
     }
 }
 
-// Draws the frame into the kept texture, and answers how many of its pixels that took: none if nothing changed.
-int DrawChanges(KeptFrame& kept) {
+// Draws the frame into the kept texture, or the window, and answers how many of its pixels that took: none if nothing
+// changed.
+int DrawChanges(KeptFrame& kept, bool intoWindow = false) {
     const std::span<const PixelRect> areas = CollectFrame(kept);
     if (areas.empty()) return 0;
-    gl::SetTarget(&*kept.Texture);
+    gl::SetTarget(intoWindow ? nullptr : &*kept.Texture);
     DrawSteps(kept.Steps, areas);
     int pixels = 0;
     for (const PixelRect& area : areas) pixels += area.Width * area.Height;
@@ -171,11 +177,31 @@ void Graphics::DrawFrame() {
 
     KeptFrame& kept = Kept();
     if (window.TakeExposed()) kept.IsShown = false;
-    const bool changed = DrawChanges(kept) > 0;
+    if (kept.WindowContext != Window::ContextId()) {
+        kept.WindowContext = Window::ContextId();
+        kept.WindowKeepsPixels.reset();
+        kept.Damage.Forget();
+    }
+    const bool intoWindow = kept.WindowKeepsPixels.value_or(false);
+    const bool changed = DrawChanges(kept, intoWindow) > 0;
     if (changed || !kept.IsShown) {
         const gl::Calls calls;
-        if (!window.IsHidden()) (*kept.Texture).CopyToWindow();
-        window.Present();
+        if (window.IsHidden()) {
+            window.Present();
+        } else if (intoWindow) {
+            window.Present();
+        } else {
+            (*kept.Texture).CopyToWindow();
+            if (kept.WindowKeepsPixels) {
+                window.Present();
+            } else {
+                // Software GL usually shows a frame by copying it, and keeps the back buffer; if it does, later frames
+                // are drawn straight into the window.
+                const Bitmap drawn = gl::ReadWindow();
+                window.Present();
+                kept.WindowKeepsPixels = std::ranges::equal(gl::ReadWindow().Pixels(), drawn.Pixels());
+            }
+        }
         kept.IsShown = true;
     }
     StoredTexture::ReleaseUnused();
@@ -206,6 +232,9 @@ void Graphics::DamageAll() {
 
 RedrawComparison Graphics::CompareRedraw() {
     KeptFrame& kept = Kept();
+    // What is compared is the kept texture, so the window must no longer be drawn into instead.
+    if (kept.WindowKeepsPixels.value_or(false)) kept.Damage.Forget();
+    kept.WindowKeepsPixels = false;
     RedrawComparison comparison{.PixelsRedrawn = DrawChanges(kept)};
     kept.IsShown = false;
     const Bitmap partial = (*kept.Texture).ReadPixels();
