@@ -44,7 +44,11 @@ FrameCost FrameMeter::Time(const std::function<void()>& frame) {
     const double cpu = CpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuBefore;
     const double process = CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
     const engine::FrameStatistics drawn = engine::Graphics::TakeStatistics();
-    return {wall - drawn.GlSeconds * 1e3, wall, cpu, process, drawn.DrawCalls,
+    return {wall - drawn.GlSeconds * 1e3,
+            wall,
+            cpu,
+            process,
+            drawn.DrawCalls,
             AllocationsOfThisThread().value_or(0) - allocationsBefore};
 }
 

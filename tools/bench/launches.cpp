@@ -103,7 +103,8 @@ void MeasureRealGame(const Path& saves) {
     {
         const RunningGame whole(saves, true);
         std::this_thread::sleep_for(3s);
-        fmt::print(R"({{"scene": "tavrin whole", "percentOfACore": {{"shown": {:.0f}}}}})" "\n",
+        fmt::print(R"({{"scene": "tavrin whole", "percentOfACore": {{"shown": {:.0f}}}}})"
+                   "\n",
                    PercentOfACore(whole.Id()));
     }
     const RunningGame game(saves);

@@ -48,9 +48,8 @@ Value Describe(const FrameCosts& costs) {
 }
 
 Value Describe(const RedrawCheck& check) {
-    Value::Map answer{{"frames", check.Frames},
-                      {"differingFrames", check.DifferingFrames},
-                      {"redrawnShare", check.RedrawnShare}};
+    Value::Map answer{
+        {"frames", check.Frames}, {"differingFrames", check.DifferingFrames}, {"redrawnShare", check.RedrawnShare}};
     if (check.FirstDifferingFrame) {
         answer.push_back({"firstDifferingFrame", *check.FirstDifferingFrame});
         answer.push_back(

@@ -152,7 +152,8 @@ void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& sta
         Bounds part = Project(min, max);
         part.Min = glm::max(part.Min, low);
         part.Max = glm::min(part.Max, high);
-        if (part.Min.x < part.Max.x && part.Min.y < part.Max.y) _drawn.push_back({OuterPixels(part), key.Value(), batch});
+        if (part.Min.x < part.Max.x && part.Min.y < part.Max.y)
+            _drawn.push_back({OuterPixels(part), key.Value(), batch});
     }
 }
 

@@ -27,7 +27,7 @@ Fingerprint& Fingerprint::Add(const PixelRect& rect) {
 void FrameDamage::Begin(const PixelRect& screen) {
     if (screen != _screen) _hasFrameBefore = false;
     _screen = screen;
-    _isAllDamaged = !_hasFrameBefore;
+    _isAllDamaged = _isAllDamaged || !_hasFrameBefore;
     _now.clear();
 }
 
@@ -44,6 +44,7 @@ std::span<const PixelRect> FrameDamage::Finish() {
     if (_isAllDamaged) _areas.assign(1, _screen);
     std::swap(_before, _now);
     _hasFrameBefore = true;
+    _isAllDamaged = false;
     return _areas;
 }
 
@@ -105,8 +106,7 @@ void FrameDamage::FindChanges() {
 // Turns the damaged tiles into few disjoint rectangles: runs in each row, joined with the same run in the row below.
 void FrameDamage::CollectAreas() {
     const auto toPixels = [&](int column, int row, int columns, int rows) {
-        return PixelRect{_screen.X + column * TileSize, _screen.Y + row * TileSize, columns * TileSize,
-                         rows * TileSize}
+        return PixelRect{_screen.X + column * TileSize, _screen.Y + row * TileSize, columns * TileSize, rows * TileSize}
             .Intersection(_screen);
     };
     _areas.clear();
@@ -123,8 +123,8 @@ void FrameDamage::CollectAreas() {
             int end = column + 1;
             while (end < _columns && tile[end]) ++end;
             const PixelRect run = toPixels(column, row, end - column, 1);
-            const auto below = std::find_if(
-                _areas.begin() + previousRowStart, _areas.begin() + rowStart, [&](const PixelRect& area) {
+            const auto below =
+                std::find_if(_areas.begin() + previousRowStart, _areas.begin() + rowStart, [&](const PixelRect& area) {
                     return area.X == run.X && area.Width == run.Width && area.Y + area.Height == run.Y;
                 });
             if (below != _areas.begin() + rowStart) {
@@ -167,8 +167,8 @@ void FrameDamage::JoinClosestAreas() {
     _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(second));
     _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(first));
     for (bool grew = true; grew;) {
-        const auto overlapped = std::ranges::find_if(
-            _areas, [&](const PixelRect& area) { return !area.Intersection(joined).IsEmpty(); });
+        const auto overlapped =
+            std::ranges::find_if(_areas, [&](const PixelRect& area) { return !area.Intersection(joined).IsEmpty(); });
         grew = overlapped != _areas.end();
         if (!grew) break;
         joined = joined.Union(*overlapped);

@@ -50,7 +50,7 @@ public:
 
     void Begin(const PixelRect& screen);
     void Add(const PixelRect& bounds, std::uint64_t key);
-    // For what cannot be followed item by item.
+    // For what cannot be followed item by item; in this frame, or the next if none has begun.
     void DamageAll() { _isAllDamaged = true; }
     // Disjoint areas to draw again, in order: none when nothing changed, the whole screen when most of it did or
     // there is no frame before. What was added becomes the frame before.
