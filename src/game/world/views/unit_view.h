@@ -27,6 +27,17 @@ protected:
     static void Apply(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite);
     static void Apply(const Ref<Image>& image, const UnitMaterial& material);
     static void Apply(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite, const UnitMaterial& material);
+
+    // Replaces a pooled sub-object, such as a wing, a tower or a weapon; an empty template only removes it.
+    template <std::derived_from<Component> T>
+    static void SetTemplateInstance(Ref<T>& instance, const Ref<T>& original, const Ref<SceneObject>& parent) {
+        const Ref<SceneObject> object = Replace(instance, original, parent);
+        instance = object ? object->GetComponent<T>() : nullptr;
+    }
+
+private:
+    static Ref<SceneObject> Replace(const Ref<Component>& instance, const Ref<Component>& original,
+                                    const Ref<SceneObject>& parent);
 };
 
 // A whole unit.
@@ -37,17 +48,6 @@ public:
     // Shows the unit at rest.
     virtual void SkipAllAnimations();
 
-protected:
-    // Replaces a pooled sub-object, such as a wing or a tower; an empty template only removes it.
-    template <std::derived_from<Component> T>
-    static void SetTemplateInstance(Ref<T>& instance, const Ref<T>& original, const Ref<SceneObject>& parent) {
-        const Ref<SceneObject> object = Replace(instance, original, parent);
-        instance = object ? object->GetComponent<T>() : nullptr;
-    }
-
-private:
-    static Ref<SceneObject> Replace(const Ref<Component>& instance, const Ref<Component>& original,
-                                    const Ref<SceneObject>& parent);
 };
 
 }  // namespace game
