@@ -1,3 +1,4 @@
+#include "game/world/views/tank_view.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/sound.h"
@@ -8,7 +9,6 @@
 #include "engine/ui/image.h"
 #include "game/model/definitions/referenced_float.h"
 #include "game/world/skins/mode_skins.h"
-#include "game/world/views/tank_view.h"
 #include "support/engine_test.h"
 
 namespace test {
@@ -89,7 +89,8 @@ protected:
         _tracks->OtherSideSprite = Picture();
         _tracks->AnimRollingSprite = Picture();
         _tracks->AnimRollingSpriteOtherSide = Picture();
-        for (TankTracksSkin* skin : {&_tank.TracksFront, &_tank.TracksMiddle, &_tank.TracksRear}) skin->Tracks = _tracks;
+        for (TankTracksSkin* skin : {&_tank.TracksFront, &_tank.TracksMiddle, &_tank.TracksRear})
+            skin->Tracks = _tracks;
         _tank.TracksFront.AttachmentTemplate = Assets::FindTemplate("gun")->GetComponent<TankAttachmentView>();
         _tank.TracksRear.AttachmentTemplate = Assets::FindTemplate("cannon")->GetComponent<TankAttachmentView>();
         _tank.TracksRear.AttachmentSide = TankAttachmentSides::LeftSideOnly;
@@ -224,7 +225,9 @@ TEST_F(TankViewTest, TheBeltRollsOnlyWhileTheTankFiresAndAtASpeed) {
     view->ApplySkin(_tank, true);
     EXPECT_EQ(left->BeltFrameAt(3), nullptr);
 
-    Define("no_speed", "{base: tank, children: {FL: {components: {TankTracksView: {TanksSpeed: {type: ReferencedFloat, Value: 0}}}}}}");
+    Define("no_speed",
+           "{base: tank, children: {FL: {components: {TankTracksView: {TanksSpeed: {type: ReferencedFloat, Value: "
+           "0}}}}}}");
     Define("no_interval", "{base: tank, children: {FL: {components: {TankTracksView: {SpinInterval: 0}}}}}");
     for (const char* kind : {"no_speed", "no_interval"}) {
         const Ref<TankView> other = Make(fmt::format("base: {}", kind))->GetComponent<TankView>();

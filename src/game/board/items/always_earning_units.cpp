@@ -3,8 +3,8 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween.h"
 #include "engine/audio/sound.h"
-#include "engine/core/random.h"
 #include "engine/core/fields.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "game/board/track/earning_area.h"
@@ -236,8 +236,9 @@ void TankSlotUnitController::OnFinishReached(const CurrencyAmount& earnings) {
                 {.Pitch = Random::Shared().Range(0.9f, 1.1f)});
     // The amount and the lap's unit are taken now: by the time the shot is out the unit may have merged or been sold,
     // and then the delay ends with it.
-    TweenSequence(*this).AppendInterval(EarningsDelay).AppendCallback(
-        {this, [this, unit = LinkedEarningUnit(), earnings] { ShowEarnings(unit, earnings); }});
+    TweenSequence(*this)
+        .AppendInterval(EarningsDelay)
+        .AppendCallback({this, [this, unit = LinkedEarningUnit(), earnings] { ShowEarnings(unit, earnings); }});
 }
 
 void TankSlotUnitController::OnDespawned() {

@@ -136,15 +136,17 @@ void TankTracksView::ApplySkin(TankState* state, const TankTracksSkin* tracksSki
     } else {
         const std::shared_ptr<Sprite>& side = tracks->SideSprite(_isRightSide);
         const bool otherSide = _isRightSide && tracks->OtherSideSprite;
-        const std::shared_ptr<Sprite>& rolling =
-            otherSide && tracks->AnimRollingSpriteOtherSide ? tracks->AnimRollingSpriteOtherSide : tracks->AnimRollingSprite;
+        const std::shared_ptr<Sprite>& rolling = otherSide && tracks->AnimRollingSpriteOtherSide
+                                                     ? tracks->AnimRollingSpriteOtherSide
+                                                     : tracks->AnimRollingSprite;
         // Tracks without a second picture roll the template's pair, never that of the tank shown before.
         _spinSprites = tracks->AnimRollingSprite ? std::vector{side, rolling} : _templateSpinSprites;
         Apply(_beltOrWheels, side);
         const std::shared_ptr<Sprite> fender =
             tracksSkin->Fender ? tracksSkin->Fender->SideSprite(_isRightSide) : nullptr;
         Apply(_fender, fender);
-        Apply(_fenderPaint, fender, tracksSkin->UseFenderMaterial ? tracksSkin->FenderMaterial : tankSkin.ChassisMaterial);
+        Apply(_fenderPaint, fender,
+              tracksSkin->UseFenderMaterial ? tracksSkin->FenderMaterial : tankSkin.ChassisMaterial);
         if (tracksSkin->CarriesAttachment(_isRightSide)) {
             SetTemplateInstance(_attachment, tracksSkin->AttachmentTemplate, _attachmentParent);
             if (_attachment) {
@@ -193,8 +195,8 @@ void TankView::DescribeMethods(Methods& m) {
 }
 
 const std::vector<Ref<TankTracksView>> TankView::TracksViews() const {
-    return {_tracksFrontLeft, _tracksFrontRight, _tracksMiddleLeft, _tracksMiddleRight, _tracksBackLeft,
-            _tracksBackRight};
+    return {_tracksFrontLeft,   _tracksFrontRight, _tracksMiddleLeft,
+            _tracksMiddleRight, _tracksBackLeft,   _tracksBackRight};
 }
 
 void TankView::ApplySkin(const AUnitSkinDefinition& skin, const std::shared_ptr<Sprite>&) {

@@ -27,7 +27,7 @@ void AUnitView::SkipAllAnimations() {
 }
 
 Ref<SceneObject> AColorableView::Replace(const Ref<Component>& instance, const Ref<Component>& original,
-                                    const Ref<SceneObject>& parent) {
+                                         const Ref<SceneObject>& parent) {
     if (instance) Pools::DespawnBuildPart(instance->Object());
     if (!original) return nullptr;
 

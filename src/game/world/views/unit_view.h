@@ -47,7 +47,6 @@ public:
     virtual void ApplySkin(const AUnitSkinDefinition& skin, const std::shared_ptr<Sprite>& numberSprite) = 0;
     // Shows the unit at rest.
     virtual void SkipAllAnimations();
-
 };
 
 }  // namespace game
