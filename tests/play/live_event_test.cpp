@@ -285,7 +285,8 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     WaitFor([this](const Value&) { return !CanTap(EventButton); }, "the first event to end");
     std::vector<std::int64_t> objects;
     std::vector<std::string> events;
-    for (int round = 0; round < 10; ++round) {
+    // A new car is still being built when its event ends, and the pools of three modes take some rounds to fill.
+    for (int round = 0; round < 16; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);
         EXPECT_EQ(AreDiamondsFlyingIn(), round > 0);
