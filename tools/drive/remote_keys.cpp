@@ -92,6 +92,18 @@ std::vector<RemoteKey> ListKeys() {
         {"event_unlock_unit_level", 12, "Event"},
         {"event_unlock_delay_days", 0.3, "Event"},
         {"event_priority_order", Json(R"(["neon"])"), "Event"},
+
+        // Special offers
+        {"special_offers", Json(R"({"shared": {"min_delay_hrs": 0.08, "min_show_delay_hrs": 6}, "offers_v2": [
+            {"id": "offer_starter", "rq_unit_lvl": 2, "hrs": 1, "discount": 75, "dm": 100, "boxes": 8, "ad_away": true},
+            {"id": "offer_garage", "rq_unit_lvl": 3, "hrs": 0.5, "discount": 50, "dm": 300, "boxes": 4,
+             "ad_away": false}]})"),
+         "SpecialOffer"},
+
+        // The promo-code chest
+        {"promo_refresh_times", Json("[8, 14, 18]")},
+        {"promo_code_min_unit_lvl", 2},
+        {"promo_code_button_type", "Video", "PromoCodeOffer"},
     };
 }
 
