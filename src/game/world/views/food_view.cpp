@@ -4,6 +4,7 @@
 #include "engine/core/log.h"
 #include "engine/core/methods.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "game/world/pools/pools.h"
 #include "game/world/skins/figure_skin_definitions.h"
@@ -62,6 +63,8 @@ void AFoodView::ApplySkin(const AUnitSkinDefinition& skin, const std::shared_ptr
         _contentLayers.push_back(Pools::SpawnBuildPart(*layer, _contentLayersParent)->GetComponent<FoodLayer>());
     }
     if (_levelNumber) _levelNumber->SetText(std::to_string(food->Number));
+    // A stack is laid out by its template's groups; pictures are taken in this same frame.
+    Layout::Rebuild(Object());
 }
 
 void AFoodView::SkipAllAnimations() {
