@@ -96,8 +96,8 @@ TEST_F(BurgerViewTest, ScalesTheBurgerButKeepsTheFlagsSize) {
 TEST_F(BurgerViewTest, ABurgerWithoutABunIsStillDrawnAndRefusedByTheCheck) {
     BurgerSkinDefinition burger = Burger(2);
     burger.Bun = nullptr;
-    ExpectError("burger lvl 7 (named 'Food/Test') has no bun defined!");
     _view->ApplySkin(burger, nullptr);
+    ExpectError("burger lvl 7 (named 'Food/Test') has no bun defined!");
     EXPECT_EQ(_view->ContentLayers().size(), 2);
     EXPECT_EQ(_object->Find("Burger/Face")->GetComponent<Image>()->GetColor(), Mustard);
     EXPECT_ANY_THROW(burger.Check());

@@ -4,7 +4,6 @@
 #include "engine/core/log.h"
 #include "engine/core/methods.h"
 #include "engine/ui/image.h"
-#include "engine/ui/layout/layout.h"
 #include "engine/ui/text/text.h"
 #include "game/world/pools/pools.h"
 #include "game/world/skins/figure_skin_definitions.h"
@@ -50,7 +49,7 @@ void FoodLayer::SetHideOnSkipObjectsActive(bool active) {
 
 void AFoodView::Describe(Fields& f) {
     AUnitView::Describe(f);
-    f.Required("ContentLayersParent", _contentLayersParent)("LevelNumber", _levelNumber);
+    f.Required("ContentLayersParent", _contentLayersParent)("LevelNumber", _levelNumber)("StackTop", _stackTop);
 }
 
 void AFoodView::ApplySkin(const AUnitSkinDefinition& skin, const std::shared_ptr<Sprite>&) {
@@ -63,8 +62,22 @@ void AFoodView::ApplySkin(const AUnitSkinDefinition& skin, const std::shared_ptr
         _contentLayers.push_back(Pools::SpawnBuildPart(*layer, _contentLayersParent)->GetComponent<FoodLayer>());
     }
     if (_levelNumber) _levelNumber->SetText(std::to_string(food->Number));
-    // A stack is laid out by its template's groups; pictures are taken in this same frame.
-    Layout::Rebuild(Object());
+    StackLayers();
+}
+
+void AFoodView::StackLayers() {
+    // Each layer stands on the one below, by the height of its rectangle; the lid, beside the layers' parent, goes on
+    // the last.
+    float height = 0;
+    for (const Ref<FoodLayer>& layer : _contentLayers) {
+        Transform& transform = layer->GetTransform();
+        transform.SetLocalPosition(Vec3(0, height + transform.Size().y / 2, 0));
+        height += transform.Size().y;
+    }
+    if (_stackTop) {
+        _stackTop->GetTransform().SetLocalPosition(_contentLayersParent->GetTransform().LocalPosition() +
+                                                   Vec3(0, height, 0));
+    }
 }
 
 void AFoodView::SkipAllAnimations() {

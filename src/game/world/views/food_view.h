@@ -52,7 +52,11 @@ public:
     const std::vector<Ref<FoodLayer>>& ContentLayers() const { return _contentLayers; }
 
 private:
+    void StackLayers();
+
     Ref<SceneObject> _contentLayersParent;
+    // Placed on top of the layers, for what covers them.
+    Ref<SceneObject> _stackTop;
     Ref<Text> _levelNumber;
     std::vector<Ref<FoodLayer>> _contentLayers;
 };
