@@ -286,7 +286,7 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     WaitFor([this](const Value&) { return !CanTap(EventButton); }, "the first event to end");
     std::vector<std::int64_t> objects;
     std::vector<std::string> events;
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 18; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);
         EXPECT_EQ(AreDiamondsFlyingIn(), round > 0);
