@@ -286,6 +286,8 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     WaitFor([this](const Value&) { return !CanTap(EventButton); }, "the first event to end");
     std::vector<std::int64_t> objects;
     std::vector<std::string> events;
+    // A new car is still being built when its event ends, and the pools of three modes take some rounds to fill;
+    // with six events, three turns of each.
     for (int round = 0; round < 18; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);

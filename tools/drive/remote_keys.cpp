@@ -93,6 +93,12 @@ std::vector<RemoteKey> ListKeys() {
         {"event_unlock_delay_days", 0.3, "Event"},
         {"event_priority_order", Json(R"(["neon"])"), "Event"},
 
+        // Quests and the lucky wheel
+        {"quest_refill_times", Json("[0, 6, 12, 18]"), "Quests"},
+        {"quests_unlock_unit_level", 6, "Quests"},
+        {"quest_reward_video_multiplier", 2, "Quests"},
+        {"lucky_game_unlock_unit_lvl", 8, "LuckyWheel"},
+
         // Special offers
         {"special_offers", Json(R"({"shared": {"min_delay_hrs": 0.08, "min_show_delay_hrs": 6}, "offers_v2": [
             {"id": "offer_starter", "rq_unit_lvl": 2, "hrs": 1, "discount": 75, "dm": 100, "boxes": 8, "ad_away": true},

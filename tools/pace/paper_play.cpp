@@ -185,7 +185,10 @@ void PaperPlay::BuyUpgrade(UpgradeType type) {
         Currency::Instance()->SetCurrency(price.ID, std::max(price.Value, Held(price.ID)), Currency::NoFlyIn);
         economy.PurchaseUpgrade(type);
     }
-    Idle(UpgradeSeconds);
+    constexpr double AnotherUpgradeSeconds = 2 * TapSeconds;
+    const bool isShopOpen = _seconds - _lastUpgradeAt < 2 * TapSeconds;
+    Idle(isShopOpen ? AnotherUpgradeSeconds : UpgradeSeconds);
+    _lastUpgradeAt = _seconds;
 }
 
 void PaperPlay::Prestige() {

@@ -112,6 +112,20 @@ TEST_F(EarningInCellsTest, AFillMayBeNarrowedAndGoWithoutAGlow) {
     EXPECT_EQ(fill->FillAmount(), 0);
 }
 
+TEST_F(EarningInCellsTest, GemsGlitterWhileTheSpeedUpRuns) {
+    Lay("1 2 . .");
+    const auto glitters = [](int cell) { return Gem(cell)->GetComponent<Animator>()->GetBool("DoubleSpeedActive"); };
+    EXPECT_FALSE(glitters(0));
+    Area().ActivateDoubleSpeed(100);
+    RunFrames(2);
+    EXPECT_TRUE(glitters(0) && glitters(1));
+    Lay("3 . . .");
+    EXPECT_TRUE(glitters(0)) << "a gem that lands during the speed-up";
+    Area().DoubleSpeed->ExpireTimer();
+    RunFrames(3);
+    EXPECT_FALSE(glitters(0));
+}
+
 // With the remote switches at their defaults, which keep units on a track from being dragged or merged.
 TEST_F(EarningInCellsTest, GemsAreDraggedMergedSwappedAndSoldButATapDoesNothing) {
     const std::pair<std::string, std::string> cases[] = {{"1 1 . .", ". 2* . . . . . ."},
