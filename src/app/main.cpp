@@ -24,6 +24,8 @@ int main(int argc, char** argv) {
         options.ScreenSize = game::ParseScreenSize(size);
         options.Packs = {game::OpenGameContent()};
         const SaveDirectoryLock lock(options.SaveDirectory);
+        // The game starts all the same, and says so in a window too.
+        if (!lock.CannotSave().empty()) fmt::print(stderr, "{}\n", lock.CannotSave());
         DesktopHost host("Tavrin", options);
         Scenes::LoadNow(game::FirstScene);
         host.Run();

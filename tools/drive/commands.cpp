@@ -78,6 +78,8 @@ Value Run(Session& session, const std::string& command, Arguments arguments) {
     } else if (keys.contains(command)) {
         arguments.None();
         session.Press(keys.at(command));
+    } else if (command == "die") {
+        session.DieAfter(arguments.Amount());
     } else if (command == "away") {
         session.Away(arguments.Number());
     } else if (command == "shot") {

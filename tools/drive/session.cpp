@@ -1,6 +1,7 @@
 #include "drive/session.h"
 
 #include <chrono>
+#include <csignal>
 
 #include "drive/remote_keys.h"
 #include "engine/audio/mixer.h"
@@ -80,6 +81,7 @@ DateTime Session::StartTime() const {
 
 void Session::Frame(Engine::Drawing drawing) {
     _clock.Advance(1.0 / _options.FramesPerSecond);
+    if (_dieAt && _clock.SteadySeconds() >= *_dieAt) std::raise(SIGKILL);
     _options.Tick ? _options.Tick(_engine) : _engine.Tick(drawing);
     ReportUnlistedRemoteKeys();
     if (_options.SoundFile.empty()) return;
@@ -159,6 +161,10 @@ void Session::Away(double seconds) {
     }
     Application::SetPaused(false);
     Frame();
+}
+
+void Session::DieAfter(double seconds) {
+    _dieAt = _clock.SteadySeconds() + seconds;
 }
 
 void Session::Shot(const std::filesystem::path& file) {

@@ -58,6 +58,8 @@ public:
     void Press(Key key);
     // Pauses, moves the device's clock (backwards too) and resumes.
     void Away(double seconds);
+    // After that many seconds of frames, the process ends at once, as a phone or a power cut may end it.
+    void DieAfter(double seconds);
 
     void Shot(const std::filesystem::path& file);
     FrameCosts DrawFrames(int count);
@@ -76,6 +78,7 @@ private:
     Vec2 _finger{0};
     std::vector<Vec2> _heard;
     std::size_t _remoteKeysChecked = 0;
+    std::optional<double> _dieAt;
 };
 
 // Window pixels from the top left to the engine's screen pixels from the bottom left, or back.
