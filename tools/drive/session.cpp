@@ -13,6 +13,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/pack.h"
 #include "engine/scene/scene.h"
+#include "framework/core/saves/save_writer.h"
 #include "game/model/remote/remote_config_fetcher.h"
 
 namespace drive {
@@ -97,7 +98,11 @@ void CompareRedraw(RedrawCheck& check) {
 
 void Session::Frame(Engine::Drawing drawing) {
     _clock.Advance(1.0 / _options.FramesPerSecond);
-    if (_dieAt && _clock.SteadySeconds() >= *_dieAt) std::raise(SIGKILL);
+    if (_dieAt && _clock.SteadySeconds() >= *_dieAt) {
+        // Game time runs far ahead of the writer's thread here; in a real second it keeps up with what was committed.
+        framework::SaveWriter::Shared()->AwaitAttempted();
+        std::raise(SIGKILL);
+    }
     _options.Tick ? _options.Tick(_engine) : _engine.Tick(_redrawCheck ? Engine::Drawing::Skip : drawing);
     if (_redrawCheck) CompareRedraw(*_redrawCheck);
     ReportUnlistedRemoteKeys();
