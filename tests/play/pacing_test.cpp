@@ -68,8 +68,8 @@ TEST_F(Pacing, EachEventEndsWithItsLastUnitOnTheThirdDay) {
     ASSERT_THAT(events, ::testing::Not(::testing::IsEmpty()));
     for (const std::string& id : events) {
         content::ScratchDirectory saves;
-        const Diary diary =
-            ReckonDailyVisits({.SaveDirectory = saves.Path(), .Seed = 1, .FramesPerSecond = 10}, 3, "modes/" + id + "/mode");
+        const Diary diary = ReckonDailyVisits({.SaveDirectory = saves.Path(), .Seed = 1, .FramesPerSecond = 10}, 3,
+                                              "modes/" + id + "/mode");
         SCOPED_TRACE(TableOfDays(diary));
         EXPECT_TRUE(diary.IsOver) << id;
         EXPECT_FALSE(diary.NewUnitsOnDay(3).empty()) << id;
