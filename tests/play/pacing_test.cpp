@@ -50,6 +50,30 @@ TEST_F(Pacing, DailyVisitsBringSomethingNewEachDayAndLastForWeeks) {
     // Coins always have a use: rarely does the player hold much more than all that is worth buying.
     EXPECT_GT(diary.PlayedSeconds, 0);
     EXPECT_LT(diary.IdleCoinShare(), 0.1);
+
+    // From the second day on an event is always running or less than a day away, and each one has come round
+    // within four weeks, however many there are.
+    EXPECT_LE(diary.LongestWaitForEvent, Day);
+    EXPECT_THAT(diary.EventIDs, ::testing::Not(::testing::IsEmpty()));
+    for (const std::string& id : diary.EventIDs) EXPECT_LT(diary.TimeOfEvent(id), 28 * Day) << id;
+}
+
+// A player who spends all the visits of an event on it has the last unit on its third day, in every event.
+TEST_F(Pacing, EachEventEndsWithItsLastUnitOnTheThirdDay) {
+    std::vector<std::string> events;
+    {
+        content::ScratchDirectory saves;
+        events = ReckonDailyVisits({.SaveDirectory = saves.Path(), .Seed = 1, .FramesPerSecond = 10}, 1).EventIDs;
+    }
+    ASSERT_THAT(events, ::testing::Not(::testing::IsEmpty()));
+    for (const std::string& id : events) {
+        content::ScratchDirectory saves;
+        const Diary diary = ReckonDailyVisits({.SaveDirectory = saves.Path(), .Seed = 1, .FramesPerSecond = 10}, 3,
+                                              "modes/" + id + "/mode");
+        SCOPED_TRACE(TableOfDays(diary));
+        EXPECT_TRUE(diary.IsOver) << id;
+        EXPECT_FALSE(diary.NewUnitsOnDay(3).empty()) << id;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <set>
 
 #include "bench/frame_meter.h"
 #include "bench/launches.h"
@@ -10,6 +13,7 @@
 #include "drive/commands.h"
 #include "drive/late_save.h"
 #include "drive/player.h"
+#include "engine/core/clock.h"
 #include "engine/platform/window.h"
 #include "engine/scene/scene.h"
 #include "framework/view/windows/window_manager.h"
@@ -49,14 +53,24 @@ void StartNitroAndAutoMerge() {
     GameMode::Current()->AutoHandManager()->AddSeconds(SpeedMultiplier::MaxDuration());
 }
 
+// Events that follow each other at once, so that one run can go through every theme; the towns as the game has them.
+std::string WriteQuickEvents(const std::filesystem::path& directory) {
+    const std::filesystem::path file = directory / "remote.json";
+    std::ofstream(file) << R"({"town_enabled": "true", "event_unlock_unit_level": "1", "event_duration_days": "0.05",)"
+                        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0"})";
+    return file.string();
+}
+
 void MakeBusySave(const std::filesystem::path& saves) {
     // The real game is started on it too, and must not find that it has been away.
-    drive::MakeLateSave({.SaveDirectory = saves, .Now = Time::UtcNow().AddSeconds(-10)});
-    const LocalPlayer player({.SaveDirectory = saves});
+    const std::string remote = WriteQuickEvents(saves.parent_path());
+    drive::MakeLateSave({.SaveDirectory = saves, .Now = Time::UtcNow().AddSeconds(-10), .Remote = remote});
+    const LocalPlayer player({.SaveDirectory = saves, .Remote = remote});
     StartNitroAndAutoMerge();
 }
 
-// Draws every frame, and once the game is under way times it too.
+// Draws every frame, and once the game is under way times it too: all of them, those of the main screen, and those
+// without a window in each theme.
 class TimedFrames {
 public:
     void Tick(Engine& engine) {
@@ -65,25 +79,93 @@ public:
         const bool isCovered = !TavrinGame::WindowMgr()->StackedWindows().empty();
         const FrameCost cost = FrameMeter::Time(frame);
         _all.Add(cost);
-        if (!isCovered && TavrinGame::WindowMgr()->StackedWindows().empty()) _mainScreen.Add(cost);
+        _sinceMarkMs += cost.FrameMs;
+        if (isCovered || !TavrinGame::WindowMgr()->StackedWindows().empty() || !GameMode::IsHostReady()) return;
+        if (_isInTheme)
+            _themes[GameMode::Current()->Definition()->GameModePrefix()].Add(cost);
+        else
+            _mainScreen.Add(cost);
     }
 
     void StartTiming() { _isTiming = true; }
+    // From now on the board's frames count for the theme that is shown.
+    void TimeThemes() { _isInTheme = true; }
+    // The frames' own time since the last call.
+    double TakeFrameMs() { return std::exchange(_sinceMarkMs, 0); }
 
     void Print() const {
         _all.Print("game");
         _mainScreen.Print("main screen");
+        for (const auto& [theme, frames] : _themes) frames.Print(fmt::format("board {}", theme));
     }
 
 private:
     bool _isTiming = false;
+    bool _isInTheme = false;
+    double _sinceMarkMs = 0;
     FrameMeter _all;
     FrameMeter _mainScreen;
+    std::map<std::string, FrameMeter> _themes;
 };
+
+bool IsBoardAtRest(const Value& look) {
+    return look["changingMode"] == false && look["windows"].AsList().empty() &&
+           !drive::Operator::Named(look["controls"], drive::Player::BuyButton).IsNull();
+}
+
+// Goes into each live event in turn from the main mode, plays its board, and comes back as the event ends.
+void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
+    frames.TimeThemes();
+    std::set<std::string> seen;
+    std::vector<double> changeSeconds;
+    std::vector<double> changeFrameMs;
+    const auto change = [&](const drive::Operator::Condition& arrived) {
+        const double start = Time::Real();
+        frames.TakeFrameMs();
+        player.WaitFor([&](const Value& look) { return arrived(look) && IsBoardAtRest(look); }, "the board", 60);
+        changeSeconds.push_back(Time::Real() - start);
+        changeFrameMs.push_back(frames.TakeFrameMs());
+    };
+    for (;;) {
+        player.CloseWindows();
+        player.WaitFor(
+            [](const Value& look) { return !drive::Operator::Named(look["controls"], "EventButton").IsNull(); },
+            "an event", 600);
+        player.Tap("EventButton");
+        change([](const Value& look) { return look["mode"] != "main"; });
+        if (!seen.insert(player.Look()["mode"].AsText()).second) break;
+        for (int second = 0; second < seconds; ++second) {
+            player.CloseWindows();
+            const Value look = player.Look();
+            const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
+            if (!buy.IsNull() && drive::Cells::Read(look).CountEmpty() > 0) player.TapAt(buy);
+            if (drive::Cells::Read(look).CountEmpty() < 2) player.MergeAPair();
+            player.Wait(1);
+        }
+        player.CloseWindows();
+        player.Tap("EventButton");
+        change([](const Value& look) { return look["mode"] == "main"; });
+        // The event ends, and the next one begins at once.
+        player.Away(2 * 3600);
+        // The event's summary is closed, which pays its reward.
+        const auto isHome = [&](const Value& look) {
+            if (!look["windows"].AsList().empty()) player.Do("back");
+            return look["mode"] == "main" && IsBoardAtRest(look);
+        };
+        player.WaitFor(isHome, "home", 60);
+    }
+    const auto most = [](const std::vector<double>& values) { return *std::ranges::max_element(values); };
+    fmt::print(
+        "{{\"scene\": \"change of mode\", \"themes\": {}, \"changes\": {}, \"mostSeconds\": {:.2f}, "
+        "\"mostFrameMs\": {:.0f}, \"peakResidentMb\": {:.0f}}}\n",
+        seen.size(), changeSeconds.size(), most(changeSeconds), most(changeFrameMs), PeakResidentMb("self"));
+}
 
 void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     TimedFrames frames;
-    LocalPlayer player({.SaveDirectory = saves, .Tick = [&](Engine& engine) { frames.Tick(engine); }});
+    LocalPlayer player({.SaveDirectory = saves,
+                        .Remote = WriteQuickEvents(saves.parent_path()),
+                        .Tick = [&](Engine& engine) { frames.Tick(engine); }});
     frames.StartTiming();
 
     // The hand merges and drives; buying keeps the board full and gives it more to do.
@@ -103,6 +185,7 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
         player.WaitFor([](const Value& look) { return !look["windows"].AsList().empty(); }, button);
         player.Wait(1);
     }
+    PlayEveryTheme(player, frames, options.Seconds / 4);
     frames.Print();
     fmt::print("{{\"scene\": \"memory\", \"peakResidentMb\": {:.0f}}}\n", PeakResidentMb("self"));
 }

@@ -13,6 +13,7 @@
 #include "engine/render/graphics.h"
 #include "engine/scene/pack.h"
 #include "engine/scene/scene.h"
+#include "framework/core/saves/save_writer.h"
 #include "game/model/remote/remote_config_fetcher.h"
 
 namespace drive {
@@ -79,10 +80,31 @@ DateTime Session::StartTime() const {
     return DateTime::Parse(ReadFile(ClockFile()).value_or("")).value_or(VirtualClock().UtcNow());
 }
 
+namespace {
+
+void CompareRedraw(RedrawCheck& check) {
+    const RedrawComparison comparison = Graphics::CompareRedraw();
+    const double share = static_cast<double>(comparison.PixelsRedrawn) / (Screen::Width() * Screen::Height());
+    check.RedrawnShare += (share - check.RedrawnShare) / ++check.Frames;
+    if (comparison.DifferingPixels == 0) return;
+    ++check.DifferingFrames;
+    if (check.FirstDifferingFrame) return;
+    check.FirstDifferingFrame = check.Frames;
+    const glm::ivec2 at = *comparison.FirstDifference;
+    check.FirstDifference = glm::ivec2(at.x, Screen::Height() - 1 - at.y);
+}
+
+}  // namespace
+
 void Session::Frame(Engine::Drawing drawing) {
     _clock.Advance(1.0 / _options.FramesPerSecond);
-    if (_dieAt && _clock.SteadySeconds() >= *_dieAt) std::raise(SIGKILL);
-    _options.Tick ? _options.Tick(_engine) : _engine.Tick(drawing);
+    if (_dieAt && _clock.SteadySeconds() >= *_dieAt) {
+        // Game time runs far ahead of the writer's thread here; in a real second it keeps up with what was committed.
+        framework::SaveWriter::Shared()->AwaitAttempted();
+        std::raise(SIGKILL);
+    }
+    _options.Tick ? _options.Tick(_engine) : _engine.Tick(_redrawCheck ? Engine::Drawing::Skip : drawing);
+    if (_redrawCheck) CompareRedraw(*_redrawCheck);
     ReportUnlistedRemoteKeys();
     if (_options.SoundFile.empty()) return;
     const auto count = static_cast<std::size_t>(SampleRate / _options.FramesPerSecond);
@@ -165,6 +187,17 @@ void Session::Away(double seconds) {
 
 void Session::DieAfter(double seconds) {
     _dieAt = _clock.SteadySeconds() + seconds;
+}
+
+void Session::StartRedrawCheck() {
+    _redrawCheck.emplace();
+    // The first frame is drawn whole, and tells nothing.
+    Graphics::DamageAll();
+}
+
+RedrawCheck Session::StopRedrawCheck() {
+    if (!_redrawCheck) throw std::invalid_argument("the redraw check is not running");
+    return *std::exchange(_redrawCheck, std::nullopt);
 }
 
 void Session::Shot(const std::filesystem::path& file) {

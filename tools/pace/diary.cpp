@@ -35,4 +35,9 @@ int Diary::BuildingsOnDay(int day) const {
     return static_cast<int>(std::ranges::count(Buildings, day, DayOf));
 }
 
+double Diary::TimeOfEvent(const std::string& id) const {
+    const auto found = std::ranges::find(Events, id, &EventEntry::ID);
+    return found != Events.end() ? found->Seen : Never;
+}
+
 }  // namespace pace

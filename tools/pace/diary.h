@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace pace {
@@ -27,6 +28,19 @@ struct Diary {
     std::vector<double> Buildings;
     std::vector<PrestigeEntry> Prestiges;
     std::optional<double> FirstEvent;
+    // The mode's last unit was reached.
+    bool IsOver = false;
+    // Each live event as the player found it: when it was first seen running, and when its timer ends.
+    struct EventEntry {
+        std::string ID;
+        double Seen;
+        double Ends;
+    };
+    std::vector<EventEntry> Events;
+    // All the events that take turns, in their order.
+    std::vector<std::string> EventIDs;
+    // From the second day on, the longest that a visit found the player waiting for the next event; 0 while one runs.
+    double LongestWaitForEvent = 0;
     // With nothing useful to do, during the opening: the longest stretch, and all of them together.
     double LongestWait = 0;
     double TotalWait = 0;
@@ -42,6 +56,8 @@ struct Diary {
     // Days count from 1.
     std::vector<int> NewUnitsOnDay(int day) const;
     int BuildingsOnDay(int day) const;
+    // When the event with this id was first seen running; infinite if never.
+    double TimeOfEvent(const std::string& id) const;
     double IdleCoinShare() const { return PlayedSeconds > 0 ? IdleCoinSeconds / PlayedSeconds : 0; }
 };
 

@@ -172,7 +172,20 @@ void KeenPlayer::KeepDiary() {
     const double now = _play.Seconds();
     const int bestUnit = CurrentEconomy().LifetimeLastUnitLevelDiscovered();
     if (bestUnit > 1) _diary.NewUnits.try_emplace(bestUnit, now);
-    if (!_diary.FirstEvent && EventManager::Instance()->CurrentEvent()) _diary.FirstEvent = now;
+    const Ref<EventManager> events = EventManager::Instance();
+    const double secondsLeft = events->GetSecondsRemaining();
+    if (_diary.EventIDs.empty()) {
+        for (const auto& event : events->Definitions->Events) _diary.EventIDs.push_back(event->EventID());
+    }
+    if (const auto event = events->CurrentEvent()) {
+        if (!_diary.FirstEvent) _diary.FirstEvent = now;
+        // The same event may come round again, but never twice in a row.
+        if (_diary.Events.empty() || _diary.Events.back().ID != event->EventID() || _diary.Events.back().Ends < now) {
+            _diary.Events.push_back({event->EventID(), now, now + secondsLeft});
+        }
+    } else if (now >= Day) {
+        _diary.LongestWaitForEvent = std::max(_diary.LongestWaitForEvent, secondsLeft);
+    }
     _diary.Buildings.resize(AGame::Service<TownManager>()->GetNumTotalUpgradesDone(), now);
 }
 

@@ -112,8 +112,8 @@ void PaperPlay::ComeBackAt(double seconds) {
     GainCoins(EarningsPerSecond(_board) * weighted * factor);
     _seconds = seconds;
 
-    // The game's clock has stood still during the visit as well. It is only needed until events have begun.
-    if (GameMode::IsMainModeCurrent() && !EventManager::Instance()->CurrentEvent()) {
+    // The game's clock has stood still during the visit as well; the live events and their pauses run by it.
+    if (GameMode::IsMainModeCurrent()) {
         _session.Away(seconds - Time::Real());
         _session.Wait(1);
     }

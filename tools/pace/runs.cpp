@@ -28,8 +28,16 @@ std::string OtherNewsOfDay(const Diary& diary, int day) {
     for (const auto& [time, bestUnit, tools] : diary.Prestiges) {
         if (DayOf(time) == day) news.push_back(fmt::format("prestige at car {} for {} tools", bestUnit, tools));
     }
-    if (diary.FirstEvent && DayOf(*diary.FirstEvent) == day) news.push_back("the first live event");
+    for (const auto& event : diary.Events) {
+        if (DayOf(event.Seen) == day) news.push_back(fmt::format("the {} event", event.ID));
+    }
     return fmt::to_string(fmt::join(news, "; "));
+}
+
+// The day, and the time since the first visit of that day.
+std::string DayAndHour(double seconds) {
+    const int minutes = static_cast<int>((seconds - (DayOf(seconds) - 1) * Day) / Minute);
+    return fmt::format("day {} {}:{:02}", DayOf(seconds), minutes / 60, minutes % 60);
 }
 
 }  // namespace
@@ -56,7 +64,11 @@ Diary ReckonDailyVisits(const drive::SessionOptions& options, int maxDays, const
             const double start = day * Day + timeOfDay;
             if (start > 0) play.ComeBackAt(start);
             while (play.Seconds() < start + VisitSeconds && !isOver()) player.TakeTurn();
-            if (isOver()) return player.GetDiary();
+            if (isOver()) {
+                Diary diary = player.GetDiary();
+                diary.IsOver = true;
+                return diary;
+            }
             player.PrepareToLeave();
         }
     }
@@ -87,6 +99,12 @@ std::string TableOfDays(const Diary& diary) {
         table += fmt::format("| {} | {} | {} | {} |\n", day, fmt::join(diary.NewUnitsOnDay(day), " "),
                              diary.BuildingsOnDay(day), OtherNewsOfDay(diary, day));
     }
+    table += "\n| Live event | First seen | Ends |\n|---|---|---|\n";
+    for (const auto& [id, seen, ends] : diary.Events) {
+        table += fmt::format("| {} | {} | {} |\n", id, DayAndHour(seen), DayAndHour(ends));
+    }
+    table += fmt::format("\nFrom the second day on, no visit waited more than {:.1f} hours for an event.\n",
+                         diary.LongestWaitForEvent / Hour);
     return table + fmt::format("\nCoins left idle over the first {} days: {:.1f}% of {} minutes played.\n",
                                Diary::IdleCoinsDays, 100 * diary.IdleCoinShare(),
                                RoundToInt(diary.PlayedSeconds / Minute));

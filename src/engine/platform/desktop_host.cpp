@@ -112,6 +112,7 @@ void DesktopHost::Handle(const SDL_Event& event) {
 void DesktopHost::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return _window.UpdateScreenSize();
+        case SDL_WINDOWEVENT_EXPOSED: return _window.MarkExposed();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:

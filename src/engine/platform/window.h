@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -36,6 +37,9 @@ public:
     float PixelDensity() const;
     // Shows what has been drawn. A hidden window waits until it has been drawn.
     void Present();
+    // The window's pixels have been lost, by being covered say; true once after that.
+    void MarkExposed() { _isExposed = true; }
+    bool TakeExposed() { return std::exchange(_isExposed, false); }
 
 private:
     // Keeps SDL's video subsystem running.
@@ -48,6 +52,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     bool _isHidden;
+    bool _isExposed = false;
 };
 
 }  // namespace engine

@@ -16,8 +16,10 @@
 #include "game/model/app/global_data.h"
 #include "game/world/drag/trash_bin.h"
 #include "game/world/scenery/dwarf_miner.h"
+#include "game/world/skins/current_skin.h"
 #include "game/world/skins/game_mode_skin.h"
 #include "game/world/views/figure_views.h"
+#include "game/world/views/tank_view.h"
 #include "support/board_test.h"
 
 namespace test {
@@ -264,6 +266,70 @@ namespace test {
 namespace {
 
 // The two ways an animal may earn, on fixtures: resting on its pillow in the cell, or running laps on a track.
+// Tanks, which fire in their cells each lap and show the amount once the shot is out.
+class TankUnitsTest : public EarningInCellsTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        Define("tanks", "{base: modes/gems/mode, GameModeSkin: test/tanks/skin}");
+        ChangeMode(Assets::Load<GameModeDefinition>("tanks"));
+        Sound::OnPlayed.Add(this, [&](const SoundClip& clip) {
+            if (&clip == CurrentSounds().TankShoot.get()) _shotAt.push_back(Time::Scaled());
+        });
+    }
+
+    static Ref<TankView> ViewIn(int cell) { return Cell(cell)->ContentAs<TankSlotUnitController>()->CurrentView(); }
+    static bool TowerShot(int cell) { return ViewIn(cell)->TowerView()->GetComponent<Animator>()->GetBool("Shoot"); }
+    static std::string LapAmount(int level, const Ref<EarningUnit>& lap) {
+        return fmt::format("+{:.0f}", CurrentEconomy().GetUnitEarnings(level) * lap->SecPerLoop());
+    }
+
+    std::vector<double> _shotAt;
+};
+
+TEST_F(TankUnitsTest, ATankStandsFiringAndEachLapShootsBeforeTheAmountShows) {
+    Lay("1 1 . .");
+    ASSERT_TRUE(ViewIn(0));
+    EXPECT_TRUE(ViewIn(0)->State().IsFiring()) << "tanks in cells fire all the while";
+    EXPECT_FALSE(ViewIn(0)->GetComponent<Animator>()) << "and stand fully built";
+
+    const Ref<EarningUnit> lap = Gem(0)->LinkedEarningUnit();
+    PutLapAt(0, 0.999f);
+    _shotAt.clear();
+    lap->Simulate(0.01f);
+    EXPECT_TRUE(TowerShot(0));
+    ASSERT_EQ(_shotAt.size(), 1);
+    RunSeconds(0.2);
+    EXPECT_FALSE(Shows(LapAmount(1, lap))) << "the shot is still winding up";
+    RunSeconds(0.1);
+    EXPECT_TRUE(Shows(LapAmount(1, lap)));
+
+    Drop(0, Cell(1));
+    EXPECT_TRUE(Board().starts_with(". 2*"));
+    EXPECT_EQ(Scenes::FindComponents<TankView>().size(), 1) << "the old tanks went back to their pool";
+    EXPECT_FALSE(ViewIn(1)->TowerView()) << "the second level has no tower";
+}
+
+TEST_F(TankUnitsTest, AShotWhoseTankLeavesBeforeItIsOutShowsNothing) {
+    for (const bool merged : {true, false}) {
+        Lay("1 1 . .");
+        const Ref<EarningUnit> lap = Gem(0)->LinkedEarningUnit();
+        const std::string amount = LapAmount(1, lap);
+        PutLapAt(0, 0.999f);
+        // Time stands still while the tank is taken away, so that the shot is not out before.
+        Time::SetScale(0);
+        lap->Simulate(0.01f);
+        if (merged) {
+            Drop(0, Cell(1));
+        } else {
+            Drop(0, Scenes::FindComponent<TrashBin>());
+        }
+        Time::SetScale(1);
+        RunSeconds(0.5);
+        EXPECT_FALSE(Shows(amount)) << (merged ? "merged" : "sold");
+    }
+}
+
 class AnimalUnitsTest : public EarningInCellsTest {
 protected:
     void SetUp() override {

@@ -115,6 +115,13 @@ TEST_F(CarPicturesTest, SoHasEveryAnimal) {
     CheckEveryCar(30);
 }
 
+// A burger's picture is taken from its view at rest, on its plate, however many layers it has.
+TEST_F(CarPicturesTest, SoHasEveryBurger) {
+    _skin = Assets::Load<AGameModeSkin>("modes/food/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.98f, 0.93f, 0.84f});
+    CheckEveryCar(27);
+}
+
 TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {
     const auto paint = [&](Color32 art, const UnitMaterial& material) {
         const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, art)), Rect(0, 0, 2, 2));

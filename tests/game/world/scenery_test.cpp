@@ -2,6 +2,7 @@
 #include "engine/ui/image.h"
 #include "game/board/cells/slot_manager.h"
 #include "game/world/scenery/procedural_scenery.h"
+#include "game/world/scenery/procedural_skins.h"
 #include "support/track_test.h"
 
 namespace test {
@@ -45,6 +46,37 @@ TEST_F(ProceduralSceneryTest, AStripJoinsMatchingEdgesAndLeavesGapsAtFreeOnes) {
     }
     EXPECT_GT(joins, 0);
     EXPECT_LT(strip->Object().ChildCount(), 10) << "pieces are used again";
+}
+
+TEST_F(ProceduralSceneryTest, TheContentCheckRefusesSceneryThatWouldNeverBeDoneFilling) {
+    const auto rock = Assets::Load<Sprite>("modes/cars/art/rock.svg");
+    auto flat = std::make_shared<Sprite>(*rock);
+    flat->Size.x = 0;
+    const auto strip = [&](std::shared_ptr<Sprite> texture, MinMaxPair gap) {
+        ProceduralTextureStripSkin skin;
+        skin.Sections = {{.Texture = std::move(texture)}};
+        skin.GapSize = gap;
+        return skin;
+    };
+    EXPECT_NO_THROW(strip(rock, {0, 0}).Check());
+    EXPECT_THROW(strip(flat, {100, 500}).Check(), CheckError) << "a section that takes no room";
+    EXPECT_THROW(strip(rock, {-1, 5}).Check(), CheckError);
+
+    const struct {
+        MinMaxPair Inside, Between;
+        bool Sound;
+    } scatters[] = {{{10, 30}, {20, 100}, true}, {{0, 10}, {20, 100}, false}, {{10, 30}, {5, -5}, false}};
+    for (const auto& [inside, between, sound] : scatters) {
+        ProceduralScatterSkin skin;
+        skin.SpritesWithChances = {{.Sprite = rock}};
+        skin.GapSizeInsideCluster = inside;
+        skin.GapSizeBetweenClusters = between;
+        if (sound) {
+            EXPECT_NO_THROW(skin.Check());
+        } else {
+            EXPECT_THROW(skin.Check(), CheckError) << inside.Min << " " << between.Max;
+        }
+    }
 }
 
 TEST_F(ProceduralSceneryTest, AScatterKeepsToItsRectangleAndItsChances) {

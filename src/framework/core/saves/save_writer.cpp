@@ -99,6 +99,11 @@ bool SaveWriter::FlushAll() {
     return _committed.empty();
 }
 
+void SaveWriter::AwaitAttempted() {
+    Lock lock(_mutex);
+    _changed.wait(lock, [this] { return _stopping || _failure || (!_writing && _committed.empty()); });
+}
+
 const SaveWriter::Contents* SaveWriter::Pending(const engine::Path& path) const {
     if (const auto posted = _posted.find(path); posted != _posted.end()) return &posted->second;
     if (const auto committed = _committed.find(path); committed != _committed.end()) return &committed->second;

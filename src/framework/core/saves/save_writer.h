@@ -47,6 +47,9 @@ public:
     bool Flush(const engine::Path& path);
     // Commits all that is posted and waits for one more attempt; true when everything has reached the disk.
     bool FlushAll();
+    // Waits until all that is committed so far has been tried, without committing more: what has been written by then
+    // is what a kill at this moment would leave. A program on a clock of its own uses it to keep the writer in step.
+    void AwaitAttempted();
     // What the file is about to hold, when that is not on disk yet.
     std::optional<std::string> Unwritten(const engine::Path& path) const;
     bool IsRemovalPending(const engine::Path& path) const;

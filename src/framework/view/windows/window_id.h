@@ -34,5 +34,6 @@ inline constexpr std::string_view Leaderboards = "Leaderboards";
 inline constexpr std::string_view SpecialOffer = "SpecialOffer";
 inline constexpr std::string_view MultiplyReward = "MultiplyReward";
 inline constexpr std::string_view NewUnitDiscovered = "NewUnitDiscovered";
+inline constexpr std::string_view SoldierReport = "SoldierReport";
 
 }  // namespace framework::WindowID

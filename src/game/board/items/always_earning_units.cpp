@@ -1,15 +1,21 @@
 #include "game/board/items/always_earning_units.h"
 
 #include "engine/anim/animator.h"
+#include "engine/anim/tween.h"
+#include "engine/audio/sound.h"
 #include "engine/core/fields.h"
+#include "engine/core/random.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
 #include "game/board/track/earning_area.h"
 #include "game/model/modes/game_mode.h"
 #include "game/world/pools/pools.h"
 #include "game/world/scenery/coin_emitter.h"
+#include "game/world/skins/current_skin.h"
 #include "game/world/skins/figure_skin_definitions.h"
+#include "game/world/skins/tank_skin_definition.h"
 #include "game/world/views/figure_views.h"
+#include "game/world/views/tank_view.h"
 
 namespace game {
 
@@ -17,6 +23,7 @@ REGISTER_TYPE(SlotUnitControllerAlwaysEarning);
 REGISTER_TYPE(AnimalSlotUnitController);
 REGISTER_TYPE(AnimalSlotUnitController_WithTrack);
 REGISTER_TYPE(GemSlotUnitController);
+REGISTER_TYPE(TankSlotUnitController);
 
 namespace {
 
@@ -142,7 +149,11 @@ void SlotUnitControllerAlwaysEarning::OnFinishReached(const CurrencyAmount& earn
 }
 
 void SlotUnitControllerAlwaysEarning::ShowEarnings(const CurrencyAmount& earnings) {
-    if (_earningDisplay) _earningDisplay->FinishReached(_linkedEarningUnit, earnings);
+    ShowEarnings(_linkedEarningUnit, earnings);
+}
+
+void SlotUnitControllerAlwaysEarning::ShowEarnings(const Ref<EarningUnit>& unit, const CurrencyAmount& earnings) {
+    if (_earningDisplay) _earningDisplay->FinishReached(unit, earnings);
 }
 
 void AnimalSlotUnitController::Describe(Fields& f) {
@@ -195,6 +206,46 @@ void GemSlotUnitController::ApplySkin(const AUnitSkinDefinition& skin) {
     SlotUnitControllerAlwaysEarning::ApplySkin(skin);
     const auto* gem = dynamic_cast<const GemSkinDefinition*>(&skin);
     if (_coloredBg && gem) _coloredBg->SetColor(gem->PrimaryColor);
+}
+
+void TankSlotUnitController::Describe(Fields& f) {
+    SlotUnitControllerAlwaysEarning::Describe(f);
+    f("TemplateParent", _templateParent);
+}
+
+void TankSlotUnitController::ApplySkin(const AUnitSkinDefinition& skin) {
+    SlotUnitControllerAlwaysEarning::ApplySkin(skin);
+    ReturnInstance(_currentInstance);
+    _currentInstanceView = nullptr;
+    const auto* tank = dynamic_cast<const TankSkinDefinition*>(&skin);
+    if (!tank || !tank->ChassisTemplate || !_templateParent) return;
+    _currentInstance = Pools::SpawnBuildPart(tank->ChassisTemplate->Object(), &_templateParent->Object());
+    _currentInstance->GetTransform().SetLocalPosition(Vec3());
+    _currentInstance->GetTransform().SetLocalScale(1);
+    _currentInstanceView = _currentInstance->GetComponent<TankView>();
+    if (!_currentInstanceView) return;
+    _currentInstanceView->ApplySkin(*tank, true);
+    _currentInstanceView->SkipAllAnimations();
+}
+
+void TankSlotUnitController::OnFinishReached(const CurrencyAmount& earnings) {
+    if (!_currentInstanceView) return;
+    _currentInstanceView->PlayShootAnim();
+    const Ref<TankTowerView>& tower = _currentInstanceView->TowerView();
+    Sound::Play(tower && tower->ShootSound ? tower->ShootSound : CurrentSounds().TankShoot,
+                {.Pitch = Random::Shared().Range(0.9f, 1.1f)});
+    // The amount and the lap's unit are taken now: by the time the shot is out the unit may have merged or been sold,
+    // and then the delay ends with it.
+    TweenSequence(*this)
+        .AppendInterval(EarningsDelay)
+        .AppendCallback({this, [this, unit = LinkedEarningUnit(), earnings] { ShowEarnings(unit, earnings); }});
+}
+
+void TankSlotUnitController::OnDespawned() {
+    KillTweens(*this);
+    ReturnInstance(_currentInstance);
+    _currentInstanceView = nullptr;
+    SlotUnitControllerAlwaysEarning::OnDespawned();
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace game {
 
 class EarningUnit;
 class FinishLine;
+class TankView;
 
 // A unit that earns where it stands, from the moment it lands in its cell until it leaves the board. The earning
 // area runs an invisible earning unit for it; the cell shows the lap as a fill, and each paid lap on its own display.
@@ -40,6 +41,7 @@ protected:
     virtual void OnFinishReached(const CurrencyAmount& earnings);
 
     void ShowEarnings(const CurrencyAmount& earnings);
+    void ShowEarnings(const Ref<EarningUnit>& unit, const CurrencyAmount& earnings);
 
 private:
     void Update() override;
@@ -103,6 +105,27 @@ protected:
 
 private:
     Ref<Image> _coloredBg;
+};
+
+// A tank in its cell, firing all the while. Each paid lap it shoots, and the amount shows once the shot is out.
+class TankSlotUnitController : public SlotUnitControllerAlwaysEarning {
+public:
+    // From the lap to the amount: the tower's wind-up.
+    static constexpr float EarningsDelay = 0.25f;
+
+    void Describe(Fields& f) override;
+    void OnDespawned() override;
+
+    const Ref<TankView>& CurrentView() const { return _currentInstanceView; }
+
+protected:
+    void ApplySkin(const AUnitSkinDefinition& skin) override;
+    void OnFinishReached(const CurrencyAmount& earnings) override;
+
+private:
+    Ref<Transform> _templateParent;
+    Ref<SceneObject> _currentInstance;
+    Ref<TankView> _currentInstanceView;
 };
 
 }  // namespace game

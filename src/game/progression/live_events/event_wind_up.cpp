@@ -16,8 +16,10 @@ namespace {
 
 constexpr double WindowGraceSeconds = 10;
 
+// A game without screens has no window manager, and so no window that could be open.
 bool NoWindowIsOpen() {
-    return TavrinGame::WindowMgr()->OpenedWindows().empty();
+    const Ref<WindowManager> windows = TavrinGame::WindowMgr();
+    return !windows || windows->OpenedWindows().empty();
 }
 
 std::set<CurrencyID> CurrenciesOf(const GameModeDefinition& mode) {

@@ -25,6 +25,10 @@ void ProceduralTextureStripSkin::Describe(Fields& f) {
 void ProceduralTextureStripSkin::Check() const {
     Require(!Sections.empty(), "Sections must not be empty");
     Require(GapSize.Min >= 0 && GapSize.Max >= 0, "GapSize must not be negative");
+    // A section that takes no room would never carry the strip past the left edge.
+    for (const ProceduralSectionTexture& section : Sections) {
+        Require(section.Texture && section.Texture->Size.x > 0, "every section's Texture must be wider than 0");
+    }
 }
 
 std::vector<ProceduralSectionTexture> ProceduralTextureStripSkin::GetSectionsByLeftCompatibilityGroup(int group) const {
@@ -60,7 +64,9 @@ void ProceduralScatterSkin::Describe(Fields& f) {
 void ProceduralScatterSkin::Check() const {
     Require(!SpritesWithChances.empty(), "SpritesWithChances must not be empty");
     // Without gaps the scatter would never be done filling its rectangle.
-    Require(GapSizeInsideCluster.Min > 0 && GapSizeBetweenClusters.Min > 0, "Gaps must be above 0");
+    Require(GapSizeInsideCluster.Min > 0 && GapSizeInsideCluster.Max > 0 && GapSizeBetweenClusters.Min > 0 &&
+                GapSizeBetweenClusters.Max > 0,
+            "Gaps must be above 0");
 }
 
 std::shared_ptr<Sprite> ProceduralScatterSkin::GetRandomSprite() const {

@@ -47,6 +47,12 @@ void BurgerSkinDefinition::Describe(Fields& f) {
     f("BunMaterial", BunMaterial)("OutlinesColor", OutlinesColor);
 }
 
+void BurgerSkinDefinition::Check() const {
+    AFoodSkinDefinition::Check();
+    Require(Bun && Bun->TopBun && Bun->BottomBun, "a burger needs a Bun with both TopBun and BottomBun");
+    Require(Scale > 0, "a burger's Scale must be above 0");
+}
+
 void GemSkinDefinition::Describe(Fields& f) {
     AUnitSkinDefinition::Describe(f);
     f("Template", Template)("PrimaryColor", PrimaryColor);

@@ -64,6 +64,8 @@ public:
 class BurgerSkinDefinition : public AFoodSkinDefinition {
 public:
     void Describe(Fields& f) override;
+    // Refuses a burger without a bun, or of no size.
+    void Check() const override;
     Color GetTurboTrailColor() const override { return FlagColor.Color; }
 
     std::shared_ptr<BurgerBunType> Bun;

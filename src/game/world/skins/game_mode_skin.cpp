@@ -36,7 +36,7 @@ void AGameModeSkin::Describe(Fields& f) {
     f("TitleSprite", TitleSprite)("IconSprite", IconSprite)("SplashScreen", SplashScreen);
 
     f("UnitBuildAnimTemplate", UnitBuildAnimTemplate);
-    f("BackgroundTemplate", BackgroundTemplate);
+    f("BackgroundTemplate", BackgroundTemplate)("Reports", Reports);
     f("SlotManagerTemplate", SlotManagerTemplate);
     f("EarningAreaTemplate", EarningAreaTemplate);
     f("RoadSlotManagerTemplate", RoadSlotManagerTemplate);

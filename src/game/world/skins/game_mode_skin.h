@@ -8,6 +8,7 @@
 #include "game/model/definitions/sound_model.h"
 #include "game/world/skins/game_mode_elements.h"
 #include "game/world/skins/skin_entries.h"
+#include "game/world/skins/soldier_reports.h"
 #include "game/world/skins/unit_pictures.h"
 #include "game/world/skins/unit_skin_definition.h"
 
@@ -113,6 +114,8 @@ public:
     game::MainCurrencySkin MainCurrencySkin;
     game::EventButtonSkin EventButtonSkin;
     std::vector<std::shared_ptr<GameModeTermOverrides>> TermOverrides;
+    // The soldier's reports at the unit levels they belong to.
+    std::vector<SoldierReportEntry> Reports;
 
     std::vector<std::shared_ptr<AttributedSong>> Music;
     std::vector<std::shared_ptr<AttributedSong>> TurboMusic;

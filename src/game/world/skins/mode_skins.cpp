@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "game/world/skins/element_switchers.h"
 #include "game/world/views/plane_view.h"
+#include "game/world/views/tank_view.h"
 
 namespace game {
 namespace {
@@ -25,6 +26,7 @@ REGISTER_TYPE(GameModeSkin);
 REGISTER_TYPE(NeonGameModeSkin);
 REGISTER_TYPE(TrucksGameModeSkin);
 REGISTER_TYPE(PlaneGameModeSkin);
+REGISTER_TYPE(TanksGameModeSkin);
 REGISTER_TYPE(SportsGameModeSkin);
 REGISTER_TYPE(BurgerGameModeSkin);
 REGISTER_TYPE(AnimalsGameModeSkin);
@@ -46,6 +48,11 @@ Ref<SceneObject> PlaneGameModeSkin::GetUnitTemplateInSlot(const AUnitSkinDefinit
 Ref<SceneObject> PlaneGameModeSkin::GetUnitTemplateOnTrack(const AUnitSkinDefinition& unit) const {
     const auto* plane = dynamic_cast<const PlaneSkinDefinition*>(&unit);
     return plane && plane->Body ? ObjectOf(plane->Body->TopBodyTemplate) : nullptr;
+}
+
+Ref<SceneObject> TanksGameModeSkin::GetUnitTemplateInSlot(const AUnitSkinDefinition& unit) const {
+    const auto* tank = dynamic_cast<const TankSkinDefinition*>(&unit);
+    return tank && tank->ChassisTemplate ? Ref<SceneObject>(tank->ChassisTemplate->Object()) : nullptr;
 }
 
 void GemsGameModeSkin::Describe(Fields& f) {

@@ -5,6 +5,7 @@
 #include "game/world/skins/figure_skin_definitions.h"
 #include "game/world/skins/game_mode_skin.h"
 #include "game/world/skins/plane_skin_definition.h"
+#include "game/world/skins/tank_skin_definition.h"
 
 // The skins of the single modes, which differ in their kind of unit. The rest of the game needs only AGameModeSkin.
 namespace game {
@@ -50,6 +51,15 @@ class PlaneGameModeSkin : public BaseGameModeSkin<PlaneSkinDefinition> {
 public:
     Ref<SceneObject> GetUnitTemplateInSlot(const AUnitSkinDefinition& unit) const override;
     Ref<SceneObject> GetUnitTemplateOnTrack(const AUnitSkinDefinition& unit) const override;
+};
+
+// Tanks are built on their chassis view, which shows them in cells and in the new-unit window alike.
+class TanksGameModeSkin : public BaseGameModeSkin<TankSkinDefinition> {
+public:
+    Ref<SceneObject> GetUnitTemplateInSlot(const AUnitSkinDefinition& unit) const override;
+    Ref<SceneObject> GetUnitTemplateOnTrack(const AUnitSkinDefinition& unit) const override {
+        return GetUnitTemplateInSlot(unit);
+    }
 };
 
 // A mode in which one view shows every unit.

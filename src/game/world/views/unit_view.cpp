@@ -26,8 +26,8 @@ void AUnitView::SkipAllAnimations() {
     if (const Ref<Animator> animator = GetComponent<Animator>()) animator->SetEnabled(false);
 }
 
-Ref<SceneObject> AUnitView::Replace(const Ref<Component>& instance, const Ref<Component>& original,
-                                    const Ref<SceneObject>& parent) {
+Ref<SceneObject> AColorableView::Replace(const Ref<Component>& instance, const Ref<Component>& original,
+                                         const Ref<SceneObject>& parent) {
     if (instance) Pools::DespawnBuildPart(instance->Object());
     if (!original) return nullptr;
 

@@ -27,18 +27,8 @@ protected:
     static void Apply(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite);
     static void Apply(const Ref<Image>& image, const UnitMaterial& material);
     static void Apply(const Ref<Image>& image, const std::shared_ptr<Sprite>& sprite, const UnitMaterial& material);
-};
 
-// A whole unit.
-class AUnitView : public AColorableView {
-public:
-    // A definition of another mode's kind is ignored.
-    virtual void ApplySkin(const AUnitSkinDefinition& skin, const std::shared_ptr<Sprite>& numberSprite) = 0;
-    // Shows the unit at rest.
-    virtual void SkipAllAnimations();
-
-protected:
-    // Replaces a pooled sub-object, such as a wing or a tower; an empty template only removes it.
+    // Replaces a pooled sub-object, such as a wing, a tower or a weapon; an empty template only removes it.
     template <std::derived_from<Component> T>
     static void SetTemplateInstance(Ref<T>& instance, const Ref<T>& original, const Ref<SceneObject>& parent) {
         const Ref<SceneObject> object = Replace(instance, original, parent);
@@ -48,6 +38,15 @@ protected:
 private:
     static Ref<SceneObject> Replace(const Ref<Component>& instance, const Ref<Component>& original,
                                     const Ref<SceneObject>& parent);
+};
+
+// A whole unit.
+class AUnitView : public AColorableView {
+public:
+    // A definition of another mode's kind is ignored.
+    virtual void ApplySkin(const AUnitSkinDefinition& skin, const std::shared_ptr<Sprite>& numberSprite) = 0;
+    // Shows the unit at rest.
+    virtual void SkipAllAnimations();
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "game/world/skins/car_skin_definition.h"
 #include "game/world/skins/current_skin.h"
 #include "game/world/skins/plane_skin_definition.h"
+#include "game/world/skins/tank_skin_definition.h"
 #include "services/vibration/vibrations.h"
 
 namespace game {
@@ -12,6 +13,8 @@ using CarBuildAnimation = VehicleBuildAnimation<CarPartType>;
 using PlaneBuildAnimation = VehicleBuildAnimation<PlanePartType>;
 REGISTER_TYPE(CarBuildAnimation);
 REGISTER_TYPE(PlaneBuildAnimation);
+using TankBuildAnimation = VehicleBuildAnimation<TankPartType>;
+REGISTER_TYPE(TankBuildAnimation);
 
 void AUnitBuildComponent::Describe(Fields& f) {
     f.Required("AnimatorBool", AnimatorBool);

@@ -38,6 +38,8 @@ public:
     void DoAfterPaintDelay() override;
     bool IsFinished() const override { return _remaining.empty(); }
     void ActivateSpeedup() override { _delayMultiplier = 0.33f; }
+    // The animator parameters of every step, whether the unit has its part or not.
+    virtual std::vector<std::string> AnimatorBools() const = 0;
 
 protected:
     using Steps = std::vector<AUnitBuildComponent>;
@@ -72,6 +74,12 @@ public:
                 std::ranges::any_of(Enumerators<TPartType>, [&](const Enumerator& e) { return e.Number == wanted; });
             Require(named, "a build component's RequiredComponent names one part, or Any or Undefined");
         }
+    }
+
+    std::vector<std::string> AnimatorBools() const override {
+        std::vector<std::string> bools;
+        for (const BuildComponent& component : _components) bools.push_back(component.AnimatorBool);
+        return bools;
     }
 
 protected:
