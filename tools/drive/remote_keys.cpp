@@ -38,6 +38,43 @@ Value TownWorld() {
     return world;
 }
 
+// Five sub-boxes that each pay something without towns, and a bundle of every kind once.
+Value MysteryBoxTables() {
+    const Value subBox = Json(R"({"reward_probability_pairs": [
+        {"reward_type": "Diamonds", "min_reward_value": 2, "max_reward_value": 2, "reward_decision_value": 0.5},
+        {"reward_type": "TownTools", "min_reward_value": 1, "max_reward_value": 1, "reward_decision_value": 0.7},
+        {"reward_type": "Cars", "min_reward_value": 1, "max_reward_value": 1, "reward_decision_value": 0.8},
+        {"reward_type": "SpeedUp", "min_reward_value": 60, "max_reward_value": 60, "reward_decision_value": 0.9},
+        {"reward_type": "TimeSkip", "min_reward_value": 5, "max_reward_value": 5, "reward_decision_value": 1}]})");
+    Value tables = Json(R"({"final_mystery_box_reward_bundle": [
+        {"reward_type": "TimeSkip", "min_reward_value": 9, "max_reward_value": 9, "reward_decision_value": 1},
+        {"reward_type": "Diamonds", "min_reward_value": 9, "max_reward_value": 9, "reward_decision_value": 1},
+        {"reward_type": "TownTools", "min_reward_value": 1, "max_reward_value": 1, "reward_decision_value": 1},
+        {"reward_type": "Cars", "min_reward_value": 2, "max_reward_value": 2, "reward_decision_value": 1},
+        {"reward_type": "SpeedUp", "min_reward_value": 60, "max_reward_value": 60, "reward_decision_value": 1}],
+        "required_keys_amount": 2})");
+    tables.Set("mystery_box_reward_sub_boxes", Value::List(5, subBox));
+    return tables;
+}
+
+// A board of 60 rows of every kind of bot.
+Value LeaderboardSettings(std::string_view version) {
+    Value settings = Json(R"({"leaderboard_value_to_enter_top": 1000, "lowest_possible_position": 500,
+        "last_position_outside_the_top": 61, "progression_curve_keyframes_export": "0/1/1/0/",
+        "ShouldOverrideWithRemoteData": true})");
+    settings.Set("leaderboard_version", std::string(version));
+    Value::List bots;
+    for (const char* type : {"NOOB", "NORMAL", "OVERTAKER", "NEMESIS", "TOP"}) {
+        Value bot = Json(R"({"_population_size": 14, "_min_leaderboard_starting_value": 10,
+            "_max_leaderboard_starting_value": 5000, "_min_leaderboard_player_pass": 100,
+            "_max_leaderboard_player_pass": 9000})");
+        bot.Set("bot_progression_behaviour_type", type);
+        bots.push_back(bot);
+    }
+    settings.Set("all_bot_entities_type_data", bots);
+    return settings;
+}
+
 std::vector<RemoteKey> ListKeys() {
     const Value allowance = Json(R"({"InitialDeposit": 4, "RegenMax": 4, "RegenPerDay": 4})");
     return {
@@ -84,6 +121,16 @@ std::vector<RemoteKey> ListKeys() {
         {"town_hand_config", Json(R"({"CanSuggestVideoAds": true, "CanSuggestPrestige": true,
             "CanSuggestExitCity": true, "IdleTimeBeforeShowHint": 2.0})"),
          "Town"},
+
+        // The mystery box
+        {"townversion_mystery_box_rewards", MysteryBoxTables(), "MysteryBox"},
+        {"mystery_box_unlock_unit_level", 10, "MysteryBox"},
+
+        // The leaderboards
+        {"leaderboards_enabled", Json(R"({"android": true, "ios": true, "other": true})"), "Leaderboards"},
+        {"leaderboards_unlock_unit_level", 10, "Leaderboards"},
+        {"MAIN_leaderboard_entities_data", LeaderboardSettings("MAIN"), "Leaderboards"},
+        {"EVENT_leaderboard_entities_data", LeaderboardSettings("EVENT"), "Leaderboards"},
 
         // Live events
         {"event_duration_days", 3.0, "Event"},

@@ -48,14 +48,24 @@ double ReadReal(const Value& value, const Reader& reader) {
     return fromText ? *fromText : value.AsNumber();
 }
 
-std::int64_t ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators) {
+std::int64_t ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators,
+                      NameCase names) {
     if (!value.IsText() || ParseNumber<std::int64_t>(value)) return ReadInteger(value, reader, INT32_MIN, INT32_MAX);
-    std::vector<std::string_view> names;
+    // Folds ASCII letters only, so that the machine's locale has no say.
+    const auto fold = [](unsigned char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+    };
+    const auto matches = [&](std::string_view name) {
+        const std::string_view text = value.AsText();
+        if (names == NameCase::Exact) return name == text;
+        return std::ranges::equal(name, text, {}, fold, fold);
+    };
+    std::vector<std::string_view> known;
     for (const Enumerator& enumerator : enumerators) {
-        if (enumerator.Name == value.AsText()) return enumerator.Number;
-        names.push_back(enumerator.Name);
+        if (matches(enumerator.Name)) return enumerator.Number;
+        known.push_back(enumerator.Name);
     }
-    value.Fail(fmt::format("'{}' is not one of: {}", value.AsText(), fmt::join(names, ", ")));
+    value.Fail(fmt::format("'{}' is not one of: {}", value.AsText(), fmt::join(known, ", ")));
 }
 
 std::string KeyText(const Value& key) {

@@ -17,7 +17,9 @@ namespace engine {
 namespace detail {
 std::int64_t ReadInteger(const Value& value, const Reader& reader, std::int64_t min, std::int64_t max);
 double ReadReal(const Value& value, const Reader& reader);
-std::int64_t ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators);
+enum class NameCase { Exact, Any };
+std::int64_t ReadEnum(const Value& value, const Reader& reader, std::span<const Enumerator> enumerators,
+                      NameCase names = NameCase::Exact);
 std::string KeyText(const Value& key);
 void RunCheck(SourceLocation where, const std::function<void()>& check);
 // Makes the record that a map describes: of the type that it names, or else with `fallback`.
@@ -84,6 +86,14 @@ struct Codec<Enum> {
 template <class Enum>
 struct EnumByName : Codec<Enum> {
     static Value Write(Enum field, Writer&) { return EnumName(field); }
+};
+
+// The same, reading a name in any case of its ASCII letters ("timeskip", "TIMESKIP"), as some data from outside does.
+template <class Enum>
+struct EnumByNameAnyCase : EnumByName<Enum> {
+    static void Read(Enum& field, const Value& value, Reader& reader) {
+        field = static_cast<Enum>(detail::ReadEnum(value, reader, Enumerators<Enum>, detail::NameCase::Any));
+    }
 };
 
 template <>

@@ -207,7 +207,9 @@ TEST_F(RecordsTest, LeaderboardSettingsTakeARemoteValueOnlyIfItReads) {
     const CommaDecimals device;
     RestartWithRemote(R"({"EVENT_leaderboard_entities_data": "{", "MAIN_leaderboard_entities_data": {
         "leaderboard_version": "EVENT", "progression_curve_keyframes_export": "0/1/0.5/2/0.75/x/1/",
-        "all_bot_entities_type_data": [{"bot_progression_behaviour_type": "TOP", "_population_size": 3}]}})");
+        "last_position_outside_the_top": 2, "lowest_possible_position": 9,
+        "all_bot_entities_type_data": [{"bot_progression_behaviour_type": "TOP", "_population_size": 3,
+            "_min_leaderboard_starting_value": 1, "_max_leaderboard_starting_value": 1}]}})");
     const auto fetched = [](const std::string& version) {
         auto settings = JsonDataStorageUtils::Deserialize<LeaderboardGenerationSettings>(
             R"({"progression_curve_keyframes_export": "9/9/", "leaderboard_version": ")" + version + "\"}");

@@ -30,6 +30,26 @@ void LeaderboardGenerationSettings::Describe(Fields& f) {
     f("ShouldOverrideWithRemoteData", ShouldOverrideWithRemoteData);
 }
 
+void LeaderboardGenerationSettings::Check() const {
+    CheckRemote();
+    Require(GetCompletePopulationSize() >= LastPositionOutsideTheTop - 1, "there are fewer bots than rows to fill");
+}
+
+void LeaderboardGenerationSettings::CheckRemote() const {
+    Require(LastPositionOutsideTheTop >= 2, "last_position_outside_the_top must be 2 or more, so that a row is kept");
+    Require(LowestPossiblePosition >= LastPositionOutsideTheTop,
+            "lowest_possible_position must not lie above last_position_outside_the_top");
+    for (const LeaderboardBotEntityTypeData& bots : AllBotEntitiesTypeData) {
+        RequireAmounts(bots.PopulationSize, bots.MinLeaderboardStartingValue, bots.MaxLeaderboardStartingValue,
+                       bots.MinLeaderboardPlayerPassOffsetValue, bots.MaxLeaderboardPlayerPassOffsetValue);
+        Require(bots.MinLeaderboardStartingValue <= bots.MaxLeaderboardStartingValue &&
+                    bots.MinLeaderboardPlayerPassOffsetValue <= bots.MaxLeaderboardPlayerPassOffsetValue,
+                "a bot's least value must not lie above its greatest");
+        Require(bots.MinLeaderboardStartingValue + bots.MinLeaderboardPlayerPassOffsetValue > 0,
+                "a bot's start and offset must add up to more than 0");
+    }
+}
+
 int LeaderboardGenerationSettings::GetCompletePopulationSize() const {
     double total = 0;
     for (const LeaderboardBotEntityTypeData& bots : AllBotEntitiesTypeData) total += bots.PopulationSize;

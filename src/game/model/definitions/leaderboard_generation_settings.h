@@ -39,6 +39,11 @@ public:
 
     void Describe(Fields& f) override;
     void OnFieldsChanged() override { ImportCurveKeyframes(_progressionCurveKeyframesString); }
+    // A built-in board also has opponents enough for every row it keeps.
+    void Check() const override;
+    // Throws unless the board keeps a row, ranks below it, and every bot's start and offset are numbers that add up
+    // to more than 0.
+    void CheckRemote() const;
 
     game::LeaderboardVersion LeaderboardVersion() const { return _leaderboardVersion; }
     int GetCompletePopulationSize() const;

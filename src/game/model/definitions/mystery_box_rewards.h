@@ -4,6 +4,7 @@
 
 #include "engine/core/described.h"
 #include "engine/core/enum_names.h"
+#include "framework/core/numbers/sint.h"
 #include "game/prelude.h"
 
 namespace game {
@@ -25,6 +26,24 @@ struct MysteryBoxRewardSubBox {
     std::vector<MysteryBoxRewardProbabilityPair> RewardProbabilityPairs;
 
     void Describe(Fields& f);
+    // The first entry, in order, whose threshold reaches r; null when none does. Entries at 0 or below never are.
+    const MysteryBoxRewardProbabilityPair* PickEntry(float r) const;
+};
+
+// The five sub-boxes of a chain, the big box that enough keys open, and how many keys that takes.
+class MysteryBoxSystemRewardsObject : public Described {
+public:
+    static constexpr int SubBoxCount = 5;
+
+    std::vector<MysteryBoxRewardSubBox> SubBoxes;
+    std::vector<MysteryBoxRewardProbabilityPair> FinalBundle;
+    SInt RequiredKeysAmount = 3;
+
+    void Describe(Fields& f) override;
+    // The built-in tables go through the same limits as remote ones.
+    void Check() const override { CheckRemote(); }
+    // Throws unless every draw ends, every position has its table, the big box pays and is not free for ever.
+    void CheckRemote() const;
 };
 
 // The reward that a sub-box was found to hold.
