@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "drive/commands.h"
+#include "engine/platform/desktop_notifications.h"
 #include "framework/core/saves/save_writer.h"
 
 int main(int argc, char** argv) {
@@ -18,8 +19,11 @@ int main(int argc, char** argv) {
     app.add_option("--remote", options.Remote, "A file that replaces content/remote.json");
     app.add_option("--scene", options.Scene, "A scene to load in place of the game");
     app.add_option("--sound", options.SoundFile, "A WAV file to record the sound in");
+    bool sessionBus = false;
+    app.add_flag("--session-bus", sessionBus, "Shows the reminders on the desktop's session bus");
     CLI11_PARSE(app, argc, argv);
 
+    engine::DesktopNotifications::SetAllowed(sessionBus);
     try {
         options.Size = game::ParseScreenSize(size);
         options.Now = engine::DateTime::Parse(now);

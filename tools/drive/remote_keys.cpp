@@ -92,6 +92,9 @@ std::vector<RemoteKey> ListKeys() {
         {"event_unlock_unit_level", 12, "Event"},
         {"event_unlock_delay_days", 0.3, "Event"},
         {"event_priority_order", Json(R"(["neon"])"), "Event"},
+
+        // Reminders
+        {"track_reminder_seconds", 900, "Reminders"},
     };
 }
 

@@ -36,6 +36,8 @@ public:
     float PixelDensity() const;
     // Shows what has been drawn. A hidden window waits until it has been drawn.
     void Present();
+    // Brings a minimised window back to the front.
+    void Restore();
 
 private:
     // Keeps SDL's video subsystem running.

@@ -24,6 +24,7 @@
 #include "game/progression/towns/town_manager.h"
 #include "game/world/skins/game_mode_skin.h"
 #include "services/adverts/ads.h"
+#include "services/notifications/notifications.h"
 
 namespace game {
 
@@ -56,6 +57,13 @@ Routine TavrinAnalyticsManager::StartListening() {
     RegisterSignalListener(ads->OnRewardedVideoResultSignal, this, &TavrinAnalyticsManager::OnRewardedVideoResult,
                            ads.As<Tracked>());
     RegisterEventHandler<EventInterstitialShown>(this, &TavrinAnalyticsManager::OnInterstitialShown);
+    if (const Ref<NotificationsManager> notifications = NotificationsManager::Instance()) {
+        notifications->RegisterOnClickedNotificationWhenReady(
+            {this, [this](const Ref<ALocalNotificationPreset>& preset) { LogNotificationClicked(preset->TrackingID); }});
+        AddCleanUp([notifications] {
+            if (notifications) notifications->UnRegisterOnClickedNotificationWhenReady();
+        });
+    }
     if (const Ref<Currency> wallet = Currency::Instance()) {
         RegisterSignalListener(wallet->SignalOnDiamondsChange, this, &TavrinAnalyticsManager::OnDiamondsChanged,
                                wallet.As<Tracked>());
@@ -101,7 +109,9 @@ void TavrinAnalyticsManager::OnDestroy() {
 // The screen is compared every frame: a window coming or going has no signal of its own. A tutorial may begin after
 // its mode has been linked.
 void TavrinAnalyticsManager::Update() {
-    if (_listening && _linkedMode && _linkedMode->TutorialInstance().As<Tracked>() != _linkedTutorial) {
+    const Ref<GameMode> mode = GameMode::Current();
+    if (_listening && mode && mode->IsInitialized() &&
+        (mode != _linkedMode || mode->TutorialInstance().As<Tracked>() != _linkedTutorial)) {
         _linkedMode.Reset();
         LinkToGameMode();
     }
