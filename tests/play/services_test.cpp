@@ -84,5 +84,31 @@ TEST_F(Services, HalfAnHourOfPlayLeavesItsAnalyticsInTheSaveFolder) {
     EXPECT_THAT(properties, ::testing::Contains("max_merge"));
 }
 
+TEST_F(Services, MinimisingSchedulesTheRemindersThatFitTheBoardAndARestoreTakesThemBack) {
+    SetRemoteWithoutBoxes({{"track_reminder_seconds", "120"}});
+    Start();
+    PlayUntil([](const Value& look) { return !look["track"].IsNull() && look["track"]["used"].AsInteger() >= 1; },
+              "a car on the track");
+    Do("away 30");
+    std::map<std::int64_t, std::int64_t> due;
+    const Value away = Look();
+    for (const Value& reminder : away["reminders"].AsList()) {
+        due[reminder["id"].AsInteger()] = reminder["inSeconds"].AsInteger();
+        EXPECT_FALSE(reminder["title"].AsText().empty());
+        EXPECT_EQ(reminder["pending"], false);
+    }
+    // The track has room, it earns, and nobody has been away for long; no event runs, no timer is out.
+    EXPECT_EQ(due, (std::map<std::int64_t, std::int64_t>{{102, 120}, {103, 28800}, {107, 86400}, {108, 259200}}));
+
+    PlayUntil([](const Value& look) {
+        return !look["track"].IsNull() && look["track"]["used"] == look["track"]["places"];
+    }, "a full track");
+    Do("away 30");
+    std::set<std::int64_t> ids;
+    const Value full = Look();
+    for (const Value& reminder : full["reminders"].AsList()) ids.insert(reminder["id"].AsInteger());
+    EXPECT_FALSE(ids.contains(102));
+}
+
 }  // namespace
 }  // namespace test
