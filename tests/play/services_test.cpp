@@ -100,14 +100,54 @@ TEST_F(Services, MinimisingSchedulesTheRemindersThatFitTheBoardAndARestoreTakesT
     // The track has room, it earns, and nobody has been away for long; no event runs, no timer is out.
     EXPECT_EQ(due, (std::map<std::int64_t, std::int64_t>{{102, 120}, {103, 28800}, {107, 86400}, {108, 259200}}));
 
-    PlayUntil([](const Value& look) {
-        return !look["track"].IsNull() && look["track"]["used"] == look["track"]["places"];
-    }, "a full track");
+    PlayUntil(
+        [](const Value& look) { return !look["track"].IsNull() && look["track"]["used"] == look["track"]["places"]; },
+        "a full track");
     Do("away 30");
     std::set<std::int64_t> ids;
     const Value full = Look();
     for (const Value& reminder : full["reminders"].AsList()) ids.insert(reminder["id"].AsInteger());
     EXPECT_FALSE(ids.contains(102));
+}
+
+// Every interstitial after the shop counts; the fourth is one of our own games.
+TEST_F(Services, APromotionComesAtItsTurnPaysOnceOnDownloadAndOpensItsStorePage) {
+    SetRemoteWithoutBoxes({{"interstitial_delay_seconds", "1"}, {"should_injected_ad_use_countdown", "false"}});
+    Start();
+    PlayUntil([this](const Value&) { return CanTap("ShopButton"); }, "the shop");
+    const auto showing = [](const Value& look, std::string_view window) {
+        for (const Value& id : look["windows"].AsList()) {
+            if (id == window) return true;
+        }
+        return false;
+    };
+    int interstitials = 0;
+    for (int round = 0; round < 40 && !showing(Look(), "InjectedCrossPromo"); ++round) {
+        Tap("ShopButton");
+        WaitFor([&](const Value& look) { return showing(look, "Shop"); }, "the shop");
+        Tap("CloseButton");
+        Wait(1.5);
+        if (Shows("Advert")) {
+            ++interstitials;
+            Wait(6);
+        }
+    }
+    const Value promotion = Look();
+    ASSERT_TRUE(showing(promotion, "InjectedCrossPromo"));
+    EXPECT_EQ(interstitials, 3);
+    EXPECT_TRUE(Shows("Bloomyard"));
+    for (const Value& text : promotion["texts"].AsList()) EXPECT_TRUE(text["fits"].AsBool()) << text.ToJson();
+
+    const double diamonds = Look()["wallet"]["Diamonds"].AsNumber();
+    Tap("DownloadButton");
+    Wait(1);
+    const Value after = Look();
+    EXPECT_FALSE(showing(after, "InjectedCrossPromo"));
+    EXPECT_EQ(after["wallet"]["Diamonds"].AsNumber(), diamonds + 25);
+    ASSERT_EQ(after["openedUrls"].AsList().size(), 1u);
+    EXPECT_EQ(after["openedUrls"].AsList().front().AsText(),
+              "https://play.example.com/store/apps/details?id=com.example.bloomyard"
+              "&referrer=utm_medium%3DWindowAd%26utm_source%3Dcars_Window_CP_interstitial");
 }
 
 }  // namespace

@@ -61,6 +61,8 @@ public:
 
     void Shot(const std::filesystem::path& file);
     FrameCosts DrawFrames(int count);
+    // The addresses that the game has asked the system to open, oldest first; none is opened.
+    const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
 
 private:
     void Frame(Engine::Drawing drawing = Engine::Drawing::Skip);
@@ -76,6 +78,7 @@ private:
     Vec2 _finger{0};
     std::vector<Vec2> _heard;
     std::size_t _remoteKeysChecked = 0;
+    std::vector<std::string> _openedUrls;
 };
 
 // Window pixels from the top left to the engine's screen pixels from the bottom left, or back.

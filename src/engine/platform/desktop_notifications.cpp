@@ -84,7 +84,8 @@ public:
     void Schedule(int key, std::string title, std::string body, std::int64_t afterSeconds) {
         Cancel(key);
         auto reminder = std::make_unique<Reminder>(Reminder{this, key, std::move(title), std::move(body), nullptr});
-        const guint milliseconds = static_cast<guint>(std::clamp<std::int64_t>(afterSeconds, 0, G_MAXUINT / 1000) * 1000);
+        const guint milliseconds =
+            static_cast<guint>(std::clamp<std::int64_t>(afterSeconds, 0, G_MAXUINT / 1000) * 1000);
         reminder->Timer = g_timeout_source_new(milliseconds);
         g_source_set_callback(reminder->Timer, &Worker::Due, reminder.get(), nullptr);
         g_source_attach(reminder->Timer, _context);
@@ -121,9 +122,9 @@ private:
     void Run() {
         g_main_context_push_thread_default(_context);
         // Only the service itself may say that one of ours was clicked.
-        const guint subscription = g_dbus_connection_signal_subscribe(
-            _bus, Service, Service, "ActionInvoked", ObjectPath, nullptr, G_DBUS_SIGNAL_FLAGS_NONE, &Worker::OnAction,
-            this, nullptr);
+        const guint subscription =
+            g_dbus_connection_signal_subscribe(_bus, Service, Service, "ActionInvoked", ObjectPath, nullptr,
+                                               G_DBUS_SIGNAL_FLAGS_NONE, &Worker::OnAction, this, nullptr);
         g_main_loop_run(_loop);
         g_dbus_connection_signal_unsubscribe(_bus, subscription);
         CancelAll();

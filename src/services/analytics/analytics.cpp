@@ -8,13 +8,11 @@ namespace services {
 
 REGISTER_TYPE(MultiAnalyticsManager);
 
-void AAnalyticsImplementation::LogEvent(const std::string& name, const std::string& parameterName,
-                                        std::int32_t value) {
+void AAnalyticsImplementation::LogEvent(const std::string& name, const std::string& parameterName, std::int32_t value) {
     LogEvent(name, AnalyticsParameters{AnalyticsParameter(parameterName, value)});
 }
 
-void AAnalyticsImplementation::LogEvent(const std::string& name, const std::string& parameterName,
-                                        std::int64_t value) {
+void AAnalyticsImplementation::LogEvent(const std::string& name, const std::string& parameterName, std::int64_t value) {
     LogEvent(name, AnalyticsParameters{AnalyticsParameter(parameterName, value)});
 }
 

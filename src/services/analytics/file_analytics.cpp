@@ -61,8 +61,8 @@ void AJsonLinesAnalytics::SetUserProperty(const std::string& propertyName, const
 }
 
 void AJsonLinesAnalytics::SetCurrentScreen(const std::string& screenName, const std::string& screenClass) {
-    WriteLine("{\"at\":" + Quoted(Stamp()) + ",\"screen\":" + Quoted(screenName) + ",\"class\":" +
-              Quoted(screenClass) + "}");
+    WriteLine("{\"at\":" + Quoted(Stamp()) + ",\"screen\":" + Quoted(screenName) + ",\"class\":" + Quoted(screenClass) +
+              "}");
 }
 
 void LocalFileAnalytics::WriteLine(std::string line) {

@@ -33,7 +33,8 @@ bool IsByDate(ScheduleTypes type) {
 
 }  // namespace
 
-ScheduleSetup::ScheduleSetup(std::int64_t seconds) : FirstTriggerInSeconds(ClampedSeconds(static_cast<double>(seconds))) {}
+ScheduleSetup::ScheduleSetup(std::int64_t seconds)
+    : FirstTriggerInSeconds(ClampedSeconds(static_cast<double>(seconds))) {}
 
 ScheduleSetup::ScheduleSetup(double seconds) : FirstTriggerInSeconds(ClampedSeconds(seconds)) {}
 
@@ -52,8 +53,8 @@ ScheduleSetup::ScheduleSetup(DateTime firstTrigger, std::int32_t intervalSeconds
       IntervalSeconds(intervalSeconds) {}
 
 void ScheduleSetup::Describe(Fields& f) {
-    f("Type", Type)("FirstTriggerInSeconds", FirstTriggerInSeconds)("FirstTrigger", FirstTrigger)(
-        "IntervalSeconds", IntervalSeconds);
+    f("Type", Type)("FirstTriggerInSeconds", FirstTriggerInSeconds)("FirstTrigger", FirstTrigger)("IntervalSeconds",
+                                                                                                  IntervalSeconds);
 }
 
 std::int64_t ScheduleSetup::SecondsFrom(DateTime now) const {
@@ -70,8 +71,8 @@ std::string ScheduleSetup::PrintSchedule(DateTime now) const {
 }
 
 void ALocalNotificationPreset::Describe(Fields& f) {
-    f("UniqueID", UniqueID)("ScheduleMode", ScheduleMode)("NotificationProfile", NotificationProfile)(
-        "TrackingID", TrackingID);
+    f("UniqueID", UniqueID)("ScheduleMode", ScheduleMode)("NotificationProfile", NotificationProfile)("TrackingID",
+                                                                                                      TrackingID);
 }
 
 void LocalNotificationPreset::Describe(Fields& f) {
@@ -155,13 +156,14 @@ INotificationsBackEnd::Notification NotificationsManager::Schedule(const ALocalN
     if (static_cast<int>(answer.Setup.Type) < 0 || static_cast<int>(answer.Setup.Type) > 3) {
         throw std::out_of_range("Unknown schedule type");
     }
-    INotificationsBackEnd::Notification notification{.Id = preset.UniqueID,
-                        .Title = preset.GetLocalizedTitleString(),
-                        .Text = preset.GetLocalizedTextString(),
-                        .Setup = answer.Setup,
-                        .FirstInSeconds = std::max<std::int64_t>(0, answer.Setup.SecondsFrom(Time::UtcNow())),
-                        .Options = answer.Options,
-                        .Profile = preset.NotificationProfile};
+    INotificationsBackEnd::Notification notification{
+        .Id = preset.UniqueID,
+        .Title = preset.GetLocalizedTitleString(),
+        .Text = preset.GetLocalizedTextString(),
+        .Setup = answer.Setup,
+        .FirstInSeconds = std::max<std::int64_t>(0, answer.Setup.SecondsFrom(Time::UtcNow())),
+        .Options = answer.Options,
+        .Profile = preset.NotificationProfile};
     if (_backEnd) _backEnd->Schedule(notification);
     return notification;
 }

@@ -16,8 +16,7 @@
 namespace services {
 
 BOOST_DEFINE_ENUM_CLASS(ScheduleModes, DoNotSchedule, OnGameStart, OnSwitchToBackground)
-BOOST_DEFINE_ENUM_CLASS(ScheduleTypes, SingleAfterSeconds, SingleByDateTime, RepeatingAfterSeconds,
-                        RepeatingByDateTime)
+BOOST_DEFINE_ENUM_CLASS(ScheduleTypes, SingleAfterSeconds, SingleByDateTime, RepeatingAfterSeconds, RepeatingByDateTime)
 
 // When a notification first fires, and how often after that.
 struct ScheduleSetup {

@@ -92,7 +92,9 @@ public:
     static constexpr guint32 FirstId = 41;
 
 private:
-    static void OnName(GDBusConnection*, const gchar*, gpointer self) { static_cast<NotificationService*>(self)->_owned = true; }
+    static void OnName(GDBusConnection*, const gchar*, gpointer self) {
+        static_cast<NotificationService*>(self)->_owned = true;
+    }
 
     static void OnCall(GDBusConnection*, const gchar*, const gchar*, const gchar*, const gchar* method,
                        GVariant* parameters, GDBusMethodInvocation* invocation, gpointer self) {

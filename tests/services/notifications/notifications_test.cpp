@@ -48,8 +48,8 @@ class ReminderSchedule : public EngineTest {
 protected:
     Ref<TestPreset> AddPreset(std::int32_t id, std::optional<ScheduleSetup> setup, int spacing = 0, float skip = 0,
                               ScheduleModes mode = ScheduleModes::OnSwitchToBackground) {
-        const Ref<TestPreset> preset = Make("{name: P" + std::to_string(id) + ", components: {TestPreset: {}}}")
-                                           ->GetComponent<TestPreset>();
+        const Ref<TestPreset> preset =
+            Make("{name: P" + std::to_string(id) + ", components: {TestPreset: {}}}")->GetComponent<TestPreset>();
         preset->UniqueID = id;
         preset->ScheduleMode = mode;
         preset->Setup = setup;

@@ -59,7 +59,8 @@ Routine TavrinAnalyticsManager::StartListening() {
     RegisterEventHandler<EventInterstitialShown>(this, &TavrinAnalyticsManager::OnInterstitialShown);
     if (const Ref<NotificationsManager> notifications = NotificationsManager::Instance()) {
         notifications->RegisterOnClickedNotificationWhenReady(
-            {this, [this](const Ref<ALocalNotificationPreset>& preset) { LogNotificationClicked(preset->TrackingID); }});
+            {this,
+             [this](const Ref<ALocalNotificationPreset>& preset) { LogNotificationClicked(preset->TrackingID); }});
         AddCleanUp([notifications] {
             if (notifications) notifications->UnRegisterOnClickedNotificationWhenReady();
         });
@@ -270,7 +271,8 @@ void TavrinAnalyticsManager::OnPrestigeRankChanged(const EventOnPrestigeRankChan
         const std::shared_ptr<AppDataSO> app = GlobalData::AppData();
         SetUserProperty("prestige_rank", std::to_string(app->PrestigeRank()));
         const std::optional<std::int64_t> now = Engagement::Time();
-        if (now && app->LastPrestigeUnlockTime()) timeToPrestige = Param("timeToPrestige", *now - *app->LastPrestigeUnlockTime());
+        if (now && app->LastPrestigeUnlockTime())
+            timeToPrestige = Param("timeToPrestige", *now - *app->LastPrestigeUnlockTime());
     }
     std::optional<AnalyticsParameter> upgrades;
     if (const Ref<TownManager> towns = AGame::Service<TownManager>()) {
@@ -281,12 +283,11 @@ void TavrinAnalyticsManager::OnPrestigeRankChanged(const EventOnPrestigeRankChan
 }
 
 void TavrinAnalyticsManager::OnTownUpdate(const EventTownUpdate& event) {
-    LogEvent(EventTownUpdateName,
-             {Param("townNumber", static_cast<std::int32_t>(event.TownNumber)),
-              Param("buildingNumber", static_cast<std::int32_t>(event.BuildingNumber)),
-              Param("upgradeNumber", static_cast<std::int32_t>(event.UpgradeNumber)),
-              Param("gemsGained", static_cast<std::int32_t>(event.GemsGained)), ParamUserLevel(), ParamTimeInGame(),
-              ParamCurrentUnitLevel()});
+    LogEvent(EventTownUpdateName, {Param("townNumber", static_cast<std::int32_t>(event.TownNumber)),
+                                   Param("buildingNumber", static_cast<std::int32_t>(event.BuildingNumber)),
+                                   Param("upgradeNumber", static_cast<std::int32_t>(event.UpgradeNumber)),
+                                   Param("gemsGained", static_cast<std::int32_t>(event.GemsGained)), ParamUserLevel(),
+                                   ParamTimeInGame(), ParamCurrentUnitLevel()});
 }
 
 // ---- The player's actions
@@ -314,8 +315,9 @@ void TavrinAnalyticsManager::OnTownToolsObtained(const EventTownToolsObtained& e
 
 void TavrinAnalyticsManager::OnSpeedUpActivated(const EventSpeedUpActivated& event) {
     LogUserAction({ParamPrefixedActName("turbo"), ParamAdWatched(event.AdWatched), Param("gemsSpent", event.GemsSpent),
-                   ParamSingleReward(event.SecondsAdded), Param("turboSpeed", static_cast<double>(event.SpeedMultiplier)),
-                   ParamTimeInGame(), ParamCurrentUnitLevel()});
+                   ParamSingleReward(event.SecondsAdded),
+                   Param("turboSpeed", static_cast<double>(event.SpeedMultiplier)), ParamTimeInGame(),
+                   ParamCurrentUnitLevel()});
 }
 
 void TavrinAnalyticsManager::OnAutoMergeActivated(const EventAutoMergeActivated& event) {

@@ -132,21 +132,22 @@ void TavrinAutoNotificationPreset::Describe(Fields& f) {
 void TrackNotFullNotificationPreset::Describe(Fields& f) {
     TavrinLocalNotificationPreset::Describe(f);
     f("NotificationDelayInSeconds", NotificationDelayInSeconds)(
-        "OverrideFirstTriggerFromRemoteConfig", OverrideFirstTriggerFromRemoteConfig)(
-        "FirstTriggerRemoteConfigID", FirstTriggerRemoteConfigID);
+        "OverrideFirstTriggerFromRemoteConfig", OverrideFirstTriggerFromRemoteConfig)("FirstTriggerRemoteConfigID",
+                                                                                      FirstTriggerRemoteConfigID);
 }
 
 std::optional<Answer> TrackNotFullNotificationPreset::OnRescheduleRequest() {
     if (OverrideFirstTriggerFromRemoteConfig && !FirstTriggerRemoteConfigID.empty()) {
-        RemoteConfigFetcher::GetValue(FirstTriggerRemoteConfigID, {this, [this](const RemoteConfigValue& value) {
-                                          if (!value.HasValue()) return;
-                                          try {
-                                              NotificationDelayInSeconds = value.AsAmount<int>();
-                                          } catch (const std::exception& error) {
-                                              Log::Warning("{} keeps {} s: {}", FirstTriggerRemoteConfigID,
-                                                           NotificationDelayInSeconds, error.what());
-                                          }
-                                      }});
+        RemoteConfigFetcher::GetValue(FirstTriggerRemoteConfigID,
+                                      {this, [this](const RemoteConfigValue& value) {
+                                           if (!value.HasValue()) return;
+                                           try {
+                                               NotificationDelayInSeconds = value.AsAmount<int>();
+                                           } catch (const std::exception& error) {
+                                               Log::Warning("{} keeps {} s: {}", FirstTriggerRemoteConfigID,
+                                                            NotificationDelayInSeconds, error.what());
+                                           }
+                                       }});
     }
     const Ref<GameMode> mode = GameMode::Current();
     if (!mode) return std::nullopt;

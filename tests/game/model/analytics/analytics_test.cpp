@@ -1,9 +1,9 @@
 #include "engine/platform/application.h"
 #include "engine/platform/files.h"
 #include "game/model/analytics/analytics_values.h"
+#include "game/model/analytics/tavrin_analytics_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
-#include "game/model/analytics/tavrin_analytics_manager.h"
 #include "game/model/events/game_events.h"
 #include "services/adverts/ads.h"
 #include "services/analytics/file_analytics.h"
@@ -19,9 +19,19 @@ using services::MultiAnalyticsManager;
 
 TEST(AnalyticsValues, RewardsAreWholeWithinATenthAndElseKeepOneDecimal) {
     const std::vector<std::pair<double, std::string>> cases{
-        {0, "0"},         {0.05, "0"},       {2.34, "2.3"},   {2.36, "2.4"},         {99.95, "100"},
-        {-3, "-3"},       {7.5, "7.5"},      {5, "5"},        {4.96, "5"},           {2.5, "2.5"},
-        {1234567, "1234567"}, {-0.04, "0"}, {1e15, "1000000000000000"},
+        {0, "0"},
+        {0.05, "0"},
+        {2.34, "2.3"},
+        {2.36, "2.4"},
+        {99.95, "100"},
+        {-3, "-3"},
+        {7.5, "7.5"},
+        {5, "5"},
+        {4.96, "5"},
+        {2.5, "2.5"},
+        {1234567, "1234567"},
+        {-0.04, "0"},
+        {1e15, "1000000000000000"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(StringifyDoubleReward(value), text) << value;
 }
@@ -58,7 +68,8 @@ protected:
         std::vector<Value> events;
         for (const std::string& line : Memory().Lines()) {
             Value value = Value::ParseJson(line);
-            if (value.Find("event")) events.push_back(Value(Value::Map{{"event", value["event"]}, {"params", value["params"]}}));
+            if (value.Find("event"))
+                events.push_back(Value(Value::Map{{"event", value["event"]}, {"params", value["params"]}}));
         }
         Memory().Clear();
         return events;
@@ -75,8 +86,8 @@ TEST_F(AnalyticsTest, UserActionsCarryTheirParametersInOrder) {
     ASSERT_FALSE(screen.empty());
     TavrinGame::Trigger(EventSpeedUpActivated{.GemsSpent = 20, .SecondsAdded = 300, .SpeedMultiplier = 2});
     TavrinGame::Trigger(EventFreeGemsClaimResult{.IsCancel = true});
-    TavrinGame::Trigger(EventPrestigeDialogResult{.Source = PrestigeSource::Town, .IsCancel = true, .GemsReceived = 4,
-                                                  .TownToolsReceived = 12});
+    TavrinGame::Trigger(EventPrestigeDialogResult{
+        .Source = PrestigeSource::Town, .IsCancel = true, .GemsReceived = 4, .TownToolsReceived = 12});
     const std::vector<Value> events = Events();
     ASSERT_EQ(events.size(), 3u);
     for (const Value& event : events) EXPECT_EQ(event["event"], "userAction");
@@ -165,7 +176,8 @@ TEST_F(AnalyticsTest, GoingAwayUndoesEveryRegistration) {
 }
 
 TEST_F(AnalyticsTest, TheFileIsSetAsideBeforeItGrowsPastItsBound) {
-    const auto sink = Make("{components: {LocalFileAnalytics: {MaxBytes: 1024}}}")->GetComponent<services::LocalFileAnalytics>();
+    const auto sink =
+        Make("{components: {LocalFileAnalytics: {MaxBytes: 1024}}}")->GetComponent<services::LocalFileAnalytics>();
     const std::filesystem::path folder = Application::SaveDirectory();
     std::filesystem::remove(folder / "analytics.jsonl");
     for (int i = 0; i < 40; ++i) sink->LogEvent("e", {AnalyticsParameter("n", static_cast<std::int32_t>(i))});
