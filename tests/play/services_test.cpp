@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "drive/cells.h"
 #include "support/played_game.h"
 
 namespace test {
@@ -148,6 +149,64 @@ TEST_F(Services, APromotionComesAtItsTurnPaysOnceOnDownloadAndOpensItsStorePage)
     EXPECT_EQ(after["openedUrls"].AsList().front().AsText(),
               "https://play.example.com/store/apps/details?id=com.example.bloomyard"
               "&referrer=utm_medium%3DWindowAd%26utm_source%3Dcars_Window_CP_interstitial");
+}
+
+bool Showing(const Value& look, std::string_view window) {
+    return std::ranges::any_of(look["windows"].AsList(), [&](const Value& id) { return id == window; });
+}
+
+TEST_F(Services, InAnEventTheFifthCarsWindowInvitesToItsFullGameAndDecliningLeavesAButton) {
+    SetRemoteWithoutBoxes({{"event_unlock_unit_level", "1"},
+                           {"starting_coins", "5000"},
+                           {"event_duration_days", "0.125"},
+                           {"event_interval_min_days", "1"},
+                           {"event_interval_max_days", "1"}});
+    Start({"--fps", "20"});
+    Buy(4);
+    while (MergeAPair()) Wait(0.5);
+    Wait(5);
+    Tap("EventButton");
+    Wait(0.5);
+    Tap("Currency/Pill");
+    WaitFor([](const Value& look) { return look["mode"] == "neon" && look["changingMode"] == false; }, "the event");
+    Wait(3);
+    EXPECT_FALSE(CanTap("FullGameButton"));
+
+    // The windows of new cars are closed one by one, until the fifth one's gives way to the invitation.
+    for (int turn = 0; turn < 600 && !Showing(Look(), "DownloadEventFullGameVersion"); ++turn) {
+        const Value look = Look();
+        if (!look["windows"].AsList().empty()) {
+            Do("back");
+            Wait(0.5);
+            continue;
+        }
+        ASSERT_LT(look["bestUnit"].AsInteger(), 5) << "the invitation did not come after the fifth car";
+        const drive::Cells cells = drive::Cells::Read(look);
+        if (const auto move = cells.BestMove()) {
+            Make(*move);
+        } else if (CanTap("InstantBuyButton")) {
+            Buy();
+        } else {
+            Wait(1);
+        }
+    }
+    ASSERT_TRUE(Showing(Look(), "DownloadEventFullGameVersion"));
+    EXPECT_EQ(Look()["bestUnit"].AsInteger(), 5);
+    EXPECT_TRUE(Shows("Neon Nights"));
+    Tap("CloseButton");
+    Wait(1);
+    EXPECT_FALSE(Showing(Look(), "DownloadEventFullGameVersion"));
+
+    Tap("FullGameButton");
+    WaitFor([](const Value& look) { return Showing(look, "DownloadEventFullGameVersion"); }, "the invitation");
+    Tap("DownloadButton");
+    Wait(1);
+    const Value after = Look();
+    EXPECT_FALSE(Showing(after, "DownloadEventFullGameVersion"));
+    ASSERT_EQ(after["openedUrls"].AsList().size(), 1u);
+    EXPECT_EQ(after["openedUrls"].AsList().front().AsText(),
+              "https://play.example.com/store/apps/details?id=com.example.neonnights"
+              "&referrer=utm_medium%3DEventAd%26utm_source%3Dcars_EventInProgress_CP");
 }
 
 }  // namespace

@@ -138,6 +138,10 @@ void InjectedCrossPromoWindowController::OnDownload() {
     CloseWindowImmediately();
 }
 
+void InjectedCrossPromoWindowController::HandleBackKeyPress() {
+    if (_closeButton->AssociatedButton()->Object().IsActiveInHierarchy()) OnClose();
+}
+
 void InjectedCrossPromoWindowController::OnClose() {
     if (_answered) return;
     _answered = true;

@@ -34,6 +34,8 @@ private:
     void OnShow() override;
     void OnHide() override;
     void Update() override;
+    // Once the close button shows, the back key closes as it does.
+    void HandleBackKeyPress() override;
 
     void OnDownload();
     void OnClose();
