@@ -103,7 +103,8 @@ std::vector<RemoteKey> ListKeys() {
             "https://example.com/neon/picture.png", "HasFullAndroidVersion": true, "AndroidUrl":
             "https://play.example.com/store/apps/details?id=com.example.neonnights", "HasFullIosVersion": false,
             "IosUrl": ""}})")},
-        {"cross_promo_order", Json(R"([{"ID": "neon", "RewardCurrencyType": "Diamonds", "RewardCurrencyAmount": 20}])")},
+        {"cross_promo_order",
+         Json(R"([{"ID": "neon", "RewardCurrencyType": "Diamonds", "RewardCurrencyAmount": 20}])")},
         {"cross_promotion_windows_resources_urls_list", Json(R"([{"Name": "Neon Nights", "AppPackage":
             "com.example.neonnights", "GameIconUrl": "https://example.com/neon/icon.png", "MainGraphicUrl":
             "https://example.com/neon/picture.png", "HasAndroidVersion": true, "AndroidStoreUrl":

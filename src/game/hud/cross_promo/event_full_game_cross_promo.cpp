@@ -44,15 +44,19 @@ std::optional<EventCrossPromotionResourcePackage> FullGameOfRunningEvent() {
 }
 
 void EventFullGameCrossPromoController::Describe(Fields& f) {
-    f.Required("CanvasGroup", _canvasGroup).Required("FullGameButton", _fullGameButton).Required("EventIcon", _eventIcon);
+    f.Required("CanvasGroup", _canvasGroup)
+        .Required("FullGameButton", _fullGameButton)
+        .Required("EventIcon", _eventIcon);
     f("PromptToDownloadAfterDiscoveringUnitLvl", _promptToDownloadAfterDiscoveringUnitLvl);
 }
 
 // Everything is listened to only while enabled, so that the HUD may be hidden and shown again.
 void EventFullGameCrossPromoController::OnEnable() {
     const Ref<EventAggregator> events = TavrinGame::EventAggregator();
-    events->Register<EventNewUnitLevelWindowClosed>(this, &EventFullGameCrossPromoController::OnNewUnitLevelWindowClosed);
-    events->Register<EventOnFullGameDownloadPromptRejection>(this, &EventFullGameCrossPromoController::OnPromptRejected);
+    events->Register<EventNewUnitLevelWindowClosed>(this,
+                                                    &EventFullGameCrossPromoController::OnNewUnitLevelWindowClosed);
+    events->Register<EventOnFullGameDownloadPromptRejection>(this,
+                                                             &EventFullGameCrossPromoController::OnPromptRejected);
     GameMode::OnGameModeChanged.Add(this, &EventFullGameCrossPromoController::OnGameModeChanged);
     _fullGameButton->OnClick.Add(this, &EventFullGameCrossPromoController::OpenWindow);
     OnGameModeChanged();
@@ -60,8 +64,10 @@ void EventFullGameCrossPromoController::OnEnable() {
 
 void EventFullGameCrossPromoController::OnDisable() {
     if (const Ref<EventAggregator> events = TavrinGame::EventAggregator()) {
-        events->Unregister<EventNewUnitLevelWindowClosed>(this, &EventFullGameCrossPromoController::OnNewUnitLevelWindowClosed);
-        events->Unregister<EventOnFullGameDownloadPromptRejection>(this, &EventFullGameCrossPromoController::OnPromptRejected);
+        events->Unregister<EventNewUnitLevelWindowClosed>(
+            this, &EventFullGameCrossPromoController::OnNewUnitLevelWindowClosed);
+        events->Unregister<EventOnFullGameDownloadPromptRejection>(
+            this, &EventFullGameCrossPromoController::OnPromptRejected);
     }
     GameMode::OnGameModeChanged.Remove(this, &EventFullGameCrossPromoController::OnGameModeChanged);
     _fullGameButton->OnClick.RemoveAll(this);
@@ -132,7 +138,8 @@ void DownloadEventFullGameVersionWindowController::OnDownload() {
     if (!package || !package->GetStoreListingForCurrentPlatform().starts_with("https://")) return CloseWindow(false);
     Device::OpenUrl(WithReferrer(package->GetStoreListingForCurrentPlatform(), CrossPromotionManager::EventMedium,
                                  CrossPromotionManager::OwnPrefix() + "_EventInProgress_CP"));
-    if (const Ref<GameMode> mode = GameMode::Current()) mode->SaveData()->Economy()->SetFullGameVersionDownloadRedirected(true);
+    if (const Ref<GameMode> mode = GameMode::Current())
+        mode->SaveData()->Economy()->SetFullGameVersionDownloadRedirected(true);
     CloseWindow(true);
 }
 

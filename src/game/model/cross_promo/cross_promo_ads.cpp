@@ -22,22 +22,26 @@ void ABaseCrossPromoAdsProvider::Describe(Fields& f) {
 
 Routine ABaseCrossPromoAdsProvider::StartWhenReady() {
     co_await Until([] { return static_cast<bool>(AGame::Service<CrossPromotionManager>()); });
-    RemoteConfigFetcher::GetValue("cross_promo_rewarded_chance", {this, [this](const RemoteConfigValue& value) {
-        if (!value.HasValue()) return;
-        try {
-            _chanceToShow = value.As<float>();
-        } catch (const std::exception& error) {
-            Log::Warning("cross_promo_rewarded_chance keeps {}: {}", _chanceToShow, error.what());
-        }
-    }});
-    RemoteConfigFetcher::GetValue("cross_promo_cooldown_num_ads", {this, [this](const RemoteConfigValue& value) {
-        if (!value.HasValue()) return;
-        try {
-            _numAdsCooldown = value.As<int>();
-        } catch (const std::exception& error) {
-            Log::Warning("cross_promo_cooldown_num_ads keeps {}: {}", _numAdsCooldown, error.what());
-        }
-    }});
+    RemoteConfigFetcher::GetValue("cross_promo_rewarded_chance",
+                                  {this, [this](const RemoteConfigValue& value) {
+                                       if (!value.HasValue()) return;
+                                       try {
+                                           _chanceToShow = value.As<float>();
+                                       } catch (const std::exception& error) {
+                                           Log::Warning("cross_promo_rewarded_chance keeps {}: {}", _chanceToShow,
+                                                        error.what());
+                                       }
+                                   }});
+    RemoteConfigFetcher::GetValue("cross_promo_cooldown_num_ads",
+                                  {this, [this](const RemoteConfigValue& value) {
+                                       if (!value.HasValue()) return;
+                                       try {
+                                           _numAdsCooldown = value.As<int>();
+                                       } catch (const std::exception& error) {
+                                           Log::Warning("cross_promo_cooldown_num_ads keeps {}: {}", _numAdsCooldown,
+                                                        error.what());
+                                       }
+                                   }});
     if (AGame::Service<CrossPromotionManager>()->IsPreloadedCrossPromoReady()) DispatchLoadedSignal(true);
     CrossPromotionManager::SignalOnPreloadReady.Add(this, [this] { DispatchLoadedSignal(true); });
 }

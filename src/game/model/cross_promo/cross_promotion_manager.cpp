@@ -45,18 +45,28 @@ std::string CrossPromotionManager::OwnPrefix() {
 }
 
 void CrossPromotionManager::Start() {
-    RemoteConfigFetcher::GetValue("cross_promo_ad_cooldown_in_seconds", {this, [this](const RemoteConfigValue& value) {
-        if (value.HasValue()) Guarded("cross_promo_ad_cooldown_in_seconds", [&] { _crossPromoAdCooldown = value.AsAmount<int>(); });
-    }});
-    RemoteConfigFetcher::GetValue("should_injected_ad_use_countdown", {this, [this](const RemoteConfigValue& value) {
-        if (value.HasValue()) Guarded("should_injected_ad_use_countdown", [&] { _shouldInjectedAdUseCountdown = value.As<bool>(); });
-    }});
+    RemoteConfigFetcher::GetValue("cross_promo_ad_cooldown_in_seconds",
+                                  {this, [this](const RemoteConfigValue& value) {
+                                       if (value.HasValue())
+                                           Guarded("cross_promo_ad_cooldown_in_seconds",
+                                                   [&] { _crossPromoAdCooldown = value.AsAmount<int>(); });
+                                   }});
+    RemoteConfigFetcher::GetValue("should_injected_ad_use_countdown",
+                                  {this, [this](const RemoteConfigValue& value) {
+                                       if (value.HasValue())
+                                           Guarded("should_injected_ad_use_countdown",
+                                                   [&] { _shouldInjectedAdUseCountdown = value.As<bool>(); });
+                                   }});
     RemoteConfigFetcher::GetValue("popup_delay_seconds", {this, [this](const RemoteConfigValue& value) {
-        if (value.HasValue()) Guarded("popup_delay_seconds", [&] { _intervalSeconds = value.AsAmount<float>(); });
-    }});
-    RemoteConfigFetcher::GetValue("cross_promotion_store_urls_dict", {this, [this](const RemoteConfigValue& value) {
-        OnStoreDictionary(value.HasValue() ? value.As<std::string>() : std::string());
-    }});
+                                                              if (value.HasValue())
+                                                                  Guarded("popup_delay_seconds", [&] {
+                                                                      _intervalSeconds = value.AsAmount<float>();
+                                                                  });
+                                                          }});
+    RemoteConfigFetcher::GetValue("cross_promotion_store_urls_dict",
+                                  {this, [this](const RemoteConfigValue& value) {
+                                       OnStoreDictionary(value.HasValue() ? value.As<std::string>() : std::string());
+                                   }});
 }
 
 // The store dictionary comes first; the remote apps are only read after it.
@@ -73,27 +83,30 @@ void CrossPromotionManager::OnStoreDictionary(const std::string& json) {
         });
     }
     if (!_crossPromotionUrlDictFetched) return SetList({});
-    RemoteConfigFetcher::GetValue("cross_promo_order", {this, [this](const RemoteConfigValue& order) {
-        if (order.HasValue()) {
-            const std::string json = order.As<std::string>();
-            GameMode::DoWhenLoaded({this, [this, json] { BuildFromOrder(json); }});
-            return;
-        }
-        RemoteConfigFetcher::GetValue(
-            "cross_promotion_windows_resources_urls_list", {this, [this](const RemoteConfigValue& list) {
-                std::vector<PromotedApp> remote;
-                if (list.HasValue()) {
-                    Guarded("cross_promotion_windows_resources_urls_list", [&] {
-                        const Value parsed = Value::ParseJson(list.As<std::string>());
-                        for (const Value& entry : parsed.AsList()) {
-                            remote.push_back(std::make_shared<InjectedAdCrossPromotionResourcePackage>(
-                                InjectedAdCrossPromotionResourcePackage::FromJson(entry)));
-                        }
-                    });
-                }
-                SetList(std::move(remote));
-            }});
-    }});
+    RemoteConfigFetcher::GetValue(
+        "cross_promo_order",
+        {this, [this](const RemoteConfigValue& order) {
+             if (order.HasValue()) {
+                 const std::string json = order.As<std::string>();
+                 GameMode::DoWhenLoaded({this, [this, json] { BuildFromOrder(json); }});
+                 return;
+             }
+             RemoteConfigFetcher::GetValue(
+                 "cross_promotion_windows_resources_urls_list",
+                 {this, [this](const RemoteConfigValue& list) {
+                      std::vector<PromotedApp> remote;
+                      if (list.HasValue()) {
+                          Guarded("cross_promotion_windows_resources_urls_list", [&] {
+                              const Value parsed = Value::ParseJson(list.As<std::string>());
+                              for (const Value& entry : parsed.AsList()) {
+                                  remote.push_back(std::make_shared<InjectedAdCrossPromotionResourcePackage>(
+                                      InjectedAdCrossPromotionResourcePackage::FromJson(entry)));
+                              }
+                          });
+                      }
+                      SetList(std::move(remote));
+                  }});
+         }});
 }
 
 void CrossPromotionManager::BuildFromOrder(const std::string& json) {
