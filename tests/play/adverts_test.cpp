@@ -95,7 +95,7 @@ TEST_F(AdvertsPlayTest, TheBalloonsMultiplierLastsAMinuteAcrossARestartAndHoldsT
 TEST_F(AdvertsPlayTest, ABalloonThatIsLeftAloneFliesOffAndAnotherComes) {
     StartEarning();
     WaitForControl("BalloonButton", LongestBalloonInterval);
-    Wait(16);
+    Wait(23);
     EXPECT_FALSE(CanTap("BalloonButton"));
     WaitForControl("BalloonButton", LongestBalloonInterval);
 }

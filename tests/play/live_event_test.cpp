@@ -115,6 +115,75 @@ TEST_F(LiveEvent, KeepsItsOwnBoardAndWalletThroughChangesAndARestart) {
     EXPECT_EQ(Amount("EventCoins"), eventCoins);
 }
 
+// The vehicle events play as the neon one: building a unit in the new-unit window, racing it, calling it back and
+// selling it.
+class VehicleEvent : public LiveEvent, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(VehicleEvent, BuildsRacesRecallsAndSellsItsUnits) {
+    const auto [mode, title] = GetParam();
+    StartWithEvent({{"event_priority_order", fmt::format(R"(["{}"])", mode)}});
+    SwitchTo(mode);
+    Buy(2);
+    DragCell(0, 1);
+    WaitFor([&](const Value&) { return Shows(title); }, "the new unit's window");
+    CloseWindows();
+    const int unit = Cell(0)["kind"] == "unit" ? 0 : 1;
+    ASSERT_EQ(Cell(unit)["level"], 2);
+
+    const double before = Amount("EventCoins");
+    SendToTrack(unit);
+    EXPECT_EQ(Cell(unit)["onTrack"], true);
+    Wait(12);
+    EXPECT_GT(Amount("EventCoins"), before) << "a lap has paid";
+
+    TapCell(unit);
+    EXPECT_EQ(Cell(unit)["onTrack"], false);
+    const double unsold = Amount("EventCoins");
+    Sell(unit);
+    EXPECT_EQ(Cell(unit)["kind"], "empty");
+    EXPECT_GT(Amount("EventCoins"), unsold);
+    EXPECT_EQ(Look()["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, VehicleEvent,
+                         ::testing::Values(std::pair{"trucks", "New truck!"}, std::pair{"planes", "New plane!"}),
+                         [](const auto& test) { return std::string(test.param.first); });
+
+// In the mine and the meadow a unit earns where it lands: it is never sent anywhere, and a tap leaves it be.
+class InPlaceEvent : public LiveEvent, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(InPlaceEvent, ItsUnitsEarnWhereTheyLandIgnoreTapsAndAreSold) {
+    const auto [mode, title] = GetParam();
+    StartWithEvent({{"event_priority_order", fmt::format(R"(["{}"])", mode)}});
+    SwitchTo(mode);
+    EXPECT_TRUE(Look()["track"].IsNull());
+    Buy(2);
+    DragCell(0, 1);
+    WaitFor([&](const Value&) { return Shows(title); }, "the new unit's window");
+    CloseWindows();
+    const int unit = Cell(0)["kind"] == "unit" ? 0 : 1;
+    ASSERT_EQ(Cell(unit)["level"], 2);
+
+    const double before = Amount("EventCoins");
+    Wait(12);
+    EXPECT_GT(Amount("EventCoins"), before) << "laps have paid in the cell";
+    EXPECT_GT(Look()["earningsPerSecond"].AsNumber(), 0);
+
+    TapCell(unit);
+    EXPECT_EQ(Cell(unit)["kind"], "unit");
+    EXPECT_EQ(Cell(unit)["onTrack"], false);
+    const double unsold = Amount("EventCoins");
+    Sell(unit);
+    EXPECT_EQ(Cell(unit)["kind"], "empty");
+    EXPECT_GT(Amount("EventCoins"), unsold);
+    EXPECT_EQ(Look()["earningsPerSecond"].AsNumber(), 0);
+    EXPECT_EQ(Look()["errors"], 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, InPlaceEvent,
+                         ::testing::Values(std::pair{"gems", "New gem!"}, std::pair{"animals", "New animal!"}),
+                         [](const auto& test) { return std::string(test.param.first); });
+
 // The player is inside the event when it ends, or has gone home before.
 class LiveEventEnd : public LiveEvent, public ::testing::WithParamInterface<bool> {};
 
@@ -140,8 +209,9 @@ TEST_P(LiveEventEnd, ShowsTheSummaryAtHomePaysOnceAndWipesIt) {
 
     Restart();
     EXPECT_TRUE(Look()["windows"].AsList().empty());
+    // The next event in turn begins afresh, with the coins that every event shares back at their start.
     Away(25 * Hour);
-    SwitchTo("neon");
+    SwitchTo("trucks");
     EXPECT_EQ(Board(), ". . . . . . . .");
     EXPECT_EQ(BestUnit(), 1);
     EXPECT_EQ(Amount("EventCoins"), 350);
@@ -206,7 +276,7 @@ TEST_F(LiveEvent, RemindsOnlyThePlayerInsideItAndEndsQuietlyWithoutAMerge) {
     EXPECT_EQ(Amount("Diamonds"), diamonds);
 }
 
-// Each round enters while the last reward is still flying in, and is sent home with a car under the finger.
+// Each round enters while the last reward is still flying in, and is sent home with a unit under the finger.
 TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind) {
     StartWithEvent(
         {{"event_duration_days", "0.00017"}, {"event_interval_min_days", "0"}, {"event_interval_max_days", "0"}});
@@ -214,19 +284,23 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     // Each round needs a whole event, so the one that is under way is sat out.
     WaitFor([this](const Value&) { return !CanTap(EventButton); }, "the first event to end");
     std::vector<std::int64_t> objects;
-    for (int round = 0; round < 10; ++round) {
+    std::vector<std::string> events;
+    // A new car is still being built when its event ends, and the pools of three modes take some rounds to fill.
+    for (int round = 0; round < 16; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);
         EXPECT_EQ(AreDiamondsFlyingIn(), round > 0);
-        AwaitMode("neon");
+        WaitFor([](const Value& look) { return look["mode"] != "main" && !IsUnderSplash(look); }, "the next event");
+        events.push_back(Mode());
         Buy(2);
         ASSERT_TRUE(MergeAPair());
         const Value from = Cell(0);
-        const Value to = Look()["track"];
+        const Value look = Look();
+        const Value to = look["track"].IsNull() ? look["bin"] : look["track"];
         Do(fmt::format("down {} {}", from["x"].AsNumber(), from["y"].AsNumber()));
         Do(fmt::format("move {} {}", to["x"].AsNumber(), to["y"].AsNumber()));
         Wait(0.3);
-        ASSERT_EQ(Mode(), "neon");
+        ASSERT_EQ(Mode(), events.back());
         ASSERT_TRUE(Shows("Sell")) << "the drag has begun";
 
         AwaitSummary();
@@ -238,6 +312,10 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
         ASSERT_FALSE(Shows("Sell"));
     }
     ExpectToLevelOff(objects);
+    // Each event has its turn before any comes again.
+    EXPECT_THAT(std::vector(events.begin(), events.begin() + 5),
+                ::testing::UnorderedElementsAre("neon", "trucks", "planes", "gems", "animals"));
+    EXPECT_EQ(events[5], events[0]);
 }
 
 TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {

@@ -47,6 +47,9 @@ TEST_F(Pacing, DailyVisitsBringSomethingNewEachDayAndLastForWeeks) {
     }
     EXPECT_GE(diary.TimeOfUnit(40), 21 * Day);
     EXPECT_LE(diary.TimeOfUnit(40), 45 * Day);
+    // Coins always have a use: rarely does the player hold much more than all that is worth buying.
+    EXPECT_GT(diary.PlayedSeconds, 0);
+    EXPECT_LT(diary.IdleCoinShare(), 0.1);
 }
 
 }  // namespace

@@ -160,5 +160,39 @@ TEST_F(ShopPlayTest, APotionAndThenEveryUpgradeByWayOfTheBlackMarket) {
     EXPECT_NEAR(Look()["earningsPerSecond"].AsNumber(), 180 * 1.1, 0.01);
 }
 
+// An advert after the shop comes as the shop leaves: never once the board can be seen and tapped again.
+class ShopAdvertPlayTest : public PlayedGame {};
+
+TEST_F(ShopAdvertPlayTest, ComesAsTheShopClosesAndNotAfter) {
+    SetRemoteWithoutBoxes({{"starting_coins", "1000000"}, {"interstitial_delay_seconds", "1"}});
+    Start({"--fps", "15"});
+    while (BestUnit() < 5) {
+        if (!MergeAPair()) Buy();
+    }
+    Wait(10);
+    DismissWindows();
+
+    int adverts = 0;
+    for (int tries = 0; tries < 12 && adverts < 2; ++tries) {
+        Tap("ShopButton");
+        Wait(1);
+        Tap("CloseButton");
+        bool boardIsBack = false;
+        for (int step = 0; step < 20; ++step) {
+            const bool canShop = CanTap("ShopButton");
+            EXPECT_FALSE(boardIsBack && !canShop) << "an advert came after the board was back, at try " << tries;
+            boardIsBack = boardIsBack || canShop;
+            Wait(0.1);
+        }
+        if (!boardIsBack) {
+            ++adverts;
+            Wait(4);
+            if (CanTap("CloseButton")) Tap("CloseButton");
+            Wait(1);
+        }
+    }
+    EXPECT_GT(adverts, 0);
+}
+
 }  // namespace
 }  // namespace test

@@ -75,7 +75,10 @@ TEST_F(TownPlayTest, APrestigeBuildsATownWhoseBonusActsOnTheNextRun) {
     EXPECT_EQ(BestUnit(), 1);
 
     EXPECT_FALSE(CanTap(Hammer(3))) << "one parcel is offered at first";
-    Press(Hammer(4));
+    Press("Parcel3/Lot", 0.3);
+    EXPECT_TRUE(Shows("Opens as the town grows")) << "a tap on a lot that is not offered says why";
+    Wait(2);
+    Press("Parcel4/Lot");
     const std::string progress = TextOf(Hammer(4) + "/Bubble/Amount");
     EXPECT_FALSE(progress.starts_with("0/"));
     RestartInTown();

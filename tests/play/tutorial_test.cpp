@@ -45,6 +45,28 @@ TEST_F(Tutorial, DoingWhatTheHandShowsLeadsToTheThirdCarAndThenToTheIdleHints) {
     EXPECT_FALSE(IsRunning());
 }
 
+TEST_F(Tutorial, TheHandOnTheBuyButtonLeavesItsPriceToBeRead) {
+    StartWithTutorial();
+    for (int gesture = 0; gesture < 6; ++gesture) {
+        const Value hand = NextGesture();
+        ASSERT_FALSE(hand.IsNull());
+        const Value look = Look();
+        for (const Value& control : look["controls"].AsList()) {
+            // The tutorial lays a helper of the same size over the button that it asks for.
+            if (!control["path"].AsText().ends_with("ButtonHelper")) continue;
+            const double halfWidth = control["w"].AsNumber() / 2;
+            const double fromCentre = hand["x"].AsNumber() - control["x"].AsNumber();
+            if (std::abs(fromCentre) > halfWidth || std::abs(hand["y"].AsNumber() - control["y"].AsNumber()) > 60)
+                continue;
+            // The hand reaches down and to the right from its fingertip, and the price stands in the middle.
+            EXPECT_GT(fromCentre, halfWidth / 3);
+            return;
+        }
+        Follow(hand);
+    }
+    FAIL() << "the hand never pointed at the buy button";
+}
+
 TEST_F(Tutorial, TheHandAlsoLeadsThroughTheNewCarWindows) {
     StartWithTutorial();
     for (int gesture = 0; gesture < 20 && IsRunning(); ++gesture) {

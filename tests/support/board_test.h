@@ -13,6 +13,9 @@ namespace test {
 // That is a unit of level 2, one of level 1 on the track, an empty cell, and the boxes with the levels inside.
 class BoardTest : public GameTest {
 protected:
+    // They would come as soon as a test lays the eighth unit.
+    bool BringsOffersAndChests() const override { return false; }
+
     // Adds cells if need be. The units count as discovered, and so does the level above the best.
     void Lay(const std::string& cells);
     static std::string Board();

@@ -3,6 +3,8 @@
 #include "engine/ui/text/text.h"
 #include "game/hud/tutorial/mechanic_tutorial_controller.h"
 #include "game/launch.h"
+#include "game/progression/offers/special_offers_manager.h"
+#include "game/progression/promo_code/code_chest_manager.h"
 
 namespace test {
 
@@ -10,6 +12,10 @@ void GameTest::Boot() {
     Scenes::LoadNow(FirstScene);
     ASSERT_TRUE(RunUntil([] { return !Scenes::Find(FirstScene) && MainScreen().Ready(); }));
     SkipTutorial();
+    if (!BringsOffersAndChests()) {
+        if (const auto offers = SpecialOffersManager::Instance()) offers->SetEnabled(false);
+        if (const auto chests = AGame::Service<CodeChestManager>()) chests->UnlinkFromGameMode();
+    }
     // The HUD slides in.
     RunSeconds(0.6);
 }

@@ -18,6 +18,8 @@ protected:
     void SetUp() override { Boot(); }
     // Unless a test says otherwise, the tutorial is switched off wherever it starts.
     virtual bool SkipsTutorial() const { return true; }
+    // A test that says no here sees no special offer pop up and no code chest drop onto the board.
+    virtual bool BringsOffersAndChests() const { return true; }
 
     // Quits as a player would, and starts again.
     void Restart();

@@ -30,6 +30,7 @@ Cells Cells::Read(const Value& look) {
     Cells cells;
     std::ranges::transform(look["cells"].AsList(), std::back_inserter(cells.All), ReadCell);
     if (!look["track"].IsNull()) cells.TrackPlaces = static_cast<int>(look["track"]["places"].AsInteger());
+    cells.EarnInCells = look["track"].IsNull() && look["screen"] == "Main";
     return cells;
 }
 
@@ -56,6 +57,7 @@ std::optional<BoardMove> Cells::BestMove() const {
     const auto box = std::ranges::find_if(All, [](const auto& cell) { return cell.What == Box && cell.Level > 0; });
     if (box != All.end()) return BoardMove{OpenBox, static_cast<int>(box - All.begin())};
     if (const auto merge = MoveThatMerges()) return merge;
+    if (EarnInCells) return std::nullopt;
     return MoveThatImprovesTrack();
 }
 

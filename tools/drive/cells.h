@@ -31,6 +31,8 @@ struct CellContent {
 struct Cells {
     std::vector<CellContent> All;
     int TrackPlaces = 0;
+    // Every unit earns where it stands, and none is sent anywhere.
+    bool EarnInCells = false;
 
     static Cells Read(const engine::Value& look);
 

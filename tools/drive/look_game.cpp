@@ -45,9 +45,9 @@ void LookAtTrack(Value& look, GameMode& mode) {
     if (!area) return;
     look.Set("earningsPerSecond", area->GetEarningsPerSec(true));
 
-    const auto circuit = area.As<AEarningArea>();
-    if (!circuit || circuit->InteractableZones.empty()) return;
-    Value track = CentreOf(circuit->InteractableZones.front()->GetTransform());
+    const Ref<SceneObject> target = area->DropTarget();
+    if (!target) return;
+    Value track = CentreOf(target->GetTransform());
     track.Set("used", area->GetNumberOfUnitsOnRoad());
     track.Set("places", mode.Economy()->RoadSlots());
     look.Set("track", std::move(track));
@@ -84,7 +84,9 @@ Value Cell(const SlotController& slot) {
     if (const auto unit = slot.ContentAs<SlotUnitController>()) {
         cell.Set("kind", "unit");
         cell.Set("level", unit->Level());
-        cell.Set("onTrack", unit->IsEarning());
+        // A unit that earns in its cell is not out anywhere.
+        const Ref<ABaseEarningArea> area = ABaseEarningArea::Current();
+        cell.Set("onTrack", unit->IsEarning() && area && area->DropTarget());
     } else {
         cell.Set("kind", slot.IsOccupied() ? "box" : "empty");
         if (const auto box = slot.ContentAs<UnitBoxController>()) cell.Set("level", box->UnitLevel());

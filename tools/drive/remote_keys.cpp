@@ -114,6 +114,24 @@ std::vector<RemoteKey> ListKeys() {
         {"popup_delay_seconds", 120.0},
         {"cross_promo_rewarded_chance", 1.0},
         {"cross_promo_cooldown_num_ads", 3},
+
+        // Quests and the lucky wheel
+        {"quest_refill_times", Json("[0, 6, 12, 18]"), "Quests"},
+        {"quests_unlock_unit_level", 6, "Quests"},
+        {"quest_reward_video_multiplier", 2, "Quests"},
+        {"lucky_game_unlock_unit_lvl", 8, "LuckyWheel"},
+
+        // Special offers
+        {"special_offers", Json(R"({"shared": {"min_delay_hrs": 0.08, "min_show_delay_hrs": 6}, "offers_v2": [
+            {"id": "offer_starter", "rq_unit_lvl": 2, "hrs": 1, "discount": 75, "dm": 100, "boxes": 8, "ad_away": true},
+            {"id": "offer_garage", "rq_unit_lvl": 3, "hrs": 0.5, "discount": 50, "dm": 300, "boxes": 4,
+             "ad_away": false}]})"),
+         "SpecialOffer"},
+
+        // The promo-code chest
+        {"promo_refresh_times", Json("[8, 14, 18]")},
+        {"promo_code_min_unit_lvl", 2},
+        {"promo_code_button_type", "Video", "PromoCodeOffer"},
     };
 }
 

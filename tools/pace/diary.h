@@ -30,6 +30,11 @@ struct Diary {
     // With nothing useful to do, during the opening: the longest stretch, and all of them together.
     double LongestWait = 0;
     double TotalWait = 0;
+    // Over the first days of play: the time played, and how much of it the coins held were more than all that is
+    // worth buying and ten minutes of earnings besides.
+    static constexpr double IdleCoinsDays = 3;
+    double PlayedSeconds = 0;
+    double IdleCoinSeconds = 0;
 
     // Infinite for what has not happened.
     double TimeOfUnit(int level) const;
@@ -37,6 +42,7 @@ struct Diary {
     // Days count from 1.
     std::vector<int> NewUnitsOnDay(int day) const;
     int BuildingsOnDay(int day) const;
+    double IdleCoinShare() const { return PlayedSeconds > 0 ? IdleCoinSeconds / PlayedSeconds : 0; }
 };
 
 int DayOf(double seconds);

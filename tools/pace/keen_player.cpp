@@ -61,6 +61,8 @@ std::optional<UpgradeType> DueUpgrade(int unitLevel) {
 
 void KeenPlayer::TakeTurn() {
     constexpr double Moment = 1;
+    const double start = _play.Seconds();
+    const bool isIdle = start < Diary::IdleCoinsDays * Day && AreCoinsIdle(_play.Board());
     if (TryToPlay()) {
         _waited = 0;
     } else {
@@ -71,7 +73,23 @@ void KeenPlayer::TakeTurn() {
             _diary.TotalWait += Moment;
         }
     }
+    if (start < Diary::IdleCoinsDays * Day) {
+        const double took = _play.Seconds() - start;
+        _diary.PlayedSeconds += took;
+        if (isIdle) _diary.IdleCoinSeconds += took;
+    }
     KeepDiary();
+}
+
+bool KeenPlayer::AreCoinsIdle(const Cells& board) const {
+    constexpr double SpareSeconds = 10 * Minute;
+    // The next level of each upgrade that pays, through the black market, and a board full of the cars that are the
+    // best buy. Nitro pays only with speed-ups, which this player does without.
+    double worthBuying = std::ssize(board.All) * CurrentEconomy().GetUnitCoinPrice(BestValueLevel(board)).Value;
+    for (const UpgradeType type : {UpgradeType::Track, UpgradeType::Discount}) {
+        if (const double coins = CoinsForUpgrade(type); std::isfinite(coins)) worthBuying += coins;
+    }
+    return CoinsHeld() > worthBuying + SpareSeconds * EarningsPerSecond(board);
 }
 
 void KeenPlayer::PrepareToLeave() {
@@ -121,6 +139,16 @@ bool KeenPlayer::TryToPrestige(const Cells& board) {
 bool KeenPlayer::TryToBuy(const Cells& board) {
     const double coins = CoinsHeld();
     const int level = BestValueLevel(board);
+    // Coins that nothing else wants go into the cheaper of the upgrades that pay.
+    if (AreCoinsIdle(board)) {
+        const UpgradeType cheaper = CoinsForUpgrade(UpgradeType::Track) <= CoinsForUpgrade(UpgradeType::Discount)
+                                        ? UpgradeType::Track
+                                        : UpgradeType::Discount;
+        if (CoinsForUpgrade(cheaper) <= coins) {
+            _play.BuyUpgrade(cheaper);
+            return true;
+        }
+    }
     if (const auto upgrade = DueUpgrade(level)) {
         if (CoinsForUpgrade(*upgrade) <= coins) {
             _play.BuyUpgrade(*upgrade);

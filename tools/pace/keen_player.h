@@ -25,6 +25,7 @@ private:
     bool TryToBuild();
     bool TryToPrestige(const Cells& board);
     bool TryToBuy(const Cells& board);
+    bool AreCoinsIdle(const Cells& board) const;
 
     IPlay& _play;
     Diary _diary;

@@ -1,6 +1,7 @@
 #include "pace/paper_play.h"
 
 #include "engine/scene/assets.h"
+#include "game/board/track/earning_area.h"
 #include "game/board/track/offline_earnings.h"
 #include "game/model/app/global_data.h"
 #include "game/model/modes/game_mode.h"
@@ -10,6 +11,7 @@
 #include "game/progression/live_events/event_manager.h"
 #include "game/progression/prestige/prestige_system_manager.h"
 #include "game/progression/towns/town_manager.h"
+#include "game/world/skins/game_mode_skin.h"
 
 namespace pace {
 namespace {
@@ -96,6 +98,10 @@ PaperPlay::PaperPlay(drive::SessionOptions options, const std::string& mode)
     if (!GameMode::IsHostReady()) throw std::runtime_error("The game does not finish loading");
 
     AGame::Service<TownManager>()->PrepareWorldSave();
+    // A mode whose area takes no units has them earn in their cells.
+    const Ref<SceneObject> area = GameMode::Current()->GameModeSkin()->EarningAreaTemplate;
+    const Ref<ABaseEarningArea> areaTemplate = area ? area->GetComponent<ABaseEarningArea>() : nullptr;
+    _board.EarnInCells = areaTemplate && !areaTemplate->DropTarget();
     PayPlayerLevels();
 }
 
@@ -179,7 +185,10 @@ void PaperPlay::BuyUpgrade(UpgradeType type) {
         Currency::Instance()->SetCurrency(price.ID, std::max(price.Value, Held(price.ID)), Currency::NoFlyIn);
         economy.PurchaseUpgrade(type);
     }
-    Idle(UpgradeSeconds);
+    constexpr double AnotherUpgradeSeconds = 2 * TapSeconds;
+    const bool isShopOpen = _seconds - _lastUpgradeAt < 2 * TapSeconds;
+    Idle(isShopOpen ? AnotherUpgradeSeconds : UpgradeSeconds);
+    _lastUpgradeAt = _seconds;
 }
 
 void PaperPlay::Prestige() {

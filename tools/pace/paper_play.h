@@ -42,6 +42,8 @@ private:
     int _playerLevel = 1;
     double _seconds = 0;
     double _secondsSinceBox = 0;
+    // When the last upgrade was bought: the next one soon after takes only a tap or two in the open shop.
+    double _lastUpgradeAt = -1e9;
 };
 
 }  // namespace pace

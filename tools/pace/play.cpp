@@ -22,7 +22,8 @@ double CoinsHeld() {
 double EarningsPerSecond(const Cells& board) {
     double sum = 0;
     for (const drive::CellContent& cell : board.All) {
-        if (cell.OnTrack) sum += CurrentEconomy().GetUnitEarnings(cell.Level);
+        const bool earns = cell.OnTrack || (board.EarnInCells && cell.What == drive::CellContent::Kind::Unit);
+        if (earns) sum += CurrentEconomy().GetUnitEarnings(cell.Level);
     }
     return sum;
 }

@@ -87,7 +87,9 @@ std::string TableOfDays(const Diary& diary) {
         table += fmt::format("| {} | {} | {} | {} |\n", day, fmt::join(diary.NewUnitsOnDay(day), " "),
                              diary.BuildingsOnDay(day), OtherNewsOfDay(diary, day));
     }
-    return table;
+    return table + fmt::format("\nCoins left idle over the first {} days: {:.1f}% of {} minutes played.\n",
+                               Diary::IdleCoinsDays, 100 * diary.IdleCoinShare(),
+                               RoundToInt(diary.PlayedSeconds / Minute));
 }
 
 }  // namespace pace

@@ -3,6 +3,9 @@
 #include <malloc.h>
 
 #include <regex>
+#include <set>
+
+#include <fmt/ranges.h>
 
 #include "engine/scene/scene.h"
 
@@ -93,6 +96,22 @@ void ReturnToBoard(Life& life) {
         life.Do("wait 0.7");
     }
     throw Fault("There is no way back to a playable board from " + life.Look().ToJson());
+}
+
+void CheckOverlaps(Life& life) {
+    // Screens slide in, windows open and amounts fly for a while; what lies on something at every look stays there.
+    constexpr int Looks = 4;
+    constexpr double SecondsApart = 1.5;
+    std::set<std::string> lasting;
+    for (int look = 0; look < Looks; ++look) {
+        life.Do(fmt::format("wait {}", SecondsApart));
+        std::set<std::string> now;
+        for (const Value& pair : life.Look()["overlaps"].AsList()) now.insert(pair.ToJson());
+        if (look > 0) std::erase_if(now, [&](const std::string& pair) { return !lasting.contains(pair); });
+        lasting = std::move(now);
+        if (lasting.empty()) return;
+    }
+    throw Fault(fmt::format("These lie on each other: {}", fmt::join(lasting, ", ")));
 }
 
 Footprint Footprint::Measure() {

@@ -10,6 +10,9 @@ namespace soak {
 // No amount, held or shown, is negative or not a number, and the track agrees with the board.
 void CheckAmounts(const Value& look);
 
+// No two texts or controls lie on each other, unless one is meant to, once what has just opened has settled.
+void CheckOverlaps(Life& life);
+
 // Leaves whatever is open, as a player would, and proves that the board answers a move.
 void ReturnToBoard(Life& life);
 

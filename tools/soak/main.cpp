@@ -56,6 +56,7 @@ bool TryRemoteValues(soak::SoakOptions options, const std::vector<std::string>& 
 int main(int argc, char** argv) {
     soak::SoakOptions options;
     bool isLate = false;
+    drive::LateSaveOptions late;
     bool listControls = false;
     std::vector<std::string> keys;
 
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.Seed, "The seed of all chance");
     app.add_option("--actions", options.Actions, "How many things the monkey does")->capture_default_str();
     app.add_flag("--late", isLate, "Start from a late save, not a new one");
+    app.add_option("--late-level", late.PlayerLevel, "The player level of the late save")->capture_default_str();
+    app.add_option("--late-car", late.BestUnit, "The best car of the late save")->capture_default_str();
     app.add_flag("--one-life", options.OneLife, "Never quit or kill the game");
     app.add_option("--favour", options.Favourite, "Seek out the controls that have this in their path");
     app.add_flag("--controls", listControls, "List the controls that were tapped");
@@ -80,7 +83,7 @@ int main(int argc, char** argv) {
         if (isLate) {
             options.Saves = options.Directory / "late";
             std::filesystem::remove_all(options.Saves);
-            drive::MakeLateSave({.SaveDirectory = options.Saves});
+            drive::MakeLateSave({.SaveDirectory = options.Saves}, late);
         }
         const bool heldUp = *remote ? TryRemoteValues(options, keys) : RunMonkey(options, listControls);
         return heldUp ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -74,6 +74,7 @@ private:
             ++_report.Actions;
             _monkey.Act(life);
             NotePlaces(life.Look());
+            if (IsNewPlace(life.Look())) CheckOverlaps(life);
             if (_report.Actions % ActionsBetweenReturns == 0 || _report.Actions == _options.Actions) {
                 ComeBack(life, growth);
             }
@@ -90,6 +91,14 @@ private:
         growth.Add(_report.Latest);
     }
 
+    // A screen, with the windows open on it, that differs from the one before.
+    bool IsNewPlace(const Value& look) {
+        if (look["changingMode"] == true) return false;
+        std::string place = look["screen"].IsText() ? look["screen"].AsText() : "";
+        for (const Value& window : look["windows"].AsList()) place += "/" + window.AsText();
+        return std::exchange(_lastPlace, place) != place;
+    }
+
     void NotePlaces(const Value& look) {
         for (const char* member : {"screen", "mode"}) {
             if (look[member].IsText()) _report.Places.insert(look[member].AsText());
@@ -98,6 +107,7 @@ private:
     }
 
     const SoakOptions& _options;
+    std::string _lastPlace;
     const std::function<void(const SoakReport&)>& _onProgress;
     Random _random;
     Monkey _monkey;

@@ -45,4 +45,13 @@ void Localize::Refresh() {
     if (IsActiveAndEnabled() && !_term.IsEmpty()) GetComponent<Text>()->SetText(_term.Translate(_parameters));
 }
 
+void ShowValue(Text& text, const std::string& value) {
+    const Ref<Localize> words = text.GetComponent<Localize>();
+    if (words && words->IsEnabled() && !words->GetTerm().IsEmpty()) {
+        words->SetParameter("PARAM1", value);
+    } else {
+        text.SetText(value);
+    }
+}
+
 }  // namespace engine

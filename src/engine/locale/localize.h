@@ -34,4 +34,10 @@ private:
     TermParameters _parameters;
 };
 
+class Text;
+
+// Shows a value in a text: as PARAM1 of the term of the text's own Localize, which then says what the value counts, or
+// else as it stands.
+void ShowValue(Text& text, const std::string& value);
+
 }  // namespace engine

@@ -19,6 +19,9 @@ struct StoreProduct {
     std::string CurrencyCode;
 };
 
+// "$4.99" or "4,99 €" for the currencies that the game knows a symbol for, "4.99 XYZ" for any other.
+std::string FormatMoney(long long cents, std::string_view currencyCode);
+
 enum class StoreResult { Purchased, Cancelled, Failed };
 
 // The platform's store: AGame::Service<IStore>(). It takes the money; handing over the goods is up to the game.

@@ -133,5 +133,28 @@ TEST_F(ControlsTest, AnInputFieldTakesFilteredTypingWhileItHasTheFocus) {
     EXPECT_FALSE(field->IsFocused());
 }
 
+TEST_F(ControlsTest, AnInputFieldsCaretStandsBeforeItsHintAndThenAfterWhatIsTyped) {
+    const auto canvas = MakeCanvas(R"(
+        Field:
+          size: [600, 100]
+          components: {HitArea: {}, InputField: {Label: Label, Placeholder: Hint, Caret: Label/Caret}}
+          children:
+            Label: {anchor: stretch, components: {Text: {}}, children: {Caret: {size: [4, 40], components: {Image: {}}}}}
+            Hint: {anchor: stretch, components: {Text: {Text: Type a name}}})");
+    const auto field = canvas->GetComponentInChildren<InputField>();
+    const Ref<Text> hint = canvas->Find("Field/Hint")->GetComponent<Text>();
+    const Ref<SceneObject> caret = canvas->Find("Field/Label/Caret");
+    Tap(field);
+    RunFrames();
+    const float hintStart = hint->GetTransform().TransformPoint({hint->InkBounds().X, 0, 0}).x;
+    EXPECT_LT(caret->GetTransform().Position().x, hintStart);
+
+    Input::PushText("Abc");
+    RunFrames();
+    const Ref<Text> label = canvas->Find("Field/Label")->GetComponent<Text>();
+    EXPECT_NEAR(caret->GetTransform().Position().x, label->GetTransform().TransformPoint({label->EndPosition(), 0}).x,
+                0.01f);
+}
+
 }  // namespace
 }  // namespace test

@@ -16,6 +16,7 @@
 #include "game/model/town/town_state_so.h"
 #include "game/model/wallet/currency_so.h"
 #include "game/progression/live_events/event_data_so.h"
+#include "game/progression/quests/quests_manager.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ private:
 
 auto& Files() {
     static SaveFiles<AppDataSO, TownStateSO, CurrencySO, EventDataSO, SlotsSO, EconomyStateSO, OfflineEarningsSO,
-                     StatisticsSO, RegenCurrenciesSO, TimeManagerSO>
+                     StatisticsSO, RegenCurrenciesSO, TimeManagerSO, QuestboardSO>
         files;
     return files;
 }

@@ -1,5 +1,7 @@
 #include "game/board/cells/slot_grid_calculator.h"
 
+#include <ranges>
+
 #include "support/engine_test.h"
 
 namespace test {
@@ -79,6 +81,44 @@ TEST_F(SlotGridTest, ArcsBendAndIsometricGridsTurn) {
 
     LayOut(IsometricSlotGridCalculator(), 2);
     ExpectAt(1, {216.5f, -125});
+}
+
+TEST_F(SlotGridTest, AFittedGridFillsTheBoardInFullRowsAndKeepsItsColumnsAsItGrows) {
+    // The main board's proportions: contents of 192 x 170 in a board of 576 x 850.
+    FittedSlotGridCalculator grid;
+    grid.MaxSlotContentScale = 1.5f;
+    grid.MaxHeightToWidthRatio = 1.5f;
+    std::vector<Ref<RectTransform>> cells;
+    const auto layOut = [&](int count) {
+        while (std::ssize(cells) < count)
+            cells.emplace_back(Make("children: {Content: {size: [192, 170]}}")->GetTransform());
+        grid.Recalculate(std::span(cells).first(count), {576, 850}, false);
+        return grid.GetRows(std::span(cells).first(count), {576, 850});
+    };
+
+    const struct {
+        int Cells;
+        Rows Expected;
+        float Scale;
+    } cases[] = {
+        {5, {2, 2, 1}, 1.5f},  {8, {2, 2, 2, 2}, 1.25f}, {9, {3, 3, 3}, 1},
+        {10, {3, 3, 3, 1}, 1}, {14, {3, 3, 3, 3, 2}, 1}, {16, {3, 3, 3, 3, 3, 1}, 850.0f / 6 / 170},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(layOut(c.Cells), c.Expected) << c.Cells;
+        EXPECT_NEAR(ASlotGridCalculator::SlotScale(), c.Scale, 0.001f) << c.Cells;
+        // The rows share out the whole height.
+        EXPECT_NEAR(cells[0]->SizeDelta().y * c.Expected.size(), 850, 0.1f) << c.Cells;
+    }
+
+    int cols = 0;
+    for (int count = 1; count <= 20; ++count) {
+        const Rows rows = layOut(count);
+        EXPECT_GE(rows.front(), cols) << count << " cells take fewer columns than " << count - 1;
+        cols = rows.front();
+        EXPECT_TRUE(std::ranges::all_of(rows | std::views::take(rows.size() - 1), [&](int n) { return n == cols; }))
+            << count << " cells leave a gap above the last row";
+    }
 }
 
 TEST_F(SlotGridTest, ANewLayoutOvertakesMovesThatHaveNotBegun) {

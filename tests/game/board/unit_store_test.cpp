@@ -1,5 +1,6 @@
 #include "game/board/items/unit_store.h"
 
+#include "engine/locale/localization.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/statistics/statistics_manager.h"
 #include "game/board/track/earning_area.h"
@@ -88,8 +89,13 @@ TEST_F(UnitStoreTest, AFreeBoxMakesWayOnlyForADiamondPurchaseThatCanBePaid) {
 
 TEST_F(UnitStoreTest, ALockedLevelNamesTheLevelThatUnlocksIt) {
     Lay("8 . . .");
-    BuyButton()->SetLevel(9);
-    EXPECT_TRUE(Shows(fmt::format("Lv. {}", 9 + CurrentEconomy().SumOfLockedAndDiamondItems())));
+    const int unlocking = 9 + CurrentEconomy().SumOfLockedAndDiamondItems();
+    // The same short word as the board's locked cells.
+    for (const auto& [language, prefix] : {std::pair{"de", "St."}, {"es", "Nv."}, {"en", "Lv."}}) {
+        Localization::SetLanguage(language);
+        BuyButton()->SetLevel(9);
+        EXPECT_TRUE(Shows(fmt::format("{} {}", prefix, unlocking))) << language;
+    }
     Tap(BuyButton());
     EXPECT_EQ(Store().PurchaseUnit(9, BoxQuality::NoBox, Vec3(0), true).Result,
               UnitStore::PurchaseUnitResult::InsufficientFunds);

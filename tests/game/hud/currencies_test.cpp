@@ -108,9 +108,10 @@ TEST_F(CurrencyBarTest, ItemsKeepTheirOrderAndLeaveWhenNoLongerNeeded) {
 
     // A gain brings its item back for a while, and not for good.
     Wallet().AddCurrency(CurrencyID::UpgCoins, 40);
-    RunSeconds(1.8);
-    EXPECT_EQ(Item(Role::Special)->CurrentState(), State::HideTimeOut);
-    RunSeconds(1);
+    RunSeconds(0.9);
+    EXPECT_NE(Item(Role::Special)->CurrentState(), State::Hidden);
+    // Soon after the gain has landed it leaves again, clear of what else lies in its row.
+    RunSeconds(1.6);
     EXPECT_EQ(Item(Role::Special)->CurrentState(), State::Hidden);
 }
 

@@ -66,10 +66,14 @@ TEST_F(ExperienceTest, EachLevelIsPaidOnceAfterItsOwnPopUp) {
     EXPECT_TRUE(IsPopUpShowing());
     EXPECT_THAT(_paid, IsEmpty());
     EXPECT_EQ(TextAt("Screen/Hud/Top/Experience/Star/Level"), "1");
+    EXPECT_EQ(TextAt("Screen/Hud/Top/Experience/Next/Level"), "2") << "the bar leads to the next level";
+    // What a reward or a milestone counts is said beside its number.
+    EXPECT_TRUE(Shows("Spaces +1") && Shows("Track +1") && Shows("Lv. 4"));
 
     RunSeconds(15);
     EXPECT_THAT(_paid, ElementsAre(2, 3, 4));
     EXPECT_EQ(TextAt("Screen/Hud/Top/Experience/Star/Level"), "4");
+    EXPECT_EQ(TextAt("Screen/Hud/Top/Experience/Next/Level"), "5");
     EXPECT_DOUBLE_EQ(Wallet().Coins(), coins);
     EXPECT_DOUBLE_EQ(Wallet().GetDisplayValue(CurrencyID::Diamonds), diamonds);
 }

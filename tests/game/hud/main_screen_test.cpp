@@ -1,6 +1,7 @@
 #include "engine/audio/sound.h"
 #include "engine/platform/application.h"
 #include "engine/platform/vibrator.h"
+#include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/windows/window_manager.h"
@@ -75,6 +76,22 @@ TEST_F(MainScreenTest, HintsDriftToTheMiddleAndLikeFloatingAmountsGoBackToTheirP
     RunSeconds(1.5);
     EXPECT_FALSE(Scenes::FindComponent<HintMessageController>());
     EXPECT_FALSE(Scenes::FindComponent<CurrencyAddDisplay>());
+}
+
+TEST_F(MainScreenTest, TheBackKeySaysHowToLeaveAndASecondPressSoonAfterLeaves) {
+    const auto pressBack = [this] {
+        Input::Push(Key::Back);
+        RunFrames();
+    };
+    pressBack();
+    EXPECT_TRUE(Shows("Press back again to leave"));
+    EXPECT_FALSE(Application::IsQuitRequested());
+    RunSeconds(3);
+    pressBack();
+    EXPECT_FALSE(Application::IsQuitRequested()) << "long after the first, a press only says so again";
+    RunSeconds(1);
+    pressBack();
+    EXPECT_TRUE(Application::IsQuitRequested());
 }
 
 TEST_F(MainScreenTest, LapsThatEndCloseTogetherFloatUpAsOneAmount) {

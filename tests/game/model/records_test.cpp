@@ -70,7 +70,7 @@ TEST_F(RecordsTest, AppData) {
                                            "_lastAlertSeenTime": null, "_lastAlertNumber": 12}},
         "_boughtSpecialOfferTimeStamps": {"x": "2027-01-01T03:00:00Z"}, "spec_count": {"x": 2, "y": 1},
         "_shownSpecialOfferTimeStamps": {"x": "2027-01-01T04:00:00Z"}, "spec_exp": {"x": 4},
-        "_lastShownSpecialOfferTime": "2027-01-01T04:00:00Z"})");
+        "_lastShownSpecialOfferTime": "2027-01-01T04:00:00Z", "spec_end": "x@5"})");
 
     const auto data = GlobalData::AppData();
     const auto avatarChanges = Collect<EventAvatarChanged>();
@@ -83,6 +83,7 @@ TEST_F(RecordsTest, AppData) {
     EXPECT_EQ(data->GetTotalTimesSpecialOfferBought(), 4);
     EXPECT_EQ(data->TryGetSpecialOfferLastBoughtTime("z"), Time::LocalNow());
     EXPECT_EQ(data->GetNumTimesSpecialOfferExpired("x"), 4);
+    EXPECT_EQ(data->SpecialOfferEndCounted(), "x@5");
 }
 
 TEST_F(RecordsTest, TownState) {

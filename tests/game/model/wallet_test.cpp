@@ -144,5 +144,39 @@ TEST_F(WalletTest, ADisplayShowsAmountsAsTheirCurrencyAsks) {
     EXPECT_FALSE(display->CurrencyImage->IsEnabled());
 }
 
+TEST_F(WalletTest, APriceThatCannotBePaidTakesTheAlertColourUntilItCanBe) {
+    const auto display = Make(R"(
+        components:
+          Text: {Color: "#123456"}
+          Localize: {}
+          CurrencyDisplay: {TextField: ., TextFieldLoc: ., FreeTerm: {Term: UI/Free}}
+          PriceAffordability: {Display: ., ShortColor: "#ff0000"})")
+                             ->GetComponent<CurrencyDisplay>();
+    const Color own = *Color::Parse("#123456");
+    const Color alert = *Color::Parse("#ff0000");
+    Wallet().SetCoins(100);
+
+    const struct {
+        CurrencyAmount Price;
+        double Coins;
+        Color Expected;
+    } cases[] = {
+        {{Coins, 150}, 100, alert}, {{Coins, 150}, 150, own}, {{Coins, 150}, 149, alert},
+        {{Diamonds, 0}, 0, own},    {{Undefined, 5}, 0, own},
+    };
+    for (const auto& [price, coins, expected] : cases) {
+        Wallet().SetCoins(coins);
+        display->SetCurrency(price);
+        RunFrames();
+        EXPECT_EQ(display->TextField->GetColor(), expected) << price.ToCustomString() << " with " << coins;
+    }
+
+    // "Free" is never out of reach.
+    display->SetCurrency({Coins, 500});
+    display->SetPriceToFree();
+    RunFrames();
+    EXPECT_EQ(display->TextField->GetColor(), own);
+}
+
 }  // namespace
 }  // namespace test

@@ -10,10 +10,14 @@
 #include "game/board/hints/hand_controller.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
+#include "game/model/displays/currency_display.h"
 #include "game/model/town/town_state_so.h"
 #include "game/model/town/town_world_definition.h"
+#include "game/progression/prestige/prestige_system_manager.h"
 #include "game/progression/towns/town_controller.h"
 #include "game/windows/prestige/prestige_display_controller.h"
+#include "game/world/skins/current_skin.h"
+#include "game/world/skins/game_mode_skin.h"
 #include "support/board_test.h"
 
 namespace test {
@@ -180,9 +184,13 @@ TEST_F(TownScreenTest, ToolsComeForDiamondsAndOnceInAWhileForAVideo) {
     EXPECT_TRUE(Part("Bar/FreeTools/VideoButton/Cooldown")->IsActiveInHierarchy());
 
     Hold(CurrencyID::Diamonds, 79);
+    const Ref<PriceAffordability> price = Part("Bar/BuyToolsButton/Label")->GetComponent<PriceAffordability>();
+    RunFrames();
+    EXPECT_FALSE(price->IsShort());
     for (int i = 0; i < 2; ++i) Press(Part("Bar/BuyToolsButton"));
     EXPECT_EQ(Held(CurrencyID::TownTools), 30);
     EXPECT_EQ(Held(CurrencyID::Diamonds), 39);
+    EXPECT_TRUE(price->IsShort()) << "the price of the next tools is shown as out of reach";
 }
 
 TEST_F(TownScreenTest, TheHandLeadsAnEmptyHandedPlayerToBothVideosAndThenOut) {
@@ -282,8 +290,14 @@ TEST_F(TownScreenTest, TheBoardAnnouncesAPrestigeThreeLevelsAheadInTheMainModeOn
     EXPECT_EQ(slot->GetComponent<CanvasGroup>()->Alpha, 0);
     ChangeMode(GameMode::Main());
     RunSeconds(2);
+    // It names the car that it waits for, by its level on the board and by its name in the window.
+    const int required = AGame::Service<PrestigeSystemManager>()->GetRequiredPrestigeLevel();
+    EXPECT_TRUE(Shows(fmt::format("Car {}", required)));
     Press(slot->Object(), 1);
     EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::Prestige));
+    const std::string name = CurrentSkin()->GetUnitSkinByLevel(required)->DisplayName.Translate();
+    EXPECT_TRUE(
+        Shows(fmt::format("Merge your way up to the {}, car {}, to unlock the next prestige!", name, required)));
 }
 
 TEST_F(TownScreenTest, EveryTextFitsInEveryTownAndLanguage) {

@@ -85,10 +85,18 @@ TEST_F(NewUnitWindowTest, BuildsAndPaintsTheCarBeforeItLetsThePlayerGo) {
     Open(7);
     RunUntilBuilding();
     EXPECT_THAT(Attached(), IsEmpty());
+    RunSeconds(0.6);
+    EXPECT_THAT(Attached(), IsEmpty()) << "the car stands bare for a moment";
+    // Then the parts come one at a time, each to be seen on its own for a while, and all of them before the paint.
+    std::vector<std::size_t> counts;
+    for (int step = 0; Attached().size() < 5 && step < 100; ++step) {
+        if (counts.empty() || counts.back() != Attached().size()) counts.push_back(Attached().size());
+        EXPECT_FALSE(doorIsPink()) << Attached().size() << " parts";
+        RunSeconds(0.25);
+    }
+    EXPECT_THAT(counts, ElementsAre(0, 1, 2, 3, 4));
     PressBack();
-    RunSeconds(0.4);
-    EXPECT_THAT(Attached(), ElementsAre("Wheels", "Rims"));
-    EXPECT_FALSE(doorIsPink());
+    EXPECT_TRUE(IsOpen());
     EXPECT_FALSE(ContinueButton()->IsReachable());
 
     ASSERT_TRUE(RunUntil([&] { return ContinueButton()->IsReachable(); }, 4));
@@ -159,8 +167,7 @@ TEST_F(NewUnitWindowTest, TheRemoteSwitchAllowsSkippingInTheMiddleOfThePaint) {
     Open(7);
     EXPECT_TRUE(_window->Object().Find("Panel/SkipButton")->IsActiveSelf());
     const Ref<AUnitView> view = _layout->GetComponentInChildren<AUnitView>();
-    RunSeconds(2.1);
-    ASSERT_TRUE(view->Object().Find("Spray")->IsActiveSelf());
+    ASSERT_TRUE(RunUntil([&] { return view->Object().Find("Spray")->IsActiveSelf(); }, 5));
     PressBack();
     EXPECT_FALSE(IsOpen());
 

@@ -1,4 +1,6 @@
+#include "engine/platform/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_geometry.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/world/bonuses/balloon_bonus_manager.h"
 #include "support/game_test.h"
@@ -36,6 +38,23 @@ TEST_F(BalloonTest, AChangeOfModeEndsTheFlightAndTheNextOneFollowsTheNewSkin) {
     Tap(Balloon());
     EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::Balloon));
     EXPECT_FALSE(IsFlying());
+}
+
+TEST_F(BalloonTest, StaysInViewLongEnoughForAFingerAndIsLargeEnoughToHit) {
+    ASSERT_TRUE(RunUntil(IsFlying, LongestWait));
+    constexpr double Step = 0.5;
+    double inView = 0;
+    float narrowest = Screen::Size().x;
+    while (IsFlying() && inView < 60) {
+        const Rect bounds = ScreenBounds(Balloon()->GetTransform());
+        if (bounds.Min().x >= 0 && bounds.Max().x <= Screen::Size().x) {
+            inView += Step;
+            narrowest = std::min(narrowest, bounds.Width);
+        }
+        RunSeconds(Step);
+    }
+    EXPECT_GE(inView, 16);
+    EXPECT_GE(narrowest / Screen::Size().x * 1080, 120);
 }
 
 }  // namespace

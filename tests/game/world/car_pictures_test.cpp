@@ -26,13 +26,15 @@ protected:
         return image;
     }
 
-    void CheckEveryCar(int count);
+    // Whether a picture is solid up its middle, as a vehicle is, or only somewhere, as a gem may be.
+    enum class Solid { AtItsMiddle, Somewhere };
+    void CheckEveryCar(int count, Solid solid = Solid::AtItsMiddle);
 
     Ref<SceneObject> _canvas = MakeCanvas("{Ground: {anchor: stretch, components: {Image: {Color: '#e3dac4'}}}}");
     std::shared_ptr<AGameModeSkin> _skin = Assets::Load<AGameModeSkin>("modes/cars/skin");
 };
 
-void CarPicturesTest::CheckEveryCar(int count) {
+void CarPicturesTest::CheckEveryCar(int count, Solid solid) {
     ASSERT_EQ(_skin->GetUnitSkinCount(), count);
     std::set<std::string> names;
     std::vector<std::shared_ptr<Sprite>> pictures;
@@ -59,7 +61,18 @@ void CarPicturesTest::CheckEveryCar(int count) {
         const glm::ivec2 min = glm::round(picture->Uv.Min() * pageSize);
         const glm::ivec2 max = glm::round(picture->Uv.Max() * pageSize) - 1.0f;
 
-        EXPECT_EQ(page.At((min.x + max.x) / 2, min.y + (max.y - min.y) * 2 / 7).A, 255) << "empty";
+        if (solid == Solid::AtItsMiddle) {
+            // A truck may have a gap between its cab and its load, so this looks all the way up the middle.
+            int across = 0;
+            for (int y = min.y; y <= max.y; ++y) across += page.At((min.x + max.x) / 2, y).A == 255;
+            EXPECT_GT(across, (max.y - min.y) / 5) << "empty";
+        } else {
+            int opaque = 0;
+            for (int y = min.y; y <= max.y; ++y) {
+                for (int x = min.x; x <= max.x; ++x) opaque += page.At(x, y).A == 255;
+            }
+            EXPECT_GT(opaque, (max.x - min.x + 1) * (max.y - min.y + 1) / 10) << "all but empty";
+        }
         int atTheEdge = 0;
         for (int x = min.x; x <= max.x; ++x) atTheEdge += page.At(x, min.y).A > 128 || page.At(x, max.y).A > 128;
         for (int y = min.y; y <= max.y; ++y) atTheEdge += page.At(min.x, y).A > 128 || page.At(max.x, y).A > 128;
@@ -74,6 +87,31 @@ TEST_F(CarPicturesTest, EveryCarHasItsOwnNameAndTwoWholePictures) {
 TEST_F(CarPicturesTest, SoHasEveryNeonCar) {
     _skin = Assets::Load<AGameModeSkin>("modes/neon/skin");
     _canvas->GetComponentInChildren<Image>()->SetColor({0.06f, 0.04f, 0.19f});
+    CheckEveryCar(30);
+}
+
+TEST_F(CarPicturesTest, SoHasEveryTruck) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    CheckEveryCar(27);
+}
+
+TEST_F(CarPicturesTest, SoHasEveryPlane) {
+    _skin = Assets::Load<AGameModeSkin>("modes/planes/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.62f, 0.84f, 1});
+    CheckEveryCar(27);
+}
+
+// A gem has one picture, at the size of a cell and of a row in the shop. Rough stones are small and may have gaps.
+TEST_F(CarPicturesTest, SoHasEveryGem) {
+    _skin = Assets::Load<AGameModeSkin>("modes/gems/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.23f, 0.17f, 0.29f});
+    CheckEveryCar(30, Solid::Somewhere);
+}
+
+// An animal's picture is taken from its view on its pillow, painted in the level's colour.
+TEST_F(CarPicturesTest, SoHasEveryAnimal) {
+    _skin = Assets::Load<AGameModeSkin>("modes/animals/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.49f, 0.81f, 0.35f});
     CheckEveryCar(30);
 }
 

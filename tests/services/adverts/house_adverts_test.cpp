@@ -17,6 +17,9 @@ using testing::ElementsAre;
 
 class HouseAdvertsTest : public GameTest {
 protected:
+    // An offer would pop up over the banner once the tenth unit is unlocked.
+    bool BringsOffersAndChests() const override { return false; }
+
     static IAds& Ads() { return *AGame::Service<IAds>(); }
     static bool AdvertPlays() { return At("Adverts/Advert")->IsActiveInHierarchy(); }
     static bool BannerShows() { return At("Adverts/Banner/Strip")->IsActiveInHierarchy(); }

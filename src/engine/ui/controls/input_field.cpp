@@ -108,8 +108,15 @@ void InputField::Show() {
     if (_placeholder) _placeholder->SetActive(_value.empty());
     if (!_caret) return;
     _caret->SetActive(IsFocused() && std::fmod(Time::Unscaled() - _blinkStart, BlinkSeconds) < BlinkSeconds / 2);
-    if (IsFocused())
-        _caret->GetTransform().SetPosition(_label->GetTransform().TransformPoint({_label->EndPosition(), 0}));
+    if (!IsFocused()) return;
+    // Over a shown hint the caret stands just before it, not in the middle of its words.
+    Vec3 position = _label->GetTransform().TransformPoint({_label->EndPosition(), 0});
+    const Ref<Text> hint = _placeholder && _value.empty() ? _placeholder->GetComponent<Text>() : nullptr;
+    if (const Rect ink = hint ? hint->InkBounds() : Rect{}; ink.Width > 0) {
+        const float gap = hint->FittedSize() * 0.2f;
+        position.x = hint->GetTransform().TransformPoint({ink.X - gap, 0, 0}).x;
+    }
+    _caret->GetTransform().SetPosition(position);
 }
 
 }  // namespace engine

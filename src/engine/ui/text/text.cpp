@@ -88,6 +88,24 @@ Vec2 Text::EndPosition() const {
     return GetTransform().LocalRect().Min() + Arranged().EndPosition();
 }
 
+Rect Text::InkBounds() const {
+    const TextLayout& layout = Arranged();
+    const std::span<const PlacedGlyph> glyphs = layout.Glyphs();
+    if (glyphs.empty()) return {};
+    // A glyph's advance is not kept, so the last one is taken as half as wide as it is high.
+    constexpr float LastGlyphWidth = 0.5f;
+    const float size = layout.FittedSize();
+    Vec2 min{std::numeric_limits<float>::infinity()};
+    Vec2 max{-std::numeric_limits<float>::infinity()};
+    for (const PlacedGlyph& glyph : glyphs) {
+        min = glm::min(min, Vec2(glyph.Position));
+        max = glm::max(max, Vec2(glyph.Position));
+    }
+    const Vec2 origin = GetTransform().LocalRect().Min();
+    const float capitals = GetStyle().Font->Face().CapHeight() * size;
+    return Rect::FromMinMax(origin + min, origin + max + Vec2(LastGlyphWidth * size, capitals));
+}
+
 float Text::PreferredWidth() const {
     return Shaped().Measure(Format()).x;
 }

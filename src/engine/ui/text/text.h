@@ -55,6 +55,9 @@ public:
     bool Fits() const { return Arranged().Fits(); }
     // The font size after shrinking.
     float FittedSize() const { return Arranged().FittedSize(); }
+    // Roughly where the letters are drawn, in the object's own space, from the baselines up to the capitals; empty
+    // without any.
+    Rect InkBounds() const;
     // Where a caret after the last character stands, in the object's own space: the middle of its line.
     Vec2 EndPosition() const;
 

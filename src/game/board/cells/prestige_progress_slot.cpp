@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/fields.h"
+#include "engine/locale/localize.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
@@ -42,6 +43,7 @@ void FillOverLastLevels(const Ref<Image>& image, int levels, int levelsToGo, boo
 void PrestigeProgressDisplay::Describe(Fields& f) {
     AAutoGameModeBehaviour::Describe(f);
     f("Animator", _animator)("Button", _button)("MainFill", _mainFill)("LevelNumbers", _levelNumbers);
+    f("TargetCaption", _targetCaption);
     f("FinalUnitFill", _finalUnitFill)("FinalUnitSilhouette", _finalUnitSilhouette);
 }
 
@@ -76,6 +78,10 @@ void PrestigeProgressDisplay::Setup() {
         _levelNumbers[i]->SetText(level >= 1 ? std::to_string(level) : "");
     }
     const auto unit = GetGameMode()->GameModeSkin()->GetUnitSkinByLevel(required);
+    if (_targetCaption) {
+        _targetCaption->SetParameter("PARAM1", unit->DisplayName.Translate());
+        _targetCaption->SetParameter("PARAM2", required);
+    }
     for (const Ref<Image>& image : {_finalUnitSilhouette, _finalUnitFill}) {
         if (image) image->SetSprite(unit->SpriteFront());
     }

@@ -9,6 +9,7 @@ namespace engine {
 class Animator;
 class Button;
 class Image;
+class Localize;
 class Text;
 }  // namespace engine
 
@@ -44,6 +45,8 @@ private:
     Ref<Image> _finalUnitFill;
     Ref<Image> _finalUnitSilhouette;
     std::vector<Ref<Text>> _levelNumbers;
+    // Names the car that allows the prestige: its name is PARAM1, its level PARAM2.
+    Ref<Localize> _targetCaption;
 };
 
 // Gives that display a place behind the main mode's cells, once a prestige is near.

@@ -9,6 +9,7 @@
 namespace game {
 
 REGISTER_TYPE(StandardSlotGridCalculator);
+REGISTER_TYPE(FittedSlotGridCalculator);
 REGISTER_TYPE(IsometricSlotGridCalculator);
 REGISTER_TYPE(ThreeRowsSlotGridCalculator);
 REGISTER_TYPE(HexSlotGridCalculator);
@@ -46,10 +47,8 @@ void ASlotGridCalculator::Describe(Fields& f) {
 
 float ASlotGridCalculator::Recalculate(std::span<const Ref<RectTransform>> cells, Vec2 gridRectSize,
                                        bool animate) const {
-    const Rows rows = GetRows(static_cast<int>(cells.size()));
-    const float width = gridRectSize.x / GetColCount(rows);
-    const float rowHeight = gridRectSize.y / std::max<std::size_t>(rows.size(), 1);
-    const Vec2 cellSize{width, std::min(rowHeight, MaxHeightToWidthRatio * width)};
+    const Rows rows = GetRows(cells, gridRectSize);
+    const Vec2 cellSize = GetCellSize(rows, gridRectSize);
 
     if (const float scale = GetSlotScale(cells, cellSize); !Approximately(scale, SlotScale())) {
         *_slotScale = scale;
@@ -77,6 +76,16 @@ float ASlotGridCalculator::Recalculate(std::span<const Ref<RectTransform>> cells
         ++moved;
     }
     return animate ? DelayBetweenTweens * (moved - 1) + TweenDuration : 0;
+}
+
+ASlotGridCalculator::Rows ASlotGridCalculator::GetRows(std::span<const Ref<RectTransform>> cells, Vec2) const {
+    return GetRows(static_cast<int>(cells.size()));
+}
+
+Vec2 ASlotGridCalculator::GetCellSize(const Rows& rows, Vec2 gridRectSize) const {
+    const float width = gridRectSize.x / GetColCount(rows);
+    const float rowHeight = gridRectSize.y / std::max<std::size_t>(rows.size(), 1);
+    return {width, std::min(rowHeight, MaxHeightToWidthRatio * width)};
 }
 
 std::vector<Vec2> ASlotGridCalculator::GetCellPositions(const Rows& rows, Vec2 cellSize) const {
@@ -125,6 +134,29 @@ Rows StandardSlotGridCalculator::GetRows(int cellCount) const {
     };
     for (int i = 0; i < cellCount; ++i) ++rowWithRoom();
     return rows;
+}
+
+Rows FittedSlotGridCalculator::FullRows(int cellCount, int cols) {
+    Rows rows(static_cast<std::size_t>(cellCount / cols), cols);
+    if (cellCount % cols != 0) rows.push_back(cellCount % cols);
+    return rows;
+}
+
+Rows FittedSlotGridCalculator::GetRows(std::span<const Ref<RectTransform>> cells, Vec2 gridRectSize) const {
+    // Wider rows win unless the contents would be clearly smaller in them.
+    constexpr float CloseEnough = 0.97f;
+    const int count = static_cast<int>(cells.size());
+    Rows best;
+    float bestScale = 0;
+    for (int cols = MinCols; cols <= std::max(MinCols, std::min(MaxCols, count)); ++cols) {
+        Rows rows = FullRows(count, cols);
+        const float scale = GetSlotScale(cells, GetCellSize(rows, gridRectSize));
+        if (best.empty() || scale >= bestScale * CloseEnough) {
+            best = std::move(rows);
+            bestScale = std::max(scale, bestScale);
+        }
+    }
+    return best;
 }
 
 void IsometricSlotGridCalculator::Describe(Fields& f) {

@@ -35,6 +35,9 @@ public:
 
     virtual Rows GetRows(int cellCount) const = 0;
 
+    // The rows for these cells in a board of this size; most layouts depend on the count alone.
+    virtual Rows GetRows(std::span<const Ref<RectTransform>> cells, Vec2 gridRectSize) const;
+
     int MaxRows = 5;
     float MinSlotContentScale = 0;
     float MaxSlotContentScale = 1.25f;
@@ -55,9 +58,11 @@ protected:
     virtual float GetCellYPos(const GridPlace& place) const { return place.Position.y; }
     virtual Vec2 TransformCellPos(Vec2 position) const { return position; }
 
+    Vec2 GetCellSize(const Rows& rows, Vec2 gridRectSize) const;
+    float GetSlotScale(std::span<const Ref<RectTransform>> cells, Vec2 cellSize) const;
+
 private:
     std::vector<Vec2> GetCellPositions(const Rows& rows, Vec2 cellSize) const;
-    float GetSlotScale(std::span<const Ref<RectTransform>> cells, Vec2 cellSize) const;
 
     static inline PerRun<float> _slotScale;
 };
@@ -71,6 +76,17 @@ public:
 
     int MinCols = 2;
     int MaxCols = 3;
+};
+
+// Full rows of one width, the rest centred in the last row. Of the widths from MinCols to MaxCols it takes the one
+// that shows the contents largest in the board, and the wider one when two come close, so that the board keeps its
+// columns as it grows.
+class FittedSlotGridCalculator : public StandardSlotGridCalculator {
+public:
+    using StandardSlotGridCalculator::GetRows;
+    Rows GetRows(std::span<const Ref<RectTransform>> cells, Vec2 gridRectSize) const override;
+
+    static Rows FullRows(int cellCount, int cols);
 };
 
 // The standard grid, seen from a corner.

@@ -123,9 +123,12 @@ bool AutoHandManager::TryClearSlotIfClogged(const UnitSlotsByLevel& units, const
     const auto& [lowestLevel, slots] = *units.begin();
     if (lowestLevel >= InstantBuyUnitLevel()) return false;
 
-    const Vec3 position = GetDragPositionForSlot(*slots.back());
+    const Ref<SlotController>& cell = slots.back();
+    const bool recallFirst = IsRecallable(cell);
+    if (!recallFirst && !cell->IsCurrentlyDraggable()) return false;
+    const Vec3 position = GetDragPositionForSlot(*cell);
     const Action sell{this, [this, position, onFinished] { DragToBin(position, onFinished); }};
-    if (IsOnTrack(slots.back())) {
+    if (recallFirst) {
         HelpHand()->ShowTapGuide(position, 1, sell);
     } else {
         sell();

@@ -98,6 +98,10 @@ bool AHandManager::IsOnTrack(const Ref<SlotController>& slot) {
     return slot->ContentAs<SlotUnitController>()->IsEarning();
 }
 
+bool AHandManager::IsRecallable(const Ref<SlotController>& slot) {
+    return IsOnTrack(slot) && slot->IsCurrentlyClickable();
+}
+
 bool AHandManager::TrySuggestOpenBox(int repeatAnimCount, const Action& onFinished) {
     auto boxes = GetGameMode()->SlotManager()->Slots();
     std::erase_if(boxes, [](const Ref<SlotController>& slot) { return !slot->ContentAs<UnitBoxController>(); });
@@ -121,7 +125,7 @@ bool AHandManager::TrySuggestReturnUnitForMerge(const UnitSlotsByLevel& units, i
     for (const auto& [level, slots] : units | std::views::reverse) {
         if (slots.size() < 2 || level >= GetGameMode()->Economy()->GetMaxUnitLevel()) continue;
         auto racing = slots;
-        std::erase_if(racing, std::not_fn(IsOnTrack));
+        std::erase_if(racing, std::not_fn(IsRecallable));
         if (racing.empty()) continue;
         _helpHand->ShowTapGuide(GetDragPositionForSlot(*Random::Shared().Pick(racing)), repeatAnimCount, onFinished);
         return true;
@@ -131,11 +135,12 @@ bool AHandManager::TrySuggestReturnUnitForMerge(const UnitSlotsByLevel& units, i
 
 bool AHandManager::TrySuggestSendToEarningArea(const UnitSlotsByLevel& draggable, int repeatAnimCount,
                                                const Action& onFinished) {
-    const auto track = GetGameMode()->EarningArea().As<AEarningArea>();
-    if (!track || track->IsFull()) return false;
+    const Ref<ABaseEarningArea> area = GetGameMode()->EarningArea();
+    const Ref<SceneObject> target = area ? area->DropTarget() : nullptr;
+    if (!target || area->IsFull()) return false;
     for (const auto& slots : draggable | std::views::values | std::views::reverse) {
         if (IsOnTrack(slots.front())) continue;
-        _helpHand->ShowDragGuide(GetDragPositionForSlot(*slots.front()), track->DropTarget().GetTransform().Position(),
+        _helpHand->ShowDragGuide(GetDragPositionForSlot(*slots.front()), target->GetTransform().Position(),
                                  repeatAnimCount, onFinished);
         return true;
     }

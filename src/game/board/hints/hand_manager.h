@@ -56,6 +56,8 @@ protected:
     bool CanAffordInstantPurchaseUnit() const;
     int InstantBuyUnitLevel() const;
     static bool IsOnTrack(const Ref<SlotController>& slot);
+    // Out on the track, and called back by a tap. Units that earn in their cells ignore taps.
+    static bool IsRecallable(const Ref<SlotController>& slot);
 
 private:
     static constexpr double Never = std::numeric_limits<double>::max();

@@ -18,13 +18,22 @@ namespace {
 
 constexpr float OpacityWhenDragged = 0.5f;
 
+bool Allows(WhileEarning rule, bool remoteSwitch) {
+    return rule == WhileEarning::Always || (rule == WhileEarning::AsRemoteSays && remoteSwitch);
+}
+
 }  // namespace
+
+void EarningUnitRules::Describe(Fields& f) {
+    f("Tap", Tap)("Drag", Drag)("Merge", Merge);
+}
 
 void SlotUnitController::Describe(Fields& f) {
     ASlotItemController::Describe(f);
     f("Image", _image)("GhostImage", _ghostImage)("Shadow", _shadow);
     f("OpacityWhenEarning", _opacityWhenEarning)("TintWhenEarning", _tintWhenEarning);
     f("UnitAnimator", _unitAnimator)("EarningIcon", _earningIcon)("LevelText", _levelText)("DragPivot", _dragPivot);
+    f("Rules", _rules);
 }
 
 void SlotUnitController::Initialize(UnitSO& data) {
@@ -98,15 +107,15 @@ bool SlotUnitController::IsCompatibleWith(const Ref<ISlotItemController>& other)
 }
 
 bool SlotUnitController::IsCurrentlyDraggable() const {
-    return !IsEarning() || MergeRules::AllowDragUnitsOnTrack();
+    return !IsEarning() || Allows(_rules.Drag, MergeRules::AllowDragUnitsOnTrack());
 }
 
 bool SlotUnitController::CanCurrentlyReceiveDragEvents() const {
-    return !IsEarning() || MergeRules::AllowMergeUnitsOnTrack();
+    return !IsEarning() || Allows(_rules.Merge, MergeRules::AllowMergeUnitsOnTrack());
 }
 
 void SlotUnitController::OnClicked() {
-    if (!IsEarning()) return;
+    if (!IsCurrentlyClickable()) return;
     Sound::Play(CurrentSounds().ButtonClick);
     SetIsEarning(false);
 }

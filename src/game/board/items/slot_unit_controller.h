@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/enum_names.h"
 #include "game/board/items/slot_item.h"
 
 namespace engine {
@@ -12,8 +13,26 @@ namespace game {
 
 class AUnitSkinDefinition;
 
+// What a tap on a unit that is out earning does.
+enum class TapWhileEarning { Recall, Nothing };
+BOOST_DESCRIBE_ENUM(TapWhileEarning, Recall, Nothing)
+
+// Whether a unit that is out earning may be dragged, or take a merge. Plain units follow the remote switches.
+enum class WhileEarning { AsRemoteSays, Always, Never };
+BOOST_DESCRIBE_ENUM(WhileEarning, AsRemoteSays, Always, Never)
+
+// A mode's rules for its units while they earn. They come with the unit template, so each mode says its own.
+struct EarningUnitRules {
+    void Describe(Fields& f);
+
+    TapWhileEarning Tap = TapWhileEarning::Recall;
+    WhileEarning Drag = WhileEarning::AsRemoteSays;
+    WhileEarning Merge = WhileEarning::AsRemoteSays;
+};
+
 // A unit in a cell. While it is out on the track it stays here as a grey ghost, and a tap recalls it. This class only
-// records and announces that state; the earning area runs the unit on the track.
+// records and announces that state; the earning area runs the unit on the track. The template's Rules may change what
+// an earning unit allows.
 class SlotUnitController : public ASlotItemController<UnitSO> {
 public:
     // The unit, whether it is earning, and whether it has only just been put in its cell.
@@ -35,7 +54,7 @@ public:
     std::shared_ptr<Sprite> GetDragSprite() const override;
     bool IsCompatibleWith(const Ref<ISlotItemController>& other) const override;
     bool IsCurrentlyDraggable() const override;
-    bool IsCurrentlyClickable() const override { return IsEarning(); }
+    bool IsCurrentlyClickable() const override { return IsEarning() && _rules.Tap == TapWhileEarning::Recall; }
     bool CanCurrentlyReceiveDragEvents() const override;
     void OnClicked() override;
     void OnDragStart() override;
@@ -64,6 +83,7 @@ protected:
     Ref<Image> _ghostImage;
     Ref<Image> _shadow;
     Ref<Animator> _unitAnimator;
+    EarningUnitRules _rules;
 
 private:
     bool ShowsPicture() const;

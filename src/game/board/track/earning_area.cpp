@@ -187,8 +187,8 @@ void ABaseEarningArea::OnSpeedUpStateChanged(TimerState state) {
     UpdateMusic(state == TimerState::Running);
 }
 
-SceneObject& AEarningArea::DropTarget() const {
-    return InteractableZones.empty() ? Object() : InteractableZones.front()->Object();
+Ref<SceneObject> AEarningArea::DropTarget() const {
+    return InteractableZones.empty() ? &Object() : &InteractableZones.front()->Object();
 }
 
 void AEarningArea::Describe(Fields& f) {

@@ -45,6 +45,8 @@ public:
 
     virtual int GetNumberOfUnitsOnRoad() const = 0;
     bool IsFull() const;
+    // Where units are sent, and where a hand points to show it; empty in an area whose units earn in their cells.
+    virtual Ref<SceneObject> DropTarget() const { return nullptr; }
     // Empty for a unit that is not out. Throws in an area whose units have no single track unit.
     virtual Ref<EarningUnit> GetEarningUnit(const SlotUnitController& unit) const;
 
@@ -108,8 +110,8 @@ class AEarningArea : public ABaseEarningArea {
 public:
     void Describe(Fields& f) override;
 
-    // What a hand points at to show where units go: the first zone, or else the track itself.
-    SceneObject& DropTarget() const;
+    // The first zone, or else the track itself.
+    Ref<SceneObject> DropTarget() const override;
 
     // Where a dragged unit can be dropped.
     std::vector<Ref<Graphic>> InteractableZones;

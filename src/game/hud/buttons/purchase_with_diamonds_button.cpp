@@ -5,6 +5,7 @@
 #include "game/hud/buttons/dimming.h"
 #include "game/hud/hints/hint_messages_manager.h"
 #include "game/hud/windows/open_shop.h"
+#include "game/model/displays/currency_display.h"
 #include "game/model/wallet/currency.h"
 
 namespace game {
@@ -14,11 +15,16 @@ REGISTER_TYPE(PurchaseWithDiamondsButton);
 void PurchaseWithDiamondsButton::Describe(Fields& f) {
     AViewBehaviour::Describe(f);
     f("DiamondCost", _diamondCost).Required("PurchaseButton", PurchaseButton)("DiamondCostText", DiamondCostText);
+    f("CostDisplay", CostDisplay);
 }
 
 void PurchaseWithDiamondsButton::SetDiamondCost(int cost) {
     _diamondCost = cost;
-    if (DiamondCostText) DiamondCostText->SetText(std::to_string(cost));
+    if (CostDisplay) {
+        CostDisplay->SetCurrency(CurrencyID::Diamonds, cost);
+    } else if (DiamondCostText) {
+        DiamondCostText->SetText(std::to_string(cost));
+    }
 }
 
 void PurchaseWithDiamondsButton::DisableWithMessage(Term messageTerm) {

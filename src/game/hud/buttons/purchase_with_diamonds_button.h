@@ -15,6 +15,8 @@ class Text;
 
 namespace game {
 
+class CurrencyDisplay;
+
 // Shows a price in diamonds and takes it on a tap. A player who cannot pay is sent to the diamond shop.
 class PurchaseWithDiamondsButton : public AViewBehaviour {
 public:
@@ -32,6 +34,8 @@ public:
 
     Ref<Button> PurchaseButton;
     Ref<Text> DiamondCostText;
+    // Shows the price in place of DiamondCostText, for what needs to know it, such as PriceAffordability.
+    Ref<CurrencyDisplay> CostDisplay;
 
 protected:
     void OnShow() override;

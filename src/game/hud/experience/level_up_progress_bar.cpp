@@ -1,6 +1,7 @@
 #include "game/hud/experience/level_up_progress_bar.h"
 
 #include "engine/core/fields.h"
+#include "engine/locale/localize.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "game/model/economy/economy.h"
@@ -30,7 +31,7 @@ void LevelUpProgressBarItem::Describe(Fields& f) {
 void LevelUpProgressBarItem::Initialize(int playerLevel, const Economy& economy, float barWidth) {
     const int shown = economy.GetPlayerLevelOnBar(_position, playerLevel);
     GetTransform().SetAnchoredPosition({barWidth * PlaceOnBar(economy, playerLevel, shown), 0});
-    _level->SetText(std::to_string(shown));
+    ShowValue(*_level, std::to_string(shown));
     if (!DiamondChecked) return;
     const bool isReached = playerLevel >= shown;
     DiamondChecked->SetActive(isReached);

@@ -1,6 +1,7 @@
 #include "game/hud/experience/level_up_reward_display.h"
 
 #include "engine/core/fields.h"
+#include "engine/locale/localize.h"
 #include "engine/ui/text/text.h"
 #include "game/board/track/lapping_areas.h"
 #include "game/model/displays/currency_display.h"
@@ -45,7 +46,7 @@ bool LevelUpRewardDisplay::IsOffered(GameMode& mode) const {
 }
 
 void LevelUpRewardDisplay::DisplayReward(double amount) {
-    if (!_display) return _amount->SetText(fmt::format("+{:.0f}", amount));
+    if (!_display) return ShowValue(*_amount, fmt::format("{:.0f}", amount));
     const GameModeCurrencyID role = CurrencyRoleOf(_type);
     if (role != GameModeCurrencyID::Undefined) _display->SetCurrency(GameMode::GetGameModeCurrency(role), amount);
 }

@@ -43,14 +43,19 @@ REGISTER_TYPE(PlayerProgressDisplay);
 void PlayerProgressDisplay::Describe(Fields& f) {
     AGameModeBehaviour::Describe(f);
     f.Required("MainFill", MainFill).Required("WhiteFill", WhiteFill).Required("LevelText", LevelText);
-    f.Required("LevelUpPopUp", LevelUpPopUp);
+    f.Required("LevelUpPopUp", LevelUpPopUp)("NextLevelText", NextLevelText);
+}
+
+void PlayerProgressDisplay::ShowLevel(int level) {
+    LevelText->SetText(std::to_string(level));
+    if (NextLevelText) NextLevelText->SetText(std::to_string(level + 1));
 }
 
 void PlayerProgressDisplay::Initialize() {
     const Economy& economy = *GetGameMode()->Economy();
     const int lastRewarded = LastLevelPaid(*GetGameMode());
     _shownLevel = economy.GetPlayerLevel();
-    LevelText->SetText(std::to_string(std::min(lastRewarded, _shownLevel)));
+    ShowLevel(std::min(lastRewarded, _shownLevel));
     if (lastRewarded >= _shownLevel) {
         _shownXP = economy.PlayerLevelXP();
         SetFills(ShareOfLevel(_shownXP, economy));
@@ -124,7 +129,7 @@ void PlayerProgressDisplay::PayLevel(int level) {
     economy->SetLastPlayerLevelRewardedFor(level);
     economy->SignalOnPlayerLevelChanged.Dispatch(level);
     TavrinGame::Trigger(EventProfileLvlIncreased{.NewLevel = level});
-    LevelText->SetText(std::to_string(level));
+    ShowLevel(level);
     SetFills(0);
 }
 

@@ -30,12 +30,15 @@ public:
     // Lies behind the main fill, and runs ahead of it.
     Ref<Image> WhiteFill;
     Ref<Text> LevelText;
+    // Optional: the level that the bar leads to.
+    Ref<Text> NextLevelText;
     Ref<game::LevelUpPopUp> LevelUpPopUp;
 
 private:
     void Initialize() override;
     void ResetState() override;
 
+    void ShowLevel(int level);
     void SetFills(float amount);
     Sequence FillTo(float amount, float gapSeconds);
     void QueueLevelUp(int level);

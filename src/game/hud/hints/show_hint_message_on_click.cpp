@@ -9,11 +9,11 @@ REGISTER_TYPE(ShowHintMessageOnClick);
 
 void ShowHintMessageOnClick::Describe(Fields& f) {
     SingleButtonViewBehaviour::Describe(f);
-    f.Required("TermToShow", _termToShow);
+    f.Required("TermToShow", _termToShow)("SpawnAt", _spawnAt);
 }
 
 void ShowHintMessageOnClick::OnButtonClicked() {
-    HintMessagesManager::SpawnRefusal(_termToShow.Term, *this);
+    HintMessagesManager::SpawnRefusal(_termToShow.Term, _spawnAt ? static_cast<const Component&>(*_spawnAt) : *this);
 }
 
 }  // namespace game

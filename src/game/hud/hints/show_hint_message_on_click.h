@@ -15,6 +15,8 @@ private:
     void OnButtonClicked() override;
 
     TermSelector _termToShow;
+    // Where the message rises from, if not from the button: below it, say, when a title lies above.
+    Ref<Transform> _spawnAt;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "engine/core/fields.h"
 #include "engine/ui/controls/button.h"
+#include "framework/view/windows/window_id.h"
+#include "framework/view/windows/window_manager.h"
 #include "game/hud/windows/window_extensions.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
@@ -24,8 +26,16 @@ void ShopButton::OnHide() {
 }
 
 void ShopButton::OnClick() {
-    const auto onClosed = [this] { _shopInterstitialController->TryShowInterstitial("closeShop"); };
-    TavrinGame::WindowExt()->ShowShop(ShopContext{.GameMode = GameMode::Current()}, {this, onClosed});
+    TavrinGame::WindowExt()->ShowShop(ShopContext{.GameMode = GameMode::Current()});
+    _shop = TavrinGame::WindowMgr()->GetOpenedWindow(WindowID::Shop);
+    if (_shop) TavrinGame::WindowMgr()->OnWindowEventSignal.Add(this, &ShopButton::OnWindowEvent);
+}
+
+void ShopButton::OnWindowEvent(WindowEventType type, const IWindowManager::Window& window) {
+    if (window != _shop || (type != WindowEventType::Closing && type != WindowEventType::Closed)) return;
+    TavrinGame::WindowMgr()->OnWindowEventSignal.Remove(this, &ShopButton::OnWindowEvent);
+    _shop = nullptr;
+    _shopInterstitialController->TryShowInterstitial("closeShop");
 }
 
 }  // namespace game

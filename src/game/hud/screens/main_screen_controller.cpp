@@ -7,11 +7,15 @@
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween_shortcuts.h"
+#include "engine/core/clock.h"
 #include "engine/core/fields.h"
+#include "engine/platform/application.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/hud/experience/player_progress_display.h"
 #include "game/hud/experience/xp_chunks_manager.h"
+#include "game/hud/hints/hint_messages_manager.h"
 #include "game/model/events/game_events.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/modes/game_mode_save_data.h"
@@ -36,6 +40,20 @@ void MainScreenController::Describe(Fields& f) {
     f.Required("GameMode", GameMode).Required("FirstOpenAnimator", _firstOpenAnimator);
     f("GameModeSplashScreen", GameModeSplashScreen);
     f("ProgressDisplay", ProgressDisplay)("XPChunksManager", XPChunksManager);
+    f("BackKeyHintAt", _backKeyHintAt)("BackKeyHintTerm", _backKeyHintTerm);
+}
+
+void MainScreenController::HandleBackKeyPress() {
+    constexpr double SecondsToPressAgain = 2.5;
+    const double now = Time::Unscaled();
+    if (_lastBackPress && now - *_lastBackPress <= SecondsToPressAgain) {
+        Application::RequestQuit();
+        return;
+    }
+    _lastBackPress = now;
+    const Ref<Canvas> canvas = _backKeyHintAt ? _backKeyHintAt->GetComponentInParent<Canvas>() : nullptr;
+    if (canvas)
+        HintMessagesManager::SpawnMessage(_backKeyHintTerm, Color::White(), _backKeyHintAt->Position(), *canvas);
 }
 
 Routine MainScreenController::InitializeScreen() {

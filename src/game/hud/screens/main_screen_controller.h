@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/locale/term.h"
 #include "game/hud/screens/tavrin_base_screen_controller.h"
 #include "game/model/modes/game_mode_host.h"
 
@@ -39,6 +40,8 @@ private:
     Routine InitializeScreen() override;
     void OnScreenOpened() override;
     void OnScreenFocusChange(bool hasFocus) override;
+    // The first press says that a second one soon after leaves the game.
+    void HandleBackKeyPress() override;
 
     Routine InitializeGameMode();
     // The components that need the screen to be open, in the order in which they are bound to the mode.
@@ -53,6 +56,9 @@ private:
     Ref<Animator> _firstOpenAnimator;
     // In unscaled time.
     std::optional<double> _lastModeChangeEnd;
+    std::optional<double> _lastBackPress;
+    Ref<RectTransform> _backKeyHintAt;
+    Term _backKeyHintTerm;
     bool _ready = false;
     bool _initialized = false;
 };

@@ -29,6 +29,8 @@ REGISTER_TYPE(IntroTutorial);
 
 namespace {
 
+constexpr std::string_view HandPointName = "HandPoint";
+
 constexpr float StepAsideSeconds = 0.15f;
 
 Ref<HelpHandManager> IdleHints() {
@@ -113,7 +115,9 @@ void AMechanicTutorialController::UpdateGuide(bool wanted) {
     if (std::exchange(_isGuiding, wanted) && !wanted) hand->CancelRunningSequence();
     if (!wanted) return;
 
-    AHandController::Gesture gesture{Subject()->GetTransform().Position()};
+    // A subject may name where the finger aims, clear of what the player has to read on it.
+    const Ref<SceneObject> aim = Subject()->Find(HandPointName);
+    AHandController::Gesture gesture{(aim ? aim->GetTransform() : Subject()->GetTransform()).Position()};
     if (DropTarget()) gesture.To = DropTarget()->GetTransform().Position();
     if (hand->CurrentGesture() == gesture) return;
     if (gesture.To) {

@@ -8,7 +8,7 @@
 #include "game/board/items/merge_rules.h"
 #include "game/board/items/slot_unit_controller.h"
 #include "game/board/items/unit_box_controller.h"
-#include "game/board/track/lapping_areas.h"
+#include "game/board/track/earning_area.h"
 #include "game/model/economy/economy.h"
 #include "game/model/remote/remote_config_fetcher.h"
 
@@ -31,7 +31,8 @@ bool TutorialCondition::Evaluate() const {
 }
 
 int HasEarningArea::GetValue() const {
-    return GameMode::Current()->EarningArea().As<DummyEarningArea>() ? 0 : 1;
+    const Ref<ABaseEarningArea> area = GameMode::Current()->EarningArea();
+    return area && area->DropTarget() ? 1 : 0;
 }
 
 int IsMergingUnitsOnTrackAllowed::GetValue() const {

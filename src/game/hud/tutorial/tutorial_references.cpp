@@ -32,8 +32,8 @@ Ref<SceneObject> FindSlot(int index, auto test) {
 }  // namespace
 
 Ref<SceneObject> EarningAreaReference::GetValue() const {
-    const auto track = GameMode::Current()->EarningArea().As<AEarningArea>();
-    return track ? &track->DropTarget() : nullptr;
+    const Ref<ABaseEarningArea> area = GameMode::Current()->EarningArea();
+    return area ? area->DropTarget() : nullptr;
 }
 
 void SlotReference::Describe(Fields& f) {

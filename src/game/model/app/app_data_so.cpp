@@ -66,6 +66,7 @@ void AppDataSO::Describe(Fields& f) {
     f("_boughtSpecialOfferTimeStamps", _boughtSpecialOfferTimeStamps);
     f("_shownSpecialOfferTimeStamps", _shownSpecialOfferTimeStamps);
     f("spec_count", _numTimesSpecialOfferBought)("spec_exp", _numTimesSpecialOfferExpired);
+    f("spec_end", _specialOfferEndCounted);
 }
 
 void AppDataSO::WriteDefaults() {

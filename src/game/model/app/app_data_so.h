@@ -149,6 +149,9 @@ public:
     void RegisterSpecialOfferBought(const std::string& offerId);
     void RegisterSpecialOfferExpired(const std::string& offerId);
     void RegisterSpecialOfferShown(const std::string& offerId);
+    // Names the last offer whose end (an expiry or a purchase) has been counted, so that it is counted only once.
+    const std::string& SpecialOfferEndCounted() const { return _specialOfferEndCounted; }
+    void SetSpecialOfferEndCounted(std::string offerEnd) { Store(_specialOfferEndCounted, std::move(offerEnd)); }
 
 private:
     std::string _playerName;
@@ -188,6 +191,7 @@ private:
     std::map<std::string, DateTime> _shownSpecialOfferTimeStamps;
     std::map<std::string, int> _numTimesSpecialOfferBought;
     std::map<std::string, int> _numTimesSpecialOfferExpired;
+    std::string _specialOfferEndCounted;
 };
 
 }  // namespace game

@@ -16,6 +16,7 @@ REGISTER_TYPE(CurrencyDisplay);
 REGISTER_TYPE(CurrencyDisplayMultiSprite);
 REGISTER_TYPE(CurrencyAdditionDisplay);
 REGISTER_TYPE(CurrencyIconDisplay);
+REGISTER_TYPE(PriceAffordability);
 
 namespace {
 
@@ -151,6 +152,27 @@ void CurrencyIconDisplay::SetCurrency(CurrencyID id) {
     const auto definition = DefinitionOf(id);
     if (const auto sprite = definition ? definition->GetSprite(SpriteSize) : nullptr) CurrencyImage->SetSprite(sprite);
     CurrencyImage->SetEnabled(definition != nullptr);
+}
+
+void PriceAffordability::Describe(Fields& f) {
+    f.Required("Display", Display)("ShortColor", ShortColor);
+}
+
+void PriceAffordability::LateUpdate() {
+    const Ref<Currency> wallet = Currency::Instance();
+    const CurrencyID id = Display->CurrentCurrencyID();
+    const bool isFree = Display->TextFieldLoc && Display->TextFieldLoc->IsEnabled();
+    const bool isShort =
+        wallet && id != CurrencyID::Undefined && !isFree && wallet->GetCurrency(id) < Display->Amount();
+    Text& text = *Display->TextField;
+    // The display may have coloured the text anew since.
+    if (isShort && text.GetColor() != ShortColor) {
+        _ownColor = text.GetColor();
+        text.SetColor(ShortColor);
+    } else if (!isShort && _isShort && text.GetColor() == ShortColor) {
+        text.SetColor(_ownColor);
+    }
+    _isShort = isShort;
 }
 
 }  // namespace game

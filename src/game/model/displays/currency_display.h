@@ -113,3 +113,24 @@ public:
 };
 
 }  // namespace game
+
+namespace game {
+
+// Beside a display that shows a price: while the wallet holds less than that, the amount takes the alert colour, so
+// that a price that cannot be paid does not look payable. A tap still goes where it went.
+class PriceAffordability : public Component {
+public:
+    Ref<CurrencyDisplay> Display;
+    Color ShortColor = Color::Parse("#ff5a52").value();
+
+    void Describe(Fields& f) override;
+    void LateUpdate() override;
+
+    bool IsShort() const { return _isShort; }
+
+private:
+    bool _isShort = false;
+    Color _ownColor;
+};
+
+}  // namespace game

@@ -24,6 +24,7 @@ class GameModeSaveData;
 class HelpHandManager;
 class IGameModeHost;
 class OfflineEarnings;
+class QuestsManager;
 class RateAppManager;
 class RoadSlotManager;
 class SlotContentManager;
@@ -104,6 +105,8 @@ public:
     Ref<game::AutoHandManager> AutoHandManager() const { return _autoHandManager; }
     Ref<game::BalloonBonusManager> BalloonBonusManager() const { return _balloonBonusManager; }
     Ref<game::UnitInstantBuyController> UnitInstantBuyController() const { return _unitInstantBuyController; }
+    // Only the main mode has one.
+    Ref<game::QuestsManager> QuestsManager() const { return _questsManager; }
     // These two are bound and reset by the main screen.
     Ref<OfflineEarnings> OfflineEarningsManager() const { return _offlineEarningsManager; }
     Ref<game::StatisticsManager> StatisticsManager() const { return _statisticsManager; }
@@ -173,6 +176,7 @@ private:
     Ref<game::BalloonBonusManager> _balloonBonusManager;
     Ref<game::UnitInstantBuyController> _unitInstantBuyController;
     Ref<RateAppManager> _rateAppManager;
+    Ref<game::QuestsManager> _questsManager;
     Ref<OfflineEarnings> _offlineEarningsManager;
     Ref<game::StatisticsManager> _statisticsManager;
     Ref<AMechanicTutorialController> _tutorialInstance;

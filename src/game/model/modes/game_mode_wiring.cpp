@@ -34,6 +34,7 @@
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/progression/live_events/event_manager.h"
+#include "game/progression/quests/quests_manager.h"
 #include "game/windows/free_unit/free_unit_offer_manager.h"
 #include "game/windows/purchase/unit_instant_buy_controller.h"
 #include "game/world/bonuses/balloon_bonus_manager.h"
@@ -103,7 +104,7 @@ void GameMode::Describe(Fields& f) {
     f("BalloonBonusManager", _balloonBonusManager);
 
     f("HelpHandManager", _helpHandManager)("AutoHandManager", _autoHandManager);
-    f("RateAppManager", _rateAppManager);
+    f("RateAppManager", _rateAppManager)("QuestsManager", _questsManager);
     f("SlotContentManager", _slotContentManager)("UnitBoxManager", _unitBoxManager)("UnitStore", _unitStore);
     f("FreeUnitOfferManager", _freeUnitOfferManager);
     f("SlotInteractionManager", _slotInteractionManager)("StatisticsManager", _statisticsManager);
@@ -146,7 +147,8 @@ Routine GameMode::InitializeTrackPlaces() {
     co_await BindStepwise(ResetTurn::RoadSlots, _roadSlotManager);
 }
 
-// In this order: slot contents, slot interaction, boxes, store, free-unit offer, help hand, automatic hand, balloon.
+// In this order: slot contents, slot interaction, boxes, store, free-unit offer, help hand, automatic hand, balloon;
+// then the quest board, whose kinds listen to those.
 Routine GameMode::InitializeContents() {
     Bind(ResetTurn::SlotContent, _slotContentManager);
     Bind(ResetTurn::SlotInteraction, _slotInteractionManager);
@@ -159,7 +161,7 @@ Routine GameMode::InitializeContents() {
     if (_balloonBonusManager) _balloonBonusManager->SetBalloon(balloon);
     Bind(ResetTurn::Balloon, _balloonBonusManager);
     Bind(ResetTurn::RateApp, _rateAppManager);
-    co_return;
+    co_await BindStepwise(ResetTurn::Quests, _questsManager);
 }
 
 // The instant-buy control is bound last, from among the active parts of the main buttons.

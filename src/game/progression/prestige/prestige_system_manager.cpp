@@ -19,6 +19,7 @@
 #include "game/model/root/screen_ids.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
+#include "game/progression/quests/quests_manager.h"
 #include "game/windows/free_unit/free_unit_offer_manager.h"
 
 namespace game {
@@ -123,6 +124,9 @@ void PrestigeSystemManager::HandlePrestigeProgressReset() {
     GrantReward();
     ResetRun(*GameMode::Current());
     TavrinGame::Trigger(EventOnPrestigeProgressResetOccurred{});
+    if (const Ref<QuestsManager> quests = GameMode::Current()->QuestsManager()) {
+        quests->ResetQuestStatesAfterPrestigeRestart();
+    }
     GoToTown();
 }
 

@@ -287,7 +287,11 @@ void TownController::UpdateOverlayButtonsVisibility() {
     _freeToolsForVideoTxt->SetText(fmt::format("+{}", World().ToolsForVideo));
     _toolsForDia->Object().SetActive(!locked);
     _toolsForDiaTxtTools->SetText(fmt::format("+{}", World().ToolsForDia));
-    _toolsForDiaTxtDia->SetText(std::to_string(World().ToolsPrice));
+    if (const Ref<CurrencyDisplay> price = _toolsForDiaTxtDia->GetComponent<CurrencyDisplay>()) {
+        price->SetCurrency(CurrencyID::Diamonds, World().ToolsPrice);
+    } else {
+        _toolsForDiaTxtDia->SetText(std::to_string(World().ToolsPrice));
+    }
 
     const double keys = Currency::Instance()->GetCurrency(CurrencyID::TownKeys);
     _freeKeyForVideo->Object().SetActive(locked);

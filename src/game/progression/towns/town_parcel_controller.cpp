@@ -6,6 +6,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "framework/view/helpers/ui_helpers.h"
+#include "game/hud/hints/hint_messages_manager.h"
 #include "game/hud/screens/town_screen_controller.h"
 #include "game/model/app/global_data.h"
 #include "game/model/economy/economy.h"
@@ -37,11 +38,13 @@ void TownParcelController::Describe(Fields& f) {
     AViewBehaviour::Describe(f);
     f("ParcelID", _parcelID).Required("BuildingImage", _buildingImage).Required("ParcelAnimator", _parcelAnimator);
     f.Required("UpgradeButtonController", _upgradeButtonController);
+    f("LotButton", _lotButton)("EmptyLotTerm", _emptyLotTerm);
 }
 
 void TownParcelController::Awake() {
     AViewBehaviour::Awake();
     _upgradeButtonController->UpgradeButton().OnClick.Add(this, &TownParcelController::OnUpgradeClick);
+    if (_lotButton) _lotButton->OnClick.Add(this, &TownParcelController::OnLotClick);
     TavrinGame::EventAggregator()->Register<EventOnNextUpgBtnShowingAllowed>(this,
                                                                              &TownParcelController::OnButtonAllowed);
     Currency::Instance()->SignalOnTownToolsChange.Add(this, &TownParcelController::UpdateMultiplier);
@@ -84,6 +87,17 @@ void TownParcelController::LoadSavedState(TownParcelStateSaveData& entry) {
     const bool isMaxed = IsBuildingOnMaxLevel(entry, *building);
     _upgradeButtonController->SetAnimBoolMaxLevel(isMaxed);
     _upgradeButtonController->SetOffered(!isMaxed && !entry.HasUpgBtnHidden);
+}
+
+void TownParcelController::OnLotClick() {
+    const auto entry = GetSavedEntry();
+    const auto building = GetBuildingDefinition();
+    if (!entry || !building || IsBuildingOnMaxLevel(*entry, *building) || _townController->IsChangingTown()) return;
+    if (_upgradeButtonController->UpgradeButton().IsReachable()) {
+        OnUpgradeClick();
+    } else {
+        HintMessagesManager::SpawnRefusal(_emptyLotTerm, *this);
+    }
 }
 
 void TownParcelController::OnUpgradeClick() {

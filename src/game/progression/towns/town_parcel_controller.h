@@ -3,12 +3,14 @@
 #include <memory>
 #include <optional>
 
+#include "engine/locale/term.h"
 #include "framework/view/views/view_behaviour.h"
 #include "game/model/town/town_state_so.h"
 #include "game/model/town/town_world_definition.h"
 
 namespace engine {
 class Animator;
+class Button;
 class Image;
 }  // namespace engine
 
@@ -40,6 +42,8 @@ public:
 private:
     void Awake() override;
     void OnUpgradeClick();
+    // A tap on the ground builds as the hammer does, or says that the lot opens later.
+    void OnLotClick();
     void OnButtonAllowed(const EventOnNextUpgBtnShowingAllowed& event);
 
     void UpgradeBuilding(TownParcelStateSaveData& entry, const TownBuildingDefinition& building);
@@ -51,6 +55,8 @@ private:
     Ref<Animator> _parcelAnimator;
     Ref<TownParcelUpgBtnController> _upgradeButtonController;
     Ref<TownController> _townController;
+    Ref<Button> _lotButton;
+    Term _emptyLotTerm;
 };
 
 }  // namespace game

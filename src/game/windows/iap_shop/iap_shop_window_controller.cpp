@@ -21,7 +21,7 @@ REGISTER_TYPE(IAPShopWindowController);
 void IAPShopWindowController::Describe(Fields& f) {
     WindowControllerExtended::Describe(f);
     f.Required("Scroller", _scroller)("ScrollSpeed", _scrollSpeed)("DefaultTab", _defaultTab);
-    f("DiamondsRootObject", _diamondsRoot)("GoldBarsRootObject", _goldBarsRoot);
+    f("OffersRootObject", _offersRoot)("DiamondsRootObject", _diamondsRoot)("GoldBarsRootObject", _goldBarsRoot);
     f.Required("TutorTextBubble", _tutorTextBubble).Required("TutorTransform", _tutorTransform);
     f.Required("TutorShownPosition", _tutorShownPosition).Required("TutorHiddenPosition", _tutorHiddenPosition);
     f("TutorSlideDuration", _tutorSlideDuration)("TutorOvershoot", _tutorOvershoot);
@@ -50,7 +50,7 @@ void IAPShopWindowController::SelectTab(IAPShopTabType tab, bool scroll) {
 
 Ref<Transform> IAPShopWindowController::SectionOf(IAPShopTabType tab) const {
     switch (tab) {
-        case IAPShopTabType::Offers: return nullptr;
+        case IAPShopTabType::Offers: return _offersRoot;
         case IAPShopTabType::Diamonds: return _diamondsRoot;
         case IAPShopTabType::GoldBars: return _goldBarsRoot;
         default: throw std::out_of_range("iapShopTabType");

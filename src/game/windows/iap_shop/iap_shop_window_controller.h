@@ -34,6 +34,7 @@ private:
 
     Ref<ScrollView> _scroller;
     float _scrollSpeed = 100;
+    Ref<Transform> _offersRoot;
     Ref<Transform> _diamondsRoot;
     Ref<Transform> _goldBarsRoot;
     IAPShopTabType _defaultTab = IAPShopTabType::Diamonds;

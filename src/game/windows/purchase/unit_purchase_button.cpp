@@ -1,7 +1,10 @@
 #include "game/windows/purchase/unit_purchase_button.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/fields.h"
 #include "engine/core/random.h"
+#include "engine/locale/localization.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
@@ -23,6 +26,11 @@
 #include "services/adverts/ads.h"
 
 namespace game {
+namespace {
+
+constexpr std::string_view LevelPrefixTerm = "UI/Board/Level";
+
+}  // namespace
 
 REGISTER_TYPE(UnitPriceDisplay);
 REGISTER_TYPE(UnitPurchaseButton);
@@ -39,7 +47,10 @@ void UnitPriceDisplay::UpdateDisplay(int level, const Economy& economy) {
     if (const Ref<Image>& icon = CurrencyDisplay->CurrencyImage)
         icon->Object().SetActive(price.ID != CurrencyID::Undefined);
     if (isDiscoveredButLocked) {
-        CurrencyDisplay->SetCurrencyText("Lv. " + std::to_string(level + economy.SumOfLockedAndDiamondItems()));
+        // The level of the best unit at which this one can be bought, shortened as the board's locked cells do.
+        const std::string* prefix = Localization::Find(LevelPrefixTerm);
+        CurrencyDisplay->SetCurrencyText(
+            fmt::format("{} {}", prefix ? *prefix : "Lv.", level + economy.SumOfLockedAndDiamondItems()));
     } else {
         CurrencyDisplay->SetCurrency(price);
     }

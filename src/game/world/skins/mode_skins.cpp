@@ -3,6 +3,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "game/world/skins/element_switchers.h"
+#include "game/world/views/plane_view.h"
 
 namespace game {
 namespace {
@@ -23,10 +24,29 @@ void EnableSwitchers(const NewUnitBackdrop& backdrop, bool enabled) {
 REGISTER_TYPE(GameModeSkin);
 REGISTER_TYPE(NeonGameModeSkin);
 REGISTER_TYPE(TrucksGameModeSkin);
+REGISTER_TYPE(PlaneGameModeSkin);
 REGISTER_TYPE(SportsGameModeSkin);
 REGISTER_TYPE(BurgerGameModeSkin);
 REGISTER_TYPE(AnimalsGameModeSkin);
 REGISTER_TYPE(GemsGameModeSkin);
+
+namespace {
+
+Ref<SceneObject> ObjectOf(const Ref<APlaneView>& view) {
+    return view ? Ref<SceneObject>(view->Object()) : nullptr;
+}
+
+}  // namespace
+
+Ref<SceneObject> PlaneGameModeSkin::GetUnitTemplateInSlot(const AUnitSkinDefinition& unit) const {
+    const auto* plane = dynamic_cast<const PlaneSkinDefinition*>(&unit);
+    return plane && plane->Body ? ObjectOf(plane->Body->BodyTemplate) : nullptr;
+}
+
+Ref<SceneObject> PlaneGameModeSkin::GetUnitTemplateOnTrack(const AUnitSkinDefinition& unit) const {
+    const auto* plane = dynamic_cast<const PlaneSkinDefinition*>(&unit);
+    return plane && plane->Body ? ObjectOf(plane->Body->TopBodyTemplate) : nullptr;
+}
 
 void GemsGameModeSkin::Describe(Fields& f) {
     OwnTemplateSkin::Describe(f);

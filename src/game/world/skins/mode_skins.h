@@ -4,6 +4,7 @@
 #include "game/world/skins/car_skin_definition.h"
 #include "game/world/skins/figure_skin_definitions.h"
 #include "game/world/skins/game_mode_skin.h"
+#include "game/world/skins/plane_skin_definition.h"
 
 // The skins of the single modes, which differ in their kind of unit. The rest of the game needs only AGameModeSkin.
 namespace game {
@@ -43,6 +44,13 @@ public:
 using GameModeSkin = CarsSkin<CarSkinDefinition>;
 using NeonGameModeSkin = CarsSkin<NeonCarSkinDefinition>;
 using TrucksGameModeSkin = CarsSkin<TruckSkinDefinition>;
+
+// Planes are built on their body's views.
+class PlaneGameModeSkin : public BaseGameModeSkin<PlaneSkinDefinition> {
+public:
+    Ref<SceneObject> GetUnitTemplateInSlot(const AUnitSkinDefinition& unit) const override;
+    Ref<SceneObject> GetUnitTemplateOnTrack(const AUnitSkinDefinition& unit) const override;
+};
 
 // A mode in which one view shows every unit.
 template <class TUnitSkinDef>

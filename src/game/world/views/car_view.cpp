@@ -1,7 +1,6 @@
 #include "game/world/views/car_view.h"
 
 #include "engine/core/methods.h"
-#include "engine/render/particle_system.h"
 #include "engine/ui/text/text.h"
 #include "framework/view/paint/paint_anim.h"
 
@@ -53,8 +52,8 @@ Ref<Image> ABaseCarView::PushBodyDetail(bool reactsToPaint) {
 
 void CarViewInSlot::Describe(Fields& f) {
     ABaseCarView::Describe(f);
-    f("RoofNumber", _roofNumber)("Spray", _spray);
-    f("SprayColoredLabel", _sprayColoredLabel)("SprayParticles", _sprayParticles);
+    f("RoofNumber", _roofNumber);
+    _spray.DescribeIn(f);
 }
 
 void CarViewInSlot::DescribeMethods(Methods& m) {
@@ -71,8 +70,7 @@ void CarViewInSlot::ApplyCarSkin(const CarSkinDefinition& car, const std::shared
         // An image without a sprite would draw a plain rectangle.
         _roofNumber->SetEnabled(roofNumber != nullptr);
     }
-    if (_sprayColoredLabel) _sprayColoredLabel->SetColor(car.BodyMaterial.Color);
-    for (const Ref<ParticleSystem>& particles : _sprayParticles) particles->StartColor = car.BodyMaterial.Color;
+    _spray.Tint(car.BodyMaterial.Color);
 }
 
 std::shared_ptr<Sprite> CarViewInSlot::GetUnpaintedSprite(const CarBodyDetailDefinition& detail) const {
@@ -85,15 +83,15 @@ void CarViewInSlot::SkipAllAnimations() {
 }
 
 void CarViewInSlot::SetSprayActive(bool active) {
-    if (_spray) _spray->SetActive(active);
+    _spray.SetActive(active);
 }
 
 void CarViewInSlot::StartSprayParticles() {
-    for (const Ref<ParticleSystem>& particles : _sprayParticles) particles->Play();
+    _spray.StartParticles();
 }
 
 void CarViewInSlot::StopSprayParticles() {
-    for (const Ref<ParticleSystem>& particles : _sprayParticles) particles->Stop();
+    _spray.StopParticles();
 }
 
 std::string RoofNumberText(int number) {

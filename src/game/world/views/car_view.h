@@ -5,10 +5,10 @@
 
 #include "game/world/skins/car_skin_definition.h"
 #include "game/world/views/layer_stack.h"
+#include "game/world/views/spray_can.h"
 #include "game/world/views/unit_view.h"
 
 namespace engine {
-class ParticleSystem;
 class Text;
 }  // namespace engine
 
@@ -63,9 +63,7 @@ protected:
 
 private:
     Ref<Image> _roofNumber;
-    Ref<SceneObject> _spray;
-    Ref<Image> _sprayColoredLabel;
-    std::vector<Ref<ParticleSystem>> _sprayParticles;
+    SprayCan _spray;
 };
 
 // What a car on the track has on its roof. Cars turn about on the track, and a 6 seen upside down is a 9, so a number

@@ -3,12 +3,15 @@
 #include "engine/anim/animator.h"
 #include "game/world/skins/car_skin_definition.h"
 #include "game/world/skins/current_skin.h"
+#include "game/world/skins/plane_skin_definition.h"
 #include "services/vibration/vibrations.h"
 
 namespace game {
 
 using CarBuildAnimation = VehicleBuildAnimation<CarPartType>;
+using PlaneBuildAnimation = VehicleBuildAnimation<PlanePartType>;
 REGISTER_TYPE(CarBuildAnimation);
+REGISTER_TYPE(PlaneBuildAnimation);
 
 void AUnitBuildComponent::Describe(Fields& f) {
     f.Required("AnimatorBool", AnimatorBool);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/fields.h"
 #include "game/model/root/angle_range.h"
 #include "game/world/skins/unit_skin_definition.h"
@@ -59,6 +62,16 @@ public:
     void Describe(Fields& f) override {
         AVehicleBuildAnimation::Describe(f);
         f("Components", _components);
+    }
+
+    // A step asks for one part of the vehicle, or for Any or Undefined; a sum of parts is no part.
+    void Check() const override {
+        for (const BuildComponent& component : _components) {
+            const auto wanted = static_cast<std::int64_t>(component.RequiredComponent);
+            const bool named =
+                std::ranges::any_of(Enumerators<TPartType>, [&](const Enumerator& e) { return e.Number == wanted; });
+            Require(named, "a build component's RequiredComponent names one part, or Any or Undefined");
+        }
     }
 
 protected:
