@@ -21,7 +21,9 @@
 #include "game/model/root/screen_ids.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
+#include "game/progression/lucky_wheel/lucky_wheel.h"
 #include "game/progression/towns/town_manager.h"
+#include "game/windows/lucky_wheel/lucky_wheel_rewards.h"
 #include "game/world/skins/game_mode_skin.h"
 #include "services/adverts/ads.h"
 #include "services/notifications/notifications.h"
@@ -75,6 +77,7 @@ Routine TavrinAnalyticsManager::StartListening() {
     RegisterEventHandler<EventOnPrestigeRankChanged>(this, &TavrinAnalyticsManager::OnPrestigeRankChanged);
     RegisterEventHandler<EventTownUpdate>(this, &TavrinAnalyticsManager::OnTownUpdate);
 
+    RegisterEventHandler<EventLuckyWheelSpin>(this, &TavrinAnalyticsManager::OnLuckyWheelSpin);
     RegisterEventHandler<EventFreeUnitForVideo>(this, &TavrinAnalyticsManager::OnFreeUnitForVideo);
     RegisterEventHandler<EventFreeGemsClaimResult>(this, &TavrinAnalyticsManager::OnFreeGemsClaimResult);
     RegisterEventHandler<EventTownToolsObtained>(this, &TavrinAnalyticsManager::OnTownToolsObtained);
@@ -87,6 +90,7 @@ Routine TavrinAnalyticsManager::StartListening() {
     RegisterEventHandler<EventWorkshopUpgradePurchased>(this, &TavrinAnalyticsManager::OnWorkshopUpgradePurchased);
     RegisterEventHandler<EventRateAppResult>(this, &TavrinAnalyticsManager::OnRateAppResult);
     RegisterEventHandler<EventOfflineEarningsClaimed>(this, &TavrinAnalyticsManager::OnOfflineEarningsClaimed);
+    RegisterEventHandler<EventSpecialOfferResult>(this, &TavrinAnalyticsManager::OnSpecialOfferResult);
     RegisterEventHandler<EventLiveOpsFinished>(this, &TavrinAnalyticsManager::OnLiveOpsFinished);
     RegisterEventHandler<EventTimePotionBought>(this, &TavrinAnalyticsManager::OnTimePotionBought);
     RegisterEventHandler<EventCrossPromoResult>(this, &TavrinAnalyticsManager::OnCrossPromoResult);
@@ -292,6 +296,33 @@ void TavrinAnalyticsManager::OnTownUpdate(const EventTownUpdate& event) {
 
 // ---- The player's actions
 
+void TavrinAnalyticsManager::OnLuckyWheelSpin(const EventLuckyWheelSpin& event) {
+    const ALuckyGameRewardDefinition* reward = event.Reward ? event.Reward->Definition().get() : nullptr;
+    const auto amount = [&]<class Kind>(auto field) -> double {
+        const auto* kind = dynamic_cast<const Kind*>(reward);
+        return kind ? static_cast<double>(kind->*field) : 0.0;
+    };
+    const double gems =
+        amount.template operator()<LuckyRewardDefinitionDiamonds>(&LuckyRewardDefinitionDiamonds::Amount);
+    LogUserAction(
+        {ParamPrefixedActName("luckyWheel"), ParamAdWatched(event.AdWatched), Param("gemsGained", gems),
+         Param("gemsSpent", event.GemsSpent),
+         ParamRewardList({
+             {AnalyticsRewardID::Gems, gems},
+             {AnalyticsRewardID::TownTools,
+              amount.template operator()<LuckyRewardDefinitionTownTools>(&LuckyRewardDefinitionTownTools::Amount)},
+             {AnalyticsRewardID::EarningsX5Seconds, amount.template operator()<LuckyRewardDefinitionEarningsMultiplier>(
+                                                        &LuckyRewardDefinitionEarningsMultiplier::Seconds)},
+             {AnalyticsRewardID::GoldenBoxes,
+              amount.template operator()<LuckyRewardDefinitionGoldenBox>(&LuckyRewardDefinitionGoldenBox::Count)},
+             {AnalyticsRewardID::SpeedUpSeconds,
+              amount.template operator()<LuckyRewardDefinitionSpeedUp>(&LuckyRewardDefinitionSpeedUp::Seconds)},
+             {AnalyticsRewardID::TimeSkipSeconds, 60 * amount.template operator()<LuckyRewardDefinitionTimePotion>(
+                                                           &LuckyRewardDefinitionTimePotion::Minutes)},
+         }),
+         ParamTimeInGame(), ParamCurrentUnitLevel()});
+}
+
 void TavrinAnalyticsManager::OnFreeUnitForVideo(const EventFreeUnitForVideo& event) {
     if (!IsMainMode()) return;
     LogUserAction({ParamActName("freeUnit"), ParamAdWatched(true),
@@ -377,6 +408,16 @@ void TavrinAnalyticsManager::OnOfflineEarningsClaimed(const EventOfflineEarnings
         {{"offlineSec", event.OfflineDurationSeconds}, {"rewMultiplier", static_cast<double>(event.RewardMultiplier)}});
     LogUserAction({ParamActName("offlineEarnings"), ParamAdWatched(event.AdWatched), ParamContext(context),
                    ParamTimeInGame(), ParamCurrentUnitLevel()});
+}
+
+void TavrinAnalyticsManager::OnSpecialOfferResult(const EventSpecialOfferResult& event) {
+    std::optional<AnalyticsParameter> gems;
+    if (event.GemsGained && !event.IsCancel.value_or(false)) gems = Param("gemsGained", *event.GemsGained);
+    std::optional<AnalyticsParameter> cancel;
+    if (event.IsCancel) cancel = ParamCancel(*event.IsCancel);
+    LogUserAction({ParamActName("specialOffer_" + std::to_string(event.OfferNumber)), gems,
+                   ParamRewardList(AnalyticsRewards(event.Rewards.begin(), event.Rewards.end())), cancel,
+                   ParamTimeInGame(), ParamCurrentUnitLevel(), ParamContext(EnumName(event.Source))});
 }
 
 void TavrinAnalyticsManager::OnLiveOpsFinished(const EventLiveOpsFinished& event) {

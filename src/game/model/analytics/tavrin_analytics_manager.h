@@ -14,6 +14,7 @@ namespace game {
 class Economy;
 class GameMode;
 struct EventOfflineEarningsClaimed;
+struct EventLuckyWheelSpin;
 
 // Turns the game's events into analytics. Features never log themselves: they raise their events, and this listens.
 class TavrinAnalyticsManager : public BaseAnalyticsManager {
@@ -74,6 +75,7 @@ private:
     void OnTutorialStepStarted(int step);
     void OnPlayerLevelChanged(int level);
 
+    void OnLuckyWheelSpin(const EventLuckyWheelSpin& event);
     void OnFreeUnitForVideo(const EventFreeUnitForVideo& event);
     void OnFreeGemsClaimResult(const EventFreeGemsClaimResult& event);
     void OnTownToolsObtained(const EventTownToolsObtained& event);
@@ -86,6 +88,7 @@ private:
     void OnWorkshopUpgradePurchased(const EventWorkshopUpgradePurchased& event);
     void OnRateAppResult(const EventRateAppResult& event);
     void OnOfflineEarningsClaimed(const EventOfflineEarningsClaimed& event);
+    void OnSpecialOfferResult(const EventSpecialOfferResult& event);
     void OnLiveOpsFinished(const EventLiveOpsFinished& event);
     void OnTimePotionBought(const EventTimePotionBought& event);
     void OnCrossPromoResult(const EventCrossPromoResult& event);

@@ -15,6 +15,9 @@
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/progression/live_events/event_definitions.h"
 #include "game/progression/live_events/event_manager.h"
+#include "game/progression/lucky_wheel/lucky_wheel.h"
+#include "game/progression/quests/quest.h"
+#include "game/progression/quests/quests_manager.h"
 #include "game/windows/iap_shop/shop_free_gems.h"
 
 namespace game {
@@ -24,6 +27,9 @@ REGISTER_TYPE(EventStartNotificationPreset);
 REGISTER_TYPE(TimerExpireNotification);
 REGISTER_TYPE(FreeGemsNotificationPreset);
 REGISTER_TYPE(OfflineEarningsNotificationPreset);
+REGISTER_TYPE(LuckyWheelNotificationPreset);
+REGISTER_TYPE(QuestReceivedNotificationPreset);
+REGISTER_TYPE(LocalUnclaimedQuestReminderPreset);
 REGISTER_TYPE(TavrinAutoNotificationPreset);
 REGISTER_TYPE(TrackNotFullNotificationPreset);
 
@@ -99,6 +105,34 @@ std::optional<Answer> FreeGemsNotificationPreset::OnRescheduleRequest() {
     const std::optional<double> left = SecondsLeftOn(ShopFreeGems::TimerID);
     if (!left) return std::nullopt;
     return After(RoundedSeconds(*left));
+}
+
+std::optional<Answer> LuckyWheelNotificationPreset::OnRescheduleRequest() {
+    if (!TimerManager::Active()) return std::nullopt;
+    const std::optional<TimeSpan> left = LuckyWheel::AdsPerDay().GetTimeToNextRecharge();
+    if (!left) return std::nullopt;
+    return After(RoundedSeconds(left->TotalSeconds()));
+}
+
+std::optional<Answer> QuestReceivedNotificationPreset::OnRescheduleRequest() {
+    const Ref<GameMode> mode = GameMode::Current();
+    const Ref<QuestsManager> quests = mode ? mode->QuestsManager() : nullptr;
+    if (!quests || static_cast<int>(quests->ActiveQuests().size()) >= quests->MaxActiveQuestCount())
+        return std::nullopt;
+    const std::optional<double> left = SecondsLeftOn(QuestsManager::RefillTimerID);
+    if (!left) return std::nullopt;
+    return After(static_cast<std::int64_t>(*left));
+}
+
+std::optional<Answer> LocalUnclaimedQuestReminderPreset::OnRescheduleRequest() {
+    const Ref<GameMode> mode = GameMode::Current();
+    const Ref<QuestsManager> quests = mode ? mode->QuestsManager() : nullptr;
+    if (!quests) return std::nullopt;
+    const auto& active = quests->ActiveQuests();
+    if (std::ranges::none_of(active, [](const auto& quest) { return quest && quest->IsClaimable(); })) {
+        return std::nullopt;
+    }
+    return Answer{Setup, {}};
 }
 
 void OfflineEarningsNotificationPreset::Describe(Fields& f) {

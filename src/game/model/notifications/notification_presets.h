@@ -55,6 +55,24 @@ public:
     std::optional<Answer> OnRescheduleRequest() override;
 };
 
+// A spin of the lucky wheel for a video is there again.
+class LuckyWheelNotificationPreset : public LocalNotificationPreset {
+public:
+    std::optional<Answer> OnRescheduleRequest() override;
+};
+
+// New quests come with the next refill, and the board has room for them.
+class QuestReceivedNotificationPreset : public LocalNotificationPreset {
+public:
+    std::optional<Answer> OnRescheduleRequest() override;
+};
+
+// A quest is done and waits to be claimed.
+class LocalUnclaimedQuestReminderPreset : public LocalAutoNotificationPreset {
+public:
+    std::optional<Answer> OnRescheduleRequest() override;
+};
+
 // The track has earned a good sum.
 class OfflineEarningsNotificationPreset : public ALocalNotificationPreset {
 public:
