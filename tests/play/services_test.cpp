@@ -39,6 +39,12 @@ bool IsOrderedSubsetOf(const std::vector<std::string>& keys, const std::vector<s
 
 TEST_F(Services, HalfAnHourOfPlayLeavesItsAnalyticsInTheSaveFolder) {
     StartWithTutorial({"--fps", "20"});
+    // A few of Romy's steps, before the play skips the rest.
+    WaitFor([](const Value& look) { return !Named(look["controls"], "Tutorial/Stage/Continue").IsNull(); }, "Romy");
+    for (int step = 0; step < 3 && CanTap("Tutorial/Stage/Continue"); ++step) {
+        Tap("Tutorial/Stage/Continue");
+        Wait(1.5);
+    }
     int turns = 0;
     PlayUntil([&](const Value&) { return ++turns >= 1800; }, "half an hour", 1900);
     Quit();

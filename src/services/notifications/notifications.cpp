@@ -132,7 +132,7 @@ void NotificationsManager::Reschedule(ScheduleModes mode) {
     for (const NotificationProbability& entry : NotificationPresetsByPriority) {
         const Ref<ALocalNotificationPreset>& preset = entry.Notification;
         if (!preset || preset->ScheduleMode != mode) continue;
-        if (entry.ChanceToSkip > Random::Shared().Value()) continue;
+        if (entry.ChanceToSkip > _random.Value()) continue;
         // A preset that fails is left out of this pass; the others still go.
         try {
             const std::optional<ALocalNotificationPreset::Answer> answer = preset->OnRescheduleRequest();

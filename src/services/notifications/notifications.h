@@ -9,6 +9,7 @@
 
 #include "engine/core/date_time.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/random.h"
 #include "engine/locale/term.h"
 #include "framework/core/root/singleton.h"
 #include "services/prelude.h"
@@ -153,6 +154,8 @@ private:
     void CheckClicked();
 
     INotificationsBackEnd* _backEnd = nullptr;
+    // The skips draw from a source of their own, so that the game's chances stay as they were.
+    Random _random{0x72656d696e64};
     std::optional<std::int32_t> _clickedNotification;
     ClickedCallback _clickedCallback;
     std::vector<INotificationsBackEnd::Notification> _scheduledInBackground;

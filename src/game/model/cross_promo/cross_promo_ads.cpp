@@ -14,7 +14,6 @@ namespace game {
 
 REGISTER_TYPE(CrossPromoAds);
 REGISTER_TYPE(CrossPromoInterstitialAds);
-REGISTER_TYPE(CrossPromoRewardedAds);
 
 void ABaseCrossPromoAdsProvider::Describe(Fields& f) {
     f("ChanceToShow", _chanceToShow)("NumAdsCooldown", _numAdsCooldown);
@@ -48,7 +47,7 @@ Routine ABaseCrossPromoAdsProvider::StartWhenReady() {
 
 bool ABaseCrossPromoAdsProvider::IsLoaded(const std::string&) const {
     const Ref<CrossPromotionManager> manager = AGame::Service<CrossPromotionManager>();
-    if (Random::Shared().Value() > _chanceToShow || !GlobalData::IsLoaded()) return false;
+    if (_random.Value() > _chanceToShow || !GlobalData::IsLoaded()) return false;
     return CurrentCooldown() >= _numAdsCooldown && manager && manager->IsPreloadedCrossPromoReady();
 }
 
@@ -82,14 +81,6 @@ int CrossPromoInterstitialAds::CurrentCooldown() const {
 
 void CrossPromoInterstitialAds::SetCurrentCooldown(int count) {
     GlobalData::AppData()->SetCrossPromoCooldownInterstitial(count);
-}
-
-int CrossPromoRewardedAds::CurrentCooldown() const {
-    return GlobalData::AppData()->CrossPromoCooldownRewarded();
-}
-
-void CrossPromoRewardedAds::SetCurrentCooldown(int count) {
-    GlobalData::AppData()->SetCrossPromoCooldownRewarded(count);
 }
 
 }  // namespace game

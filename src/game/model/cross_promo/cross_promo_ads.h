@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/random.h"
 #include "game/model/cross_promo/cross_promo_packages.h"
 #include "services/adverts/adverts.h"
 
@@ -18,8 +19,8 @@ struct InjectedCrossPromoContext {
 // Our other apps, as one more source of adverts among the others.
 class CrossPromoAds : public AAdverts {};
 
-// Offers a promotion when a preselected app is waiting, chance allows and enough adverts of its kind have been shown
-// by others since the last one. The count is kept in the app data.
+// Offers a promotion in place of an interstitial when a preselected app is waiting, chance allows and enough adverts of
+// its kind have been shown by others since the last one. The count is kept in the app data.
 class ABaseCrossPromoAdsProvider : public Component, public IOnAdShownListener {
 public:
     void Describe(Fields& f) override;
@@ -38,6 +39,8 @@ private:
     void Start() override { StartRoutine(StartWhenReady()); }
     Routine StartWhenReady();
 
+    // Readiness is asked for often; its draws must not move the game's own chances.
+    mutable Random _random{0x63726f7373};
     float _chanceToShow = 1;
     int _numAdsCooldown = 3;
 };
@@ -55,23 +58,6 @@ protected:
     void SetCurrentCooldown(int count) override;
     void DispatchResultSignal(const std::string&, bool) override { OnInterstitialClosedSignal.Dispatch(); }
     void DispatchLoadedSignal(bool ready) override { OnInterstitialLoadedChangeSignal.Dispatch(ready); }
-};
-
-class CrossPromoRewardedAds : public ABaseCrossPromoAdsProvider, public IRewardedVideoAds {
-public:
-    void Load(const std::string&) override {}
-    bool ShowIfReady(const std::string& uniqueVideoID, const std::string& adTag) override {
-        return IsLoaded(adTag) && Show("_rewarded", uniqueVideoID);
-    }
-    bool IsLoaded(const std::string& adTag) const override { return ABaseCrossPromoAdsProvider::IsLoaded(adTag); }
-
-protected:
-    int CurrentCooldown() const override;
-    void SetCurrentCooldown(int count) override;
-    void DispatchResultSignal(const std::string& id, bool finished) override {
-        OnVideoWatchResultSignal.Dispatch(id, finished);
-    }
-    void DispatchLoadedSignal(bool ready) override { OnVideoLoadedChangeSignal.Dispatch(ready); }
 };
 
 }  // namespace game
