@@ -5,6 +5,7 @@
 #include "engine/platform/desktop_host.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/scene.h"
 #include "game/launch.h"
 
@@ -18,12 +19,17 @@ int main(int argc, char** argv) {
     app.add_option("--save-dir", options.SaveDirectory, "Where progress is kept")->capture_default_str();
     app.add_option("--size", size, "The window's size")->capture_default_str();
     app.add_option("--remote", options.Remote, "A file or http(s) address to take the remote values from");
+    bool drawsWhole = false;
+    app.add_flag("--full-redraw", drawsWhole, "Draw every frame whole, not only where it changed");
     CLI11_PARSE(app, argc, argv);
+    Graphics::SetRedrawsOnlyChanges(!drawsWhole);
 
     try {
         options.ScreenSize = game::ParseScreenSize(size);
         options.Packs = {game::OpenGameContent()};
         const SaveDirectoryLock lock(options.SaveDirectory);
+        // The game starts all the same, and says so in a window too.
+        if (!lock.CannotSave().empty()) fmt::print(stderr, "{}\n", lock.CannotSave());
         DesktopHost host("Tavrin", options);
         Scenes::LoadNow(game::FirstScene);
         host.Run();

@@ -76,7 +76,8 @@ protected:
         display.Drag(cells[0], cells[1]);
         display.Drag(cells[1], look["track"]);
 
-        game.SendSignal(SIGTERM);
+        // A closed terminal ends it as the close button does, with the progress saved.
+        game.SendSignal(SIGHUP);
         EXPECT_THAT(game.ReadToEnd(), Not(HasSubstr("error:")));
         EXPECT_EQ(game.Wait(), 0);
     }
@@ -142,7 +143,6 @@ TEST_F(DesktopTest, WhatKeepsItFromStartingIsSaidInOneSentenceAndNoSaveIsTouched
                    "--save-dir", SaveDirectory()},
                   "no display");
     expectRefusal({GameProgram(), "--save-dir", SaveDirectory(), "--size", "big"}, "not a size");
-    expectRefusal({GameProgram(), "--save-dir", "/proc/self"}, "/proc/self");
     const SaveDirectoryLock otherCopy(SaveDirectory());
     expectRefusal({GameProgram(), "--save-dir", SaveDirectory()}, "another copy");
 }

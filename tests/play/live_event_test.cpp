@@ -1,3 +1,5 @@
+#include <map>
+
 #include "support/played_game.h"
 
 namespace test {
@@ -322,6 +324,8 @@ TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
     StartWithEvent(
         {{"auto_merge_unlock_level", "1"}, {"auto_merge", R"({"sec_free": 600})"}, {"free_unit_box_frequency", "2"}});
     std::vector<std::int64_t> objects;
+    // The best car of each mode when the hand first plays there; the hand's merges must raise both.
+    std::map<bool, std::int64_t> firstBest;
     for (int change = 0; change < 50; ++change) {
         SCOPED_TRACE(change);
         if (CanTap("AutoMerge/Free")) Tap("AutoMerge/Free");
@@ -333,7 +337,8 @@ TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
         AwaitMode(entering ? "neon" : "main");
         DismissWindows();
         if (entering) objects.push_back(Objects());
-        if (change >= 48) EXPECT_GE(BestUnit(), entering ? 2 : 4) << "the hand has played in both modes";
+        firstBest.try_emplace(entering, BestUnit());
+        if (change >= 48) EXPECT_GT(BestUnit(), firstBest[entering]) << "the hand has played in both modes";
     }
     ExpectToLevelOff(objects);
 }

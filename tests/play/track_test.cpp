@@ -1,3 +1,4 @@
+#include "engine/core/date_time.h"
 #include "support/played_game.h"
 
 namespace test {
@@ -96,6 +97,35 @@ TEST_F(TrackPlay, AMonthWithTheGameClosedPaysNoMoreThanADayAway) {
     Quit();
     Start({"--now", "2027-02-05T12:00:00Z"});
     EXPECT_EQ(AwaitOffer(), cap);
+}
+
+TEST_F(TrackPlay, AClockMovedATrillionSecondsOnOffersADayAndClosesAgain) {
+    StartWithCarsOut(2);
+    Away(24 * Hour);
+    const double cap = AwaitOffer();
+    ExpectPaid(cap, [&] { Tap("ClaimButton"); });
+
+    Away(1e12);
+    EXPECT_EQ(AwaitOffer(), cap);
+    ExpectPaid(cap, [&] { Tap("ClaimButton"); });
+    Tap("ProfileButton");
+    Wait(1);
+    EXPECT_THAT(Look()["windows"].AsList(), ::testing::ElementsAre("PlayerProfile"));
+}
+
+// The session ends in the middle of a frame, as with a kill or a power cut; the next one starts at that moment.
+TEST_F(TrackPlay, AKillAfterTenMinutesOfRacingLosesAtMostTheLastTwoSecondsOfIncome) {
+    StartWithCarsOut(2);
+    Wait(3);
+    const double rate = Rate();
+    const double before = Coins();
+    const std::string start = Look()["now"].AsText();
+    Do("die 600");
+    EXPECT_THROW(Wait(700), std::runtime_error);
+    Start({"--now", (DateTime::Parse(start).value() + TimeSpan::FromSeconds(600)).ToString()});
+    EXPECT_EQ(Rate(), rate);
+    EXPECT_GE(Coins() - before, rate * 598);
+    EXPECT_LE(Coins() - before, rate * 602) << "the minutes raced are not paid again as time away";
 }
 
 TEST_F(TrackPlay, SpeedUpAndNitroAreBoughtSurviveARestartAndRunOut) {

@@ -8,7 +8,11 @@ namespace test {
 
 void DrivenGame::Launch(std::vector<std::string> options) {
     Quit();
-    options.insert(options.begin(), {ProgramDirectory() / "tavrin-drive", "--save-dir", SaveDirectory()});
+    // Unless the options name a save directory of their own.
+    if (std::ranges::count(options, "--save-dir") == 0) {
+        options.insert(options.begin(), {"--save-dir", SaveDirectory()});
+    }
+    options.insert(options.begin(), ProgramDirectory() / "tavrin-drive");
     if (_remoteFile) options.insert(options.end(), {"--remote", *_remoteFile});
     _driver.emplace(options);
 }

@@ -21,7 +21,8 @@ class DrivenGame : public ::testing::Test, protected drive::Player {
 protected:
     void TearDown() override { Quit(); }
 
-    // `options` are further arguments of the driver. Does not wait for the loading to end.
+    // `options` are further arguments of the driver, perhaps another save directory. Does not wait for the loading to
+    // end.
     void Launch(std::vector<std::string> options = {});
     void Quit();
     // Ends the process without any warning, as a phone may.

@@ -34,8 +34,7 @@ constexpr int WarmUpFrames = 30;
 class Crowd {
 public:
     Crowd() {
-        const Ref<SceneObject> camera = SceneObject::Create("Camera");
-        camera->AddComponent<Camera>();
+        _camera->AddComponent<Camera>();
         _canvas->AddComponent<CanvasScaler>()->ReferenceSize = ScreenSize;
         _canvas->AddComponent<Canvas>();
         AddImages();
@@ -48,6 +47,14 @@ public:
             _counter = (_counter + 123'457) % 1'000'000;
             label->SetText(fmt::format("{:06}", _counter));
         }
+    }
+
+    Crowd(const Crowd&) = delete;
+    Crowd& operator=(const Crowd&) = delete;
+    ~Crowd() {
+        StandStill();
+        _canvas->DestroyNow();
+        _camera->DestroyNow();
     }
 
     void StandStill() {
@@ -88,6 +95,7 @@ private:
         }
     }
 
+    Ref<SceneObject> _camera = SceneObject::Create("Camera");
     Ref<SceneObject> _canvas = SceneObject::Create("Canvas");
     std::vector<Tween> _tweens;
     std::vector<Ref<Text>> _labels;
@@ -115,13 +123,18 @@ void RunCrowd(const CrowdOptions& options) {
         engine.Tick(Engine::Drawing::Draw);
     };
 
-    Crowd crowd;
-    Report("crowd", options.Frames, [&] {
-        crowd.ChangeLabels();
-        tick();
-    });
-    crowd.StandStill();
-    Report("still", options.Frames, tick);
+    // Side by side: each frame drawn whole, then only where it changed.
+    for (const bool onlyChanges : {false, true}) {
+        Graphics::SetRedrawsOnlyChanges(onlyChanges);
+        const std::string_view drawn = onlyChanges ? "" : " whole";
+        Crowd crowd;
+        Report(fmt::format("crowd{}", drawn), options.Frames, [&] {
+            crowd.ChangeLabels();
+            tick();
+        });
+        crowd.StandStill();
+        Report(fmt::format("still{}", drawn), options.Frames, tick);
+    }
     if (!options.Shot.empty()) Graphics::CaptureScreen().SavePng(options.Shot);
 }
 

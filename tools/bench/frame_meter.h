@@ -11,6 +11,7 @@ struct FrameCost {
     double OwnMs = 0;
     double FrameMs = 0;
     double ThreadCpuMs = 0;
+    double ProcessCpuMs = 0;
     int DrawCalls = 0;
     std::size_t Allocations = 0;
 };
@@ -23,13 +24,15 @@ public:
     void Add(const FrameCost& cost);
     // One line of JSON. Times are in milliseconds: `ownMs` is the main thread outside GL calls, `frameMs` the whole
     // frame, and `threadCpuMs` the processor time of the main thread, GL included, which other programs hardly affect.
-    // `fps` is the rate when nothing waits for a display. `allocations` is the most in any one frame.
+    // `processCpuMs` is that of all threads, software GL's included; 16.7 of it in each frame is a core at 60 frames a
+    // second. `fps` is the rate when nothing waits for a display. `allocations` is the most in any one frame.
     void Print(std::string_view name) const;
 
 private:
     std::vector<double> _ownMs;
     std::vector<double> _frameMs;
     std::vector<double> _threadCpuMs;
+    std::vector<double> _processCpuMs;
     std::vector<double> _drawCalls;
     std::size_t _allocations = 0;
 };

@@ -80,9 +80,11 @@ double PercentOfACore(int process) {
 // The program that players run, for as long as this object lives.
 class RunningGame {
 public:
-    explicit RunningGame(const Path& saves) {
+    explicit RunningGame(const Path& saves, bool drawsWhole = false) {
         std::filesystem::copy(saves, _saves.Path());
-        _process.emplace(std::vector<std::string>{ProgramDirectory() / "tavrin", "--save-dir", _saves.Path()});
+        std::vector<std::string> command{ProgramDirectory() / "tavrin", "--save-dir", _saves.Path()};
+        if (drawsWhole) command.emplace_back("--full-redraw");
+        _process.emplace(command);
     }
     ~RunningGame() { _process->SendSignal(SIGTERM); }
 
@@ -98,6 +100,13 @@ private:
 };
 
 void MeasureRealGame(const Path& saves) {
+    {
+        const RunningGame whole(saves, true);
+        std::this_thread::sleep_for(3s);
+        fmt::print(R"({{"scene": "tavrin whole", "percentOfACore": {{"shown": {:.0f}}}}})"
+                   "\n",
+                   PercentOfACore(whole.Id()));
+    }
     const RunningGame game(saves);
     std::this_thread::sleep_for(3s);
     const double shown = PercentOfACore(game.Id());

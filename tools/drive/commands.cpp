@@ -47,6 +47,17 @@ Value Describe(const FrameCosts& costs) {
     return Value::Map{{"cpuMs", cpu}, {"drawCalls", costs.MostDrawCalls}};
 }
 
+Value Describe(const RedrawCheck& check) {
+    Value::Map answer{
+        {"frames", check.Frames}, {"differingFrames", check.DifferingFrames}, {"redrawnShare", check.RedrawnShare}};
+    if (check.FirstDifferingFrame) {
+        answer.push_back({"firstDifferingFrame", *check.FirstDifferingFrame});
+        answer.push_back(
+            {"firstDifference", Value::Map{{"x", check.FirstDifference->x}, {"y", check.FirstDifference->y}}});
+    }
+    return answer;
+}
+
 Value Run(Session& session, const std::string& command, Arguments arguments) {
     static const std::map<std::string, Key> keys{{"back", Key::Back}, {"erase", Key::Backspace}, {"enter", Key::Enter}};
 
@@ -58,6 +69,13 @@ Value Run(Session& session, const std::string& command, Arguments arguments) {
         return look;
     }
     if (command == "frames") return Describe(session.DrawFrames(RoundToInt(arguments.Amount())));
+    if (command == "redraw-check") {
+        if (arguments.Number() != 0) {
+            session.StartRedrawCheck();
+            return Value::Map();
+        }
+        return Describe(session.StopRedrawCheck());
+    }
 
     if (command == "wait") {
         session.Wait(arguments.Amount());
@@ -81,6 +99,8 @@ Value Run(Session& session, const std::string& command, Arguments arguments) {
     } else if (keys.contains(command)) {
         arguments.None();
         session.Press(keys.at(command));
+    } else if (command == "die") {
+        session.DieAfter(arguments.Amount());
     } else if (command == "away") {
         session.Away(arguments.Number());
     } else if (command == "shot") {

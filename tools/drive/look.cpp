@@ -127,6 +127,7 @@ Value CentreOf(const Transform& transform) {
 Value Look() {
     Value look;
     LookAtGame(look);
+    look.Set("now", Time::UtcNow().ToString());
     look.Set("errors", Log::ErrorCount());
     look.Set("objects", Scenes::CountObjects());
     look.Set("controls", Controls());

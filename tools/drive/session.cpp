@@ -1,6 +1,7 @@
 #include "drive/session.h"
 
 #include <chrono>
+#include <csignal>
 
 #include "drive/remote_keys.h"
 #include "engine/audio/mixer.h"
@@ -80,9 +81,27 @@ DateTime Session::StartTime() const {
     return DateTime::Parse(ReadFile(ClockFile()).value_or("")).value_or(VirtualClock().UtcNow());
 }
 
+namespace {
+
+void CompareRedraw(RedrawCheck& check) {
+    const RedrawComparison comparison = Graphics::CompareRedraw();
+    const double share = static_cast<double>(comparison.PixelsRedrawn) / (Screen::Width() * Screen::Height());
+    check.RedrawnShare += (share - check.RedrawnShare) / ++check.Frames;
+    if (comparison.DifferingPixels == 0) return;
+    ++check.DifferingFrames;
+    if (check.FirstDifferingFrame) return;
+    check.FirstDifferingFrame = check.Frames;
+    const glm::ivec2 at = *comparison.FirstDifference;
+    check.FirstDifference = glm::ivec2(at.x, Screen::Height() - 1 - at.y);
+}
+
+}  // namespace
+
 void Session::Frame(Engine::Drawing drawing) {
     _clock.Advance(1.0 / _options.FramesPerSecond);
-    _options.Tick ? _options.Tick(_engine) : _engine.Tick(drawing);
+    if (_dieAt && _clock.SteadySeconds() >= *_dieAt) std::raise(SIGKILL);
+    _options.Tick ? _options.Tick(_engine) : _engine.Tick(_redrawCheck ? Engine::Drawing::Skip : drawing);
+    if (_redrawCheck) CompareRedraw(*_redrawCheck);
     ReportUnlistedRemoteKeys();
     if (_options.SoundFile.empty()) return;
     const auto count = static_cast<std::size_t>(SampleRate / _options.FramesPerSecond);
@@ -161,6 +180,21 @@ void Session::Away(double seconds) {
     }
     Application::SetPaused(false);
     Frame();
+}
+
+void Session::DieAfter(double seconds) {
+    _dieAt = _clock.SteadySeconds() + seconds;
+}
+
+void Session::StartRedrawCheck() {
+    _redrawCheck.emplace();
+    // The first frame is drawn whole, and tells nothing.
+    Graphics::DamageAll();
+}
+
+RedrawCheck Session::StopRedrawCheck() {
+    if (!_redrawCheck) throw std::invalid_argument("the redraw check is not running");
+    return *std::exchange(_redrawCheck, std::nullopt);
 }
 
 void Session::Shot(const std::filesystem::path& file) {

@@ -33,6 +33,15 @@ struct SessionOptions {
     std::function<void(Engine&)> Tick = {};
 };
 
+// How the frames drawn only where they changed compared with the same frames drawn whole.
+struct RedrawCheck {
+    int Frames = 0;
+    int DifferingFrames = 0;
+    double RedrawnShare = 0;  // of all the pixels of all the frames
+    std::optional<int> FirstDifferingFrame;
+    std::optional<glm::ivec2> FirstDifference;  // window pixels from the top left
+};
+
 struct FrameCosts {
     double MedianMs = 0;
     double P99Ms = 0;
@@ -58,11 +67,17 @@ public:
     void Press(Key key);
     // Pauses, moves the device's clock (backwards too) and resumes.
     void Away(double seconds);
+    // After that many seconds of frames, the process ends at once, as a phone or a power cut may end it.
+    void DieAfter(double seconds);
 
     void Shot(const std::filesystem::path& file);
     FrameCosts DrawFrames(int count);
     // The addresses that the game has asked the system to open, oldest first; none is opened.
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+    // While on, every frame is drawn twice, only where it changed and whole, and the two compared. Turning it off
+    // answers how they compared since it was turned on.
+    void StartRedrawCheck();
+    RedrawCheck StopRedrawCheck();
 
 private:
     void Frame(Engine::Drawing drawing = Engine::Drawing::Skip);
@@ -79,6 +94,8 @@ private:
     std::vector<Vec2> _heard;
     std::size_t _remoteKeysChecked = 0;
     std::vector<std::string> _openedUrls;
+    std::optional<double> _dieAt;
+    std::optional<RedrawCheck> _redrawCheck;
 };
 
 // Window pixels from the top left to the engine's screen pixels from the bottom left, or back.

@@ -41,8 +41,11 @@ void Clock::Install(const Clock* clock) {
 }
 
 void VirtualClock::Advance(double seconds) {
+    // The date stops at its last day, but steady time must never stop: a span beyond any real pause counts as a century
+    // for it, which leaves room for millennia more.
+    constexpr double Century = 100 * 365.25 * 86400;
     const TimeSpan span = TimeSpan::FromSeconds(std::max(seconds, 0.0));
-    _steadyTicks = (TimeSpan{_steadyTicks} + span).Ticks;
+    _steadyTicks = (TimeSpan{_steadyTicks} + TimeSpan::FromSeconds(std::clamp(seconds, 0.0, Century))).Ticks;
     SetUtc(UtcNow() + span);
 }
 
@@ -53,7 +56,8 @@ void Time::Restart() {
 void Time::BeginFrame() {
     const double now = Real();
     TimeOfFrames& frame = *_frame;
-    frame.UnscaledDelta = std::min(static_cast<float>(now - frame.Last), MaxDelta);
+    frame.RealDelta = std::max(now - frame.Last, 0.0);
+    frame.UnscaledDelta = std::min(static_cast<float>(frame.RealDelta), MaxDelta);
     frame.Last = now;
     frame.Delta = frame.UnscaledDelta * frame.Scale;
     frame.Scaled += frame.Delta;

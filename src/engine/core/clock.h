@@ -51,6 +51,7 @@ private:
 struct TimeOfFrames {
     float Delta = 0;
     float UnscaledDelta = 0;
+    double RealDelta = 0;
     float Scale = 1;
     double Scaled = 0;
     double Unscaled = 0;
@@ -68,6 +69,8 @@ public:
     // This frame's step, times the time scale.
     static float Delta() { return _frame->Delta; }
     static float UnscaledDelta() { return _frame->UnscaledDelta; }
+    // The real time since the last frame, however long, for whoever sets a limit of their own.
+    static double RealDelta() { return _frame->RealDelta; }
     // The sum of all steps so far.
     static double Scaled() { return _frame->Scaled; }
     static double Unscaled() { return _frame->Unscaled; }

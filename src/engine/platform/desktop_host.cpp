@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <atomic>
+#include <csignal>
 #include <thread>
 
 #include "engine/audio/sound.h"
@@ -15,6 +17,16 @@
 
 namespace engine {
 namespace {
+
+constinit std::atomic<bool> quitSignalled = false;
+
+// A closed terminal, an interrupt and a polite kill all end the game as its own quit button would: saving first.
+void InstallQuitSignals() {
+    struct sigaction action{};
+    action.sa_handler = [](int) { quitSignalled = true; };
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGHUP, SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
 
 // Real fingers are numbered by the system, from 0.
 constexpr int MouseFinger = -1;
@@ -47,6 +59,7 @@ DesktopHost::DesktopHost(const std::string& title, EngineOptions options)
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     _window.UpdateScreenSize();
+    InstallQuitSignals();
     Device::OnOpenUrl.Add(&_engine, [](const std::string& url) {
         if (SDL_OpenURL(url.c_str()) != 0) Log::Warning("[DesktopHost] {} did not open: {}", url, SDL_GetError());
     });
@@ -70,6 +83,7 @@ void DesktopHost::Run() {
 }
 
 void DesktopHost::HandleEvents() {
+    if (quitSignalled) Application::RequestQuit();
     for (SDL_Event event; SDL_PollEvent(&event);) Guarded("input", [&] { Handle(event); });
 }
 
@@ -101,6 +115,7 @@ void DesktopHost::Handle(const SDL_Event& event) {
 void DesktopHost::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: return _window.UpdateScreenSize();
+        case SDL_WINDOWEVENT_EXPOSED: return _window.MarkExposed();
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN: return SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:

@@ -21,6 +21,8 @@ constexpr std::size_t IdentifierLength = 32;
 
 struct DeviceState {
     std::string Identifier;
+    Device::IdentifierTest Test;
+    bool Lost = false;
     std::optional<NetworkReachability> Reachability;
 };
 
@@ -53,18 +55,55 @@ std::string WithChecksum(const std::string& identifier) {
     return identifier + " " + cipher::Sha256Hex(identifier).substr(0, 8) + "\n";
 }
 
+bool LooksLikeIdentifier(std::string_view text) {
+    return text.size() == IdentifierLength &&
+           std::ranges::all_of(text, [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The saves decide between what is left of the kept identifier and the machine's own; without saves to open, the
+// machine's is as good as any.
+std::string ChooseIdentifier(const std::optional<std::string>& text, const std::string& machine, bool& lost) {
+    std::vector<std::string> candidates;
+    if (text && LooksLikeIdentifier(text->substr(0, IdentifierLength))) candidates.push_back(text->substr(0, 32));
+    candidates.push_back(machine);
+    std::optional<bool> opensMachines;
+    for (const std::string& candidate : candidates) {
+        const std::optional<bool> opens = state->Test ? state->Test(candidate) : std::nullopt;
+        if (opens == true) return candidate;
+        if (candidate == machine) opensMachines = opens;
+    }
+    // Saves that none of them opens have lost their identifier.
+    lost = opensMachines == false;
+    return machine;
+}
+
 std::string LoadIdentifier(const Path& directory) {
     const Path file = directory / "device.id";
-    std::string identifier = MachineIdentifier();
+    const std::string machine = MachineIdentifier();
+    std::optional<std::string> text;
     try {
-        const std::string text = ReadFile(file).value_or("");
-        std::string stored = text.substr(0, IdentifierLength);
-        if (text == WithChecksum(stored)) return stored;
+        text = ReadFile(file);
+    } catch (const std::system_error& error) {
+        // Out of reach is not lost: it is left alone.
+        Log::Warning("[Device] The identifier beside the saves cannot be read: {}", error.what());
+        return machine;
+    }
+    if (text && *text == WithChecksum(text->substr(0, IdentifierLength))) return text->substr(0, IdentifierLength);
+
+    const std::string identifier = ChooseIdentifier(text, machine, state->Lost);
+    try {
         FileSystem::Current().CreateDirectories(directory);
+        if (text) {
+            // An identifier is never overwritten without a copy: the one that is set aside may still be needed.
+            Log::Warning("[Device] {} is damaged; it is kept as device.id.bkp", file.string());
+            const Path backup = directory / "device.id.bkp";
+            if (!FileSystem::Current().Exists(backup)) ReplaceFile(backup, *text);
+        }
         ReplaceFile(file, WithChecksum(identifier));
     } catch (const std::system_error& error) {
         Log::Warning("[Device] The identifier cannot be kept with the saves: {}", error.what());
     }
+    if (state->Lost) Log::Error("[Device] The saves in {} were made with another identifier", directory.string());
     return identifier;
 }
 
@@ -96,6 +135,23 @@ Path Device::DefaultSaveDirectory(std::string_view product, std::string_view com
 const std::string& Device::UniqueIdentifier() {
     if (state->Identifier.empty()) state->Identifier = LoadIdentifier(Application::SaveDirectory());
     return state->Identifier;
+}
+
+void Device::SetIdentifierTest(IdentifierTest test) {
+    state->Test = std::move(test);
+}
+
+bool Device::IdentifierWasLost() {
+    return state->Lost;
+}
+
+void Device::KeepIdentifier() {
+    if (state->Identifier.empty()) return;
+    try {
+        ReplaceFile(Application::SaveDirectory() / "device.id", WithChecksum(state->Identifier));
+    } catch (const std::system_error& error) {
+        Log::Warning("[Device] The identifier cannot be kept with the saves: {}", error.what());
+    }
 }
 
 NetworkReachability Device::Reachability() {

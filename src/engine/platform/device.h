@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,15 @@ public:
     // The text that save keys are derived from. It is made from the machine's identity and then kept beside the saves:
     // they survive a reinstalled system or a move to a new machine, and also the loss of that one file.
     static const std::string& UniqueIdentifier();
+    // Tells whether the saves beside it were made with an identifier; nothing when there is none to tell by. It helps
+    // to choose between the candidates when the kept identifier is damaged or missing.
+    using IdentifierTest = std::function<std::optional<bool>(const std::string& identifier)>;
+    static void SetIdentifierTest(IdentifierTest test);
+    // True when the kept identifier was damaged, or missing beside saves that it does not open; a damaged one is kept
+    // beside the saves as device.id.bkp.
+    static bool IdentifierWasLost();
+    // Writes the identifier beside the saves again, as after their loss.
+    static void KeepIdentifier();
 
     // Whether a network interface is up; it says nothing of whether a server would answer.
     static NetworkReachability Reachability();

@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constinit std::atomic<FileSystem*> replacementFileSystem = nullptr;
+constinit SaveDirectoryLock* currentLock = nullptr;
 
 // Runs a system call, again whenever a signal interrupts it, and turns its failure into an exception.
 template <class Call>
@@ -64,14 +65,22 @@ void WriteAndSync(const Path& path, std::string_view bytes) {
     file.Close();
 }
 
-// A rename survives a power cut only once its directory is on disk too.
+}  // namespace
+
 void SyncDirectory(const Path& directory) {
     FileSystem& files = FileSystem::Current();
     OpenFile file(files.Open(directory.empty() ? "." : directory));
-    files.Sync(file.Get());
+    try {
+        files.Sync(file.Get());
+    } catch (const std::system_error& error) {
+        // Some file systems cannot sync a directory at all, and then keep their renames in order by themselves.
+        if (error.code() != std::errc::invalid_argument && error.code() != std::errc::operation_not_supported) throw;
+    }
 }
 
-}  // namespace
+void WriteNewFile(const Path& path, std::string_view bytes) {
+    WriteAndSync(path, bytes);
+}
 
 FileSystem& FileSystem::Current() {
     // Never destroyed: storages with static lifetime still write while the program exits.
@@ -86,7 +95,10 @@ FileSystem::Handle FileSystem::Open(const Path& path) {
 }
 
 FileSystem::Handle FileSystem::Create(const Path& path) {
-    constexpr int flags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
+    // Whatever lies there goes first, a planted link included, and the new file is made afresh without following one:
+    // a link put in the way between the two makes the open fail rather than write elsewhere.
+    Checked("Cannot replace", path, [&] { return ::unlink(path.c_str()) == 0 || errno == ENOENT ? 0 : -1; });
+    constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
     return Checked("Cannot create", path, [&] { return ::open(path.c_str(), flags, 0644); });
 }
 
@@ -165,8 +177,7 @@ void ReplaceFile(const Path& path, std::string_view bytes) {
         IgnoreFailure([&] { files.Remove(temporary); });
         throw;
     }
-    // The new contents are in place by now, and some file systems cannot sync a directory at all.
-    IgnoreFailure([&] { SyncDirectory(path.parent_path()); });
+    SyncDirectory(path.parent_path());
 }
 
 std::error_code ProbeExclusiveOpen(const Path& path) {
@@ -179,29 +190,57 @@ std::error_code ProbeExclusiveOpen(const Path& path) {
     }
 }
 
-SaveDirectoryLock::SaveDirectoryLock(const Path& directory) {
-    FileSystem& files = FileSystem::Current();
-    try {
-        files.CreateDirectories(directory);
-        // Locking the directory itself leaves nothing behind that could go stale.
-        OpenFile lock(files.Open(directory));
-        if (!files.TryLock(lock.Get())) {
-            throw std::runtime_error("The saves in " + directory.string() +
-                                     " are in use by another copy of the game; close that one first.");
-        }
-        // The probe stays empty: a full disk is no reason to refuse to start, since failed saves are tried again.
-        const Path probe = directory / ".write-test";
-        OpenFile(files.Create(probe)).Close();
-        files.Remove(probe);
-        _lock = lock.Release();
-    } catch (const std::system_error& error) {
-        throw std::runtime_error("Progress cannot be saved in " + directory.string() + ": " + error.code().message() +
-                                 "; make it writable or choose another save directory.");
-    }
+SaveDirectoryLock::SaveDirectoryLock(const Path& directory) : _directory(directory), _previous(currentLock) {
+    Acquire();
+    currentLock = this;
 }
 
 SaveDirectoryLock::~SaveDirectoryLock() {
-    IgnoreFailure([this] { FileSystem::Current().Close(_lock); });
+    Release();
+    if (currentLock == this) currentLock = _previous;
+}
+
+SaveDirectoryLock* SaveDirectoryLock::Current() {
+    return currentLock;
+}
+
+void SaveDirectoryLock::Acquire() {
+    FileSystem& files = FileSystem::Current();
+    _cannotSave.clear();
+    try {
+        files.CreateDirectories(_directory);
+        // Locking the directory itself leaves nothing behind that could go stale.
+        OpenFile lock(files.Open(_directory));
+        if (!files.TryLock(lock.Get())) {
+            throw std::runtime_error("The saves in " + _directory.string() +
+                                     " are in use by another copy of the game; close that one first.");
+        }
+        _lock = lock.Release();
+        // The probe stays empty: a full disk is no reason to refuse to start, since failed saves are tried again.
+        const Path probe = _directory / ".write-test";
+        OpenFile(files.Create(probe)).Close();
+        files.Remove(probe);
+    } catch (const std::system_error& error) {
+        _cannotSave = "Progress cannot be saved in " + _directory.string() + ": " + error.code().message() +
+                      "; make it writable or choose another save directory.";
+    }
+}
+
+void SaveDirectoryLock::Release() {
+    if (_lock >= 0) IgnoreFailure([this] { FileSystem::Current().Close(std::exchange(_lock, -1)); });
+}
+
+bool SaveDirectoryLock::IsInPlace() const {
+    struct stat locked{};
+    struct stat present{};
+    if (_lock < 0 || ::fstat(_lock, &locked) != 0) return false;
+    if (::stat(_directory.c_str(), &present) != 0) return false;
+    return locked.st_nlink > 0 && locked.st_dev == present.st_dev && locked.st_ino == present.st_ino;
+}
+
+void SaveDirectoryLock::Renew() {
+    Release();
+    Acquire();
 }
 
 }  // namespace engine

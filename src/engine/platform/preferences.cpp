@@ -101,4 +101,8 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     store.Save();
 }
 
+void Preferences::Save() {
+    CurrentStore().Save();
+}
+
 }  // namespace engine

@@ -20,6 +20,8 @@ public:
 
     static void SetInt(std::string_view key, std::int64_t value);
     static void SetString(std::string_view key, std::string_view value);
+    // Writes the file again, as after its loss.
+    static void Save();
 };
 
 }  // namespace engine

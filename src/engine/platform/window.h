@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 struct SDL_Window;
 
@@ -38,6 +39,9 @@ public:
     void Present();
     // Brings a minimised window back to the front.
     void Restore();
+    // The window's pixels have been lost, by being covered say; true once after that.
+    void MarkExposed() { _isExposed = true; }
+    bool TakeExposed() { return std::exchange(_isExposed, false); }
 
 private:
     // Keeps SDL's video subsystem running.
@@ -50,6 +54,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     bool _isHidden;
+    bool _isExposed = false;
 };
 
 }  // namespace engine

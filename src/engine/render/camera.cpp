@@ -68,12 +68,20 @@ void Camera::OnDisable() {
 }
 
 void Camera::Render(const Material* replacement) {
+    const DrawList* list = Collect();
+    if (!list) return;
+    gl::SetTarget(TargetTexture ? TargetTexture.get() : Graphics::ScreenTarget());
+    if (Clears) gl::Clear(list->Viewport(), BackgroundColor);
+    gl::Draw(*list, replacement);
+}
+
+const DrawList* Camera::Collect(bool tracksChanges) {
     Engine::Use<RenderSystem>().RunWorkBeforeDrawing();
     const PixelRect viewport = PixelViewport();
-    if (viewport.IsEmpty() || !(Aspect() > 0)) return;
+    if (viewport.IsEmpty() || !(Aspect() > 0)) return nullptr;
 
     FindVisible();
-    _list.Begin(WorldToClip(), viewport);
+    _list.Begin(WorldToClip(), viewport, tracksChanges);
     for (const Visible& visible : _visible) {
         if (!visible.Source) continue;
         _list.SetClip(std::nullopt);
@@ -81,10 +89,7 @@ void Camera::Render(const Material* replacement) {
         Guarded(*visible.Source, [&] { visible.Source->Draw(_list); });
     }
     _list.End();
-
-    gl::SetTarget(TargetTexture ? TargetTexture.get() : Graphics::ScreenTarget());
-    if (Clears) gl::Clear(viewport, BackgroundColor);
-    gl::Draw(_list, replacement);
+    return &_list;
 }
 
 void Camera::FindVisible() {

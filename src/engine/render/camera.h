@@ -34,6 +34,9 @@ public:
 
     // Draws now, enabled or not. With a replacement, everything is drawn with that material.
     void Render(const Material* replacement = nullptr);
+    // Only finds what it would draw now, and keeps its meshes in a list that stays valid until the next call; none if
+    // it would draw nothing at all. With `tracksChanges`, the list keeps what a frame must be compared by.
+    const DrawList* Collect(bool tracksChanges = false);
 
     // Width over height of the view: that of the viewport, unless one has been set.
     float Aspect() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/frame_damage.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
@@ -23,13 +24,26 @@ Mat4 ClipToPixels(const PixelRect& viewport) {
     return matrix;
 }
 
+// The whole pixels that a box in pixels reaches into.
+PixelRect OuterPixels(Vec2 min, Vec2 max) {
+    const glm::ivec2 low = glm::floor(glm::clamp(min, Vec2(-1e6f), Vec2(1e6f)));
+    const glm::ivec2 high = glm::ceil(glm::clamp(max, Vec2(-1e6f), Vec2(1e6f)));
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
 }  // namespace
+
+PixelRect DrawList::OuterPixels(const Bounds& bounds) {
+    return engine::OuterPixels(bounds.Min, bounds.Max);
+}
 
 bool DrawList::Bounds::Overlaps(const Bounds& other) const {
     return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
 }
 
-void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport) {
+void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges) {
+    _tracksChanges = tracksChanges;
+    _drawn.clear();
     _worldToClip = worldToClip;
     _worldToPixels = ClipToPixels(viewport) * worldToClip;
     _isPerspective = worldToClip[0].w != 0 || worldToClip[1].w != 0 || worldToClip[2].w != 0;
@@ -102,6 +116,45 @@ void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* textur
     chain.LastPiece = static_cast<int>(_pieces.size()) - 1;
     chain.Covers = {glm::min(chain.Covers.Min, bounds.Min), glm::max(chain.Covers.Max, bounds.Max)};
     for (const std::uint16_t index : mesh.Indices) _indices.push_back(static_cast<std::uint32_t>(firstVertex + index));
+    if (_tracksChanges) Track(mesh, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()));
+}
+
+// A mesh that covers much is told in pairs of triangles, so that a trail that grows at one end and shrinks at the
+// other changes only there.
+void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
+                     std::uint32_t batch) {
+    constexpr float LargeArea = 96 * 96;
+    constexpr std::size_t IndicesApart = 6;
+    const Fingerprint common = Fingerprint().Add(state.Texture).Add(state.Material).Add(state.Scissor);
+    const Vec2 size = bounds.Max - bounds.Min;
+    if (mesh.Indices.size() <= IndicesApart || size.x * size.y < LargeArea) {
+        const std::uint64_t key = Fingerprint(common)
+                                      .AddBytesOf(std::span<const Vertex>(_vertices).subspan(firstVertex))
+                                      .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
+                                      .Value();
+        _drawn.push_back({OuterPixels(bounds), key, batch});
+        return;
+    }
+
+    const Vec2 low(_scissor.X, _scissor.Y);
+    const Vec2 high = low + Vec2(_scissor.Width, _scissor.Height);
+    for (std::size_t first = 0; first < mesh.Indices.size(); first += IndicesApart) {
+        const std::size_t end = std::min(first + IndicesApart, mesh.Indices.size());
+        Vec3 min(Infinity);
+        Vec3 max(-Infinity);
+        Fingerprint key = common;
+        for (std::size_t i = first; i < end; ++i) {
+            const Vertex& vertex = _vertices[firstVertex + mesh.Indices[i]];
+            min = glm::min(min, vertex.Position);
+            max = glm::max(max, vertex.Position);
+            key.AddBytesOf(std::span<const Vertex>(&vertex, 1));
+        }
+        Bounds part = Project(min, max);
+        part.Min = glm::max(part.Min, low);
+        part.Max = glm::min(part.Max, high);
+        if (part.Min.x < part.Max.x && part.Min.y < part.Max.y)
+            _drawn.push_back({OuterPixels(part), key.Value(), batch});
+    }
 }
 
 // The pixels that a box in world space can touch.
@@ -163,6 +216,7 @@ void DrawList::End() {
         }
         _batches[batch].FirstIndex = cursor;
         _batches[batch].IndexCount = end - cursor;
+        _batches[batch].Covers = OuterPixels(_chains[batch].Covers);
     }
 }
 

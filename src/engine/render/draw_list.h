@@ -38,9 +38,18 @@ public:
         State With;
         std::uint32_t FirstIndex = 0;
         std::uint32_t IndexCount = 0;
+        PixelRect Covers;  // the target pixels that its meshes may touch
     };
 
-    void Begin(const Mat4& worldToClip, const PixelRect& viewport);
+    // What is known of an added mesh when changes are tracked.
+    struct Drawn {
+        PixelRect Covers;
+        std::uint64_t Key;  // of its vertices, indices, texture, material and clip
+        std::uint32_t Batch;
+    };
+
+    // With `tracksChanges`, each mesh is also kept as a Drawn, so that the frames before and after can be compared.
+    void Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges = false);
 
     // Adds a mesh that is in world space already. No texture means white, no material the default one.
     void Add(const Mesh& mesh, Texture* texture, const Material* material = nullptr);
@@ -57,6 +66,8 @@ public:
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const std::uint32_t> Indices() const { return _sortedIndices; }
     std::span<const Batch> Batches() const { return _batches; }
+    // In the order in which they were added, which is the order in which any two that overlap are drawn.
+    std::span<const Drawn> DrawnMeshes() const { return _drawn; }
 
 private:
     // A box in target pixels.
@@ -80,7 +91,10 @@ private:
         int LastPiece;
     };
 
+    static PixelRect OuterPixels(const Bounds& bounds);
     void Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material);
+    void Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
+               std::uint32_t batch);
     Bounds Project(const Vec3& min, const Vec3& max) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
@@ -92,6 +106,7 @@ private:
     std::optional<ClipArea> _clip;
     PixelRect _scissor;
     float _opacity = 1;
+    bool _tracksChanges = false;
 
     std::vector<Vertex> _vertices;
     std::vector<std::uint32_t> _indices;
@@ -99,6 +114,7 @@ private:
     std::vector<Piece> _pieces;
     std::vector<Batch> _batches;
     std::vector<Chain> _chains;
+    std::vector<Drawn> _drawn;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -85,6 +86,14 @@ void SetTarget(RenderTexture* target) {
     }
 }
 
+Bitmap ReadWindow() {
+    const Calls calls;
+    Bitmap pixels(Screen::Width(), Screen::Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, pixels.Width(), pixels.Height(), GL_RGBA, GL_UNSIGNED_BYTE, pixels.Pixels().data());
+    return pixels;
+}
+
 void Clear(const PixelRect& area, const Color& color) {
     const Calls calls;
     SetScissor(area);
@@ -92,21 +101,43 @@ void Clear(const PixelRect& area, const Color& color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void Draw(const DrawList& list, const Material* replacement, int pass) {
+namespace {
+
+// Without areas, into the whole target.
+void DrawBatches(const DrawList& list, const Material* replacement, int pass, std::span<const PixelRect> areas) {
     if (list.Batches().empty()) return;
     const Calls calls;
     Upload(list);
     const PixelRect& viewport = list.Viewport();
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
+    const PixelRect whole[] = {targetArea};
+    if (areas.empty()) areas = whole;
     for (const DrawList::Batch& batch : list.Batches()) {
-        const Material& material = replacement ? *replacement : *batch.With.Material;
-        ShaderProgram& program = material.GetShader().Program(material.Keywords(), pass);
-        program.Use(material, *batch.With.Texture, list.WorldToClip(), targetArea);
-        SetScissor(batch.With.Scissor);
-        glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
-        ++Statistics().DrawCalls;
+        bool isUsed = false;
+        for (const PixelRect& area : areas) {
+            const PixelRect scissor = batch.With.Scissor.Intersection(area);
+            if (scissor.IsEmpty() || batch.Covers.Intersection(area).IsEmpty()) continue;
+            if (!std::exchange(isUsed, true)) {
+                const Material& material = replacement ? *replacement : *batch.With.Material;
+                ShaderProgram& program = material.GetShader().Program(material.Keywords(), pass);
+                program.Use(material, *batch.With.Texture, list.WorldToClip(), targetArea);
+            }
+            SetScissor(scissor);
+            glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+            ++Statistics().DrawCalls;
+        }
     }
+}
+
+}  // namespace
+
+void Draw(const DrawList& list, const Material* replacement, int pass) {
+    DrawBatches(list, replacement, pass, {});
+}
+
+void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
+    DrawBatches(list, nullptr, 0, areas);
 }
 
 }  // namespace engine::gl

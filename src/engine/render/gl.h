@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <span>
 
 #include "engine/render/graphics.h"
 
@@ -33,7 +34,11 @@ FrameStatistics& Statistics();
 // No texture means the window.
 void SetTarget(RenderTexture* target);
 void Clear(const PixelRect& area, const Color& color);
+// What the window's back buffer holds now.
+Bitmap ReadWindow();
 void Draw(const DrawList& list, const Material* replacement = nullptr, int pass = 0);
+// Draws only into those areas of the target, which must not overlap.
+void DrawWithin(const DrawList& list, std::span<const PixelRect> areas);
 
 }  // namespace gl
 }  // namespace engine

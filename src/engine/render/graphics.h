@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/callback.h"
+#include "engine/core/math.h"
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -10,6 +13,14 @@ class RenderTexture;
 struct FrameStatistics {
     int DrawCalls = 0;
     double GlSeconds = 0;  // spent inside GL calls, waiting for the frame to be shown included
+    int PixelsDrawn = 0;   // of the screen, in the frames that were drawn again only where they changed
+};
+
+// How a frame drawn only where it changed compared with the same frame drawn whole.
+struct RedrawComparison {
+    int PixelsRedrawn = 0;
+    int DifferingPixels = 0;
+    std::optional<glm::ivec2> FirstDifference;  // in screen pixels from the bottom left
 };
 
 // Draws whole frames. Nothing touches GL before the first one is asked for.
@@ -19,6 +30,16 @@ public:
     static void DrawFrame();
     // Draws a frame as it would appear now, without showing it.
     static Bitmap CaptureScreen();
+
+    // On by default: the finished frame is kept, and the next one is drawn again only where something drawn differs
+    // from the frame before, or everywhere when that cannot be told (see docs/rendering.md).
+    static void SetRedrawsOnlyChanges(bool onlyChanges);
+    static bool RedrawsOnlyChanges();
+    // Draws the next frame whole, for a change that drawing cannot see, such as a window that has been uncovered.
+    static void DamageAll();
+    // Draws a frame where it changed, as DrawFrame does but without showing it, then draws the same whole, and
+    // compares the two.
+    static RedrawComparison CompareRedraw();
 
     // Puts off work that only matters to the picture, such as filling a render texture, until something is drawn.
     static void BeforeNextDraw(Action work);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/fields.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -83,6 +84,21 @@ void Material::SetTextureScale(std::string_view name, const Vec2& scale) {
 void Material::SetTextureOffset(std::string_view name, const Vec2& offset) {
     const std::string property = std::string(name).append(TilingSuffix);
     SetVector(property, {Vec2(GetVector(property)), offset});
+}
+
+std::uint64_t Material::Fingerprint() const {
+    engine::Fingerprint print;
+    print.Add(&GetShader());
+    for (const std::string& keyword : _keywords.Enabled) print.AddBytesOf(std::span<const char>(keyword));
+    for (const auto& [name, value] : _values) {
+        print.AddBytesOf(std::span<const char>(name)).AddBytesOf(std::span<const float>(&value.x, 4));
+    }
+    for (const auto& [name, texture] : _textures) {
+        print.AddBytesOf(std::span<const char>(name)).Add(texture.get()).Add(texture ? texture->Version() : 0);
+    }
+    const Blend blend = GetBlend();
+    return print.Add(static_cast<std::uint64_t>(blend.Source) << 8 | static_cast<std::uint64_t>(blend.Destination))
+        .Value();
 }
 
 Blend Material::GetBlend() const {

@@ -46,6 +46,9 @@ public:
     bool IsKeywordEnabled(std::string_view keyword) const { return _keywords.Has(keyword); }
     const KeywordSet& Keywords() const { return _keywords; }
 
+    // Differs whenever anything that the material gives a shader differs.
+    std::uint64_t Fingerprint() const;
+
     // The material's own blending, or else what its shader asks for.
     Blend GetBlend() const;
     void SetBlend(Blend blend);

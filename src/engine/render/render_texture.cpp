@@ -54,6 +54,17 @@ void RenderTexture::BindAsTarget() {
     CreateIfMissing();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     _levelsAreStale = _mipLevels > 0;
+    ++_version;
+}
+
+void RenderTexture::CopyToWindow() {
+    const gl::Calls calls;
+    CreateIfMissing();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glDisable(GL_SCISSOR_TEST);
+    glBlitFramebuffer(0, 0, Width(), Height(), 0, 0, Width(), Height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void RenderTexture::CreateIfMissing() {

@@ -26,6 +26,8 @@ public:
     void Bind() override;
     // Sends what is drawn from now on here.
     void BindAsTarget();
+    // Replaces what the window shows, at the bottom left, with all of this.
+    void CopyToWindow();
 
 private:
     void CreateIfMissing();

@@ -144,6 +144,8 @@ void ShaderProgram::FindUniforms() {
         GLenum type = 0;
         glGetActiveUniform(_program.Name(), i, name.size(), nullptr, &size, &type, name.data());
         _uniforms.push_back({name.data(), glGetUniformLocation(_program.Name(), name.data()), type});
+        _readsTime |= _uniforms.back().Name == "_Time";
+        _readsBackdrop |= _uniforms.back().Name == "_Backdrop";
     }
 }
 

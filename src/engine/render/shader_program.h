@@ -25,6 +25,11 @@ public:
     // Readies the device to draw with a material: program, uniforms, textures and blending.
     void Use(const Material& material, Texture& meshTexture, const Mat4& worldToClip, const PixelRect& target);
 
+    // What it draws changes with the clock.
+    bool ReadsTime() const { return _readsTime; }
+    // What it draws depends on what has been drawn before it.
+    bool ReadsBackdrop() const { return _readsBackdrop; }
+
 private:
     struct Uniform {
         std::string Name;
@@ -36,6 +41,8 @@ private:
 
     GlObject _program;
     std::vector<Uniform> _uniforms;
+    bool _readsTime = false;
+    bool _readsBackdrop = false;
 };
 
 }  // namespace engine

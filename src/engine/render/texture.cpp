@@ -29,6 +29,7 @@ void Texture::Apply() {
 }
 
 void Texture::Apply(const PixelRect& changed) {
+    ++_version;
     _changed = _changed.Union(changed).Intersection(_pixels.Area());
 }
 

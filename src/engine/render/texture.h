@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/field.h"
@@ -32,6 +33,9 @@ public:
     // Makes this the texture of the active texture unit, sending the device whatever it lacks.
     virtual void Bind();
 
+    // Rises whenever what the texture shows may have changed.
+    std::uint64_t Version() const { return _version; }
+
 protected:
     Texture(int width, int height, TextureWrap wrap);
     // Makes and binds the device's texture, not yet filled, with room for that many smaller levels.
@@ -43,6 +47,7 @@ protected:
     int _width;
     int _height;
     TextureWrap _wrap;
+    std::uint64_t _version = 0;
 
 private:
     Bitmap _pixels;

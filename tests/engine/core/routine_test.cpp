@@ -103,6 +103,7 @@ TEST_F(RoutineTest, SteppingByHandIgnoresTheWaits) {
 TEST_F(RoutineTest, ALongFrameCountsInFullOnlyForRealTime) {
     RunFrame(3600);
     EXPECT_EQ(Time::Delta(), Time::MaxDelta);
+    EXPECT_DOUBLE_EQ(Time::RealDelta(), 3600);
     EXPECT_DOUBLE_EQ(Time::Real(), 3600);
 }
 

@@ -23,10 +23,45 @@ TEST_F(PlatformTest, OnlyOneGameUsesASaveDirectoryAndOnlyIfItCanWrite) {
     }
     EXPECT_NO_THROW(lock());
 
+    // A directory that cannot be written to is said so, and the game starts all the same.
     FaultyFileSystem files;
     files.Fail(2, 1);  // Creating the probe.
-    EXPECT_THAT(lock, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be saved")));
+    const SaveDirectoryLock readOnly(directory);
+    EXPECT_THAT(readOnly.CannotSave(), HasSubstr("cannot be saved"));
+    EXPECT_EQ(SaveDirectoryLock::Current(), &readOnly);
     EXPECT_THAT(files.List(directory), ElementsAre("curr.dat"));
+}
+
+TEST_F(PlatformTest, ALockFollowsItsDirectoryWhenThatIsRemoved) {
+    const Path directory = SaveDirectory() / "saves";
+    SaveDirectoryLock lock(directory);
+    EXPECT_TRUE(lock.IsInPlace());
+    for (const bool replaced : {false, true}) {
+        std::filesystem::remove_all(directory);
+        if (replaced) std::filesystem::create_directory(directory);
+        EXPECT_FALSE(lock.IsInPlace());
+        lock.Renew();
+        EXPECT_TRUE(lock.IsInPlace());
+        EXPECT_THAT([&] { SaveDirectoryLock{directory}; }, ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
+    }
+}
+
+// A link planted where a temporary file goes must not lead the write elsewhere, nor become the save.
+TEST_F(PlatformTest, NoWriteFollowsALinkOutOfTheSaveDirectory) {
+    const Path outside = SaveDirectory() / "outside.txt";
+    const Path saves = SaveDirectory() / "saves";
+    std::filesystem::create_directory(saves);
+    for (const std::string name : {"curr.dat", "curr.bkp", "device.id"}) {
+        ReplaceFile(outside, "precious");
+        std::filesystem::create_symlink(outside, saves / (name + ".tmp"));
+        ReplaceFile(saves / name, "save");
+        EXPECT_EQ(ReadFile(outside), "precious") << name;
+        EXPECT_FALSE(std::filesystem::is_symlink(saves / name)) << name;
+        EXPECT_EQ(ReadFile(saves / name), "save");
+    }
+    std::filesystem::create_symlink(outside, saves / ".write-test");
+    SaveDirectoryLock{saves};
+    EXPECT_EQ(ReadFile(outside), "precious");
 }
 
 TEST_F(PlatformTest, PreferencesSurviveARestartWhateverTheyHold) {

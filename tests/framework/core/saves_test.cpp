@@ -7,6 +7,7 @@
 
 #include "engine/core/random.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "framework/core/saves/json_serializer.h"
 #include "framework/core/saves/loading_utility.h"
 #include "framework/core/saves/save_writer.h"
@@ -118,6 +119,7 @@ TEST_F(SavesTest, TheWriterRetriesByItselfWithTheNewestContents) {
     writer.Post(_file, "first");
     EXPECT_FALSE(writer.Flush(_file));
     writer.Post(_file, "second");
+    writer.Commit();
     files.Heal();
     while (writer.Unwritten(_file)) std::this_thread::yield();
     EXPECT_EQ(ReadFile(_file), "second");
@@ -386,6 +388,89 @@ TEST_F(SavesTest, AFileThatIsKeptOpenIsReadOnlyOnce) {
 
     storage.DeleteData();
     EXPECT_EQ(storage.PreloadStringValue("Name"), std::nullopt);
+}
+
+// Saves copied from another device, whose identifier file is damaged or lost.
+TEST_F(SavesTest, SavesFromAnotherDeviceAreOpenedWithWhatIsLeftOfItsIdentifier) {
+    Define("settings/saves", "{type: SaveSettings, Salt: 0123456789ABCDEF, KeyWords: {player: word, casy: other}}");
+    const Path id = SaveDirectory() / "device.id";
+    const std::string foreign = "0123456789abcdef0123456789abcdef 3eb1bd43\n";
+    struct Case {
+        std::string Text;
+        bool Opens;
+    };
+    std::string badChecksum = foreign;
+    badChecksum[35] = 'x';
+    std::string badIdentifier = foreign;
+    badIdentifier[3] = 'x';
+    for (const auto& [text, opens] : {Case{badChecksum, true}, {"", false}, {badIdentifier, false}}) {
+        SCOPED_TRACE(text);
+        std::filesystem::remove(SaveDirectory() / "device.id.bkp");
+        std::filesystem::remove(_backup);
+        ReplaceFile(id, foreign);
+        Restart();
+        Write("progress");
+        std::filesystem::remove(id);
+        if (!text.empty()) ReplaceFile(id, text);
+        Restart();
+        EXPECT_EQ(Storage("player", "word").Data()->Name, opens ? "progress" : "new");
+        EXPECT_EQ(Device::IdentifierWasLost(), !opens);
+        if (!text.empty()) EXPECT_EQ(ReadFile(SaveDirectory() / "device.id.bkp"), text);
+        if (!opens) ExpectError("another identifier");
+    }
+}
+
+TEST_F(SavesTest, TheFirstDamagedFileAndTheLastFewAreKept) {
+    for (int round = 0; round < 8; ++round) {
+        const std::string damage = fmt::format("damage {}", round / 2 * 2);
+        ReplaceFile(_file, damage);
+        Storage("player", "word").Save();
+    }
+    EXPECT_EQ(ReadFile(_backup), "damage 0");
+    const std::vector<std::string> numbered{"damage 6", "damage 4", "damage 2"};
+    for (int number = 1; number <= ADataStorage::NumberedBackups; ++number) {
+        const Path copy = SaveDirectory() / fmt::format("player.{}.bkp", number);
+        EXPECT_EQ(ReadFile(copy), number <= 3 ? std::optional(numbered[number - 1]) : std::nullopt) << number;
+    }
+    for (int round = 8; round < 20; ++round) {
+        ReplaceFile(_file, fmt::format("damage {}", round));
+        Storage("player", "word").Save();
+    }
+    EXPECT_EQ(ReadFile(SaveDirectory() / "player.4.bkp"), "damage 16");
+    EXPECT_FALSE(std::filesystem::exists(SaveDirectory() / "player.5.bkp"));
+}
+
+TEST_F(SavesTest, TheEndOfAFrameWritesFromTheLastMarkedToTheFirst) {
+    struct Noted : Storage {
+        Noted(std::string id, std::vector<std::string>& order) : Storage(id, "word"), Order(order) {}
+        std::string SerializeData() const override {
+            Order.push_back(SaveID());
+            return Storage::SerializeData();
+        }
+        std::vector<std::string>& Order;
+    };
+    std::vector<std::string> order;
+    Noted a("a", order);
+    Noted b("b", order);
+    Noted c("c", order);
+    for (Noted* storage : {&b, &c, &a}) storage->SetDirty(DirtyFlag::OnEndOfFrame);
+    RunFrames();
+    EXPECT_THAT(order, ElementsAre("a", "c", "b"));
+}
+
+TEST_F(SavesTest, ASaveDirectoryRemovedDuringPlayIsWrittenAgainAndLocked) {
+    const SaveDirectoryLock lock(SaveDirectory());
+    const Path id = SaveDirectory() / "device.id";
+    Storage still("still", "word");
+    still.Data()->Name = "unchanged since";
+    still.Save();
+    const std::optional<std::string> identifier = ReadFile(id);
+    std::filesystem::remove_all(SaveDirectory());
+    RunSeconds(1.1);
+    EXPECT_EQ(Storage("still", "word").Data()->Name, "unchanged since");
+    EXPECT_EQ(ReadFile(id), identifier);
+    EXPECT_THROW(SaveDirectoryLock{SaveDirectory()}, std::runtime_error);
+    EXPECT_TRUE(HasWarning("has gone"));
 }
 
 }  // namespace

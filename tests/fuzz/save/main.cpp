@@ -1,5 +1,6 @@
 // Offers any text as the decrypted contents of every kind of save file. A record may refuse the text, but it must then
-// be unchanged; and whatever it accepts, it must be able to save and to load again.
+// be unchanged; and whatever it accepts, it must be able to save and to load again. The same text is offered as the
+// journal of an interrupted save, which must name only files of its own directory and read back as it was written.
 #include <cstdlib>
 
 #include "content/content_build.h"
@@ -7,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/pack.h"
 #include "framework/core/currencies/regenerating_currencies_helper.h"
+#include "framework/core/saves/save_journal.h"
 #include "framework/core/timers/local_timer_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/economy/economy_state_so.h"
@@ -97,7 +99,18 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     return Files().AnyDefaults(seed / oneIn).copy(reinterpret_cast<char*>(data), maxSize);
 }
 
+void OfferJournal(std::string_view text) {
+    const auto changes = framework::SaveJournal::Decode(text);
+    if (!changes) return;
+    for (const auto& change : *changes) {
+        Expect(change.Name.find('/') == std::string::npos && change.Name != "..", "A journal named a file elsewhere");
+    }
+    Expect(framework::SaveJournal::Encode(*changes) == text, "A journal did not read back as it was written");
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Files().Offer({reinterpret_cast<const char*>(data), size});
+    const std::string_view text{reinterpret_cast<const char*>(data), size};
+    Files().Offer(text);
+    OfferJournal(text);
     return 0;
 }

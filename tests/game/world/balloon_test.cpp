@@ -40,6 +40,19 @@ TEST_F(BalloonTest, AChangeOfModeEndsTheFlightAndTheNextOneFollowsTheNewSkin) {
     EXPECT_FALSE(IsFlying());
 }
 
+// The balloon's own limit of half a second a frame holds, above the engine's: long frames bring it as near as half a
+// second each, and never nearer.
+TEST_F(BalloonTest, ALongFrameBringsTheBalloonHalfASecondNearer) {
+    for (const double frame : {0.5, 2.0, 0.5, 2.0}) {
+        Restart();
+        RunSeconds(2);
+        int frames = 0;
+        for (; !IsFlying() && frames < 4 * LongestWait; ++frames) RunFrame(frame);
+        EXPECT_LE(frames * 0.5, LongestWait) << frame;
+        EXPECT_GE(frames * 0.5 + 2, BalloonBonusManager::MinInterval) << frame;
+    }
+}
+
 TEST_F(BalloonTest, StaysInViewLongEnoughForAFingerAndIsLargeEnoughToHit) {
     ASSERT_TRUE(RunUntil(IsFlying, LongestWait));
     constexpr double Step = 0.5;

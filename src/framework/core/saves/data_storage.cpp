@@ -15,14 +15,44 @@
 namespace framework {
 namespace {
 
-std::optional<Crypt> MakeCrypt(std::string_view keyWord) {
-    if (keyWord.empty()) return std::nullopt;
-    return Crypt(ADataStorage::AddStrings(Device::UniqueIdentifier(), keyWord), SaveSettings::Current()->Salt);
-}
-
 std::string_view WithoutByteOrderMark(std::string_view text) {
     constexpr std::string_view mark = "\xEF\xBB\xBF";
     return text.starts_with(mark) ? text.substr(mark.size()) : text;
+}
+
+std::vector<ADataStorage*>& LiveStorages() {
+    static std::vector<ADataStorage*> storages;
+    return storages;
+}
+
+// Whether any save file in the directory decrypts with that identifier; nothing when none has a key word.
+std::optional<bool> OpensSaves(const engine::Path& directory, const std::string& identifier) {
+    const auto settings = SaveSettings::Current();
+    std::optional<bool> opens;
+    try {
+        for (const std::string& name : FileSystem::Current().List(directory)) {
+            const engine::Path file = directory / name;
+            if (file.extension() != ".dat") continue;
+            const std::string stem = file.stem().string();
+            for (const auto& [kind, word] : settings->KeyWords) {
+                if (!stem.ends_with(kind)) continue;
+                const Crypt crypt(ADataStorage::AddStrings(identifier, word), settings->Salt);
+                const std::optional<std::string> bytes = ReadFile(file);
+                if (bytes && crypt.Decrypt(WithoutByteOrderMark(*bytes))) return true;
+                opens = false;
+            }
+        }
+    } catch (const std::system_error&) {
+        // What cannot be read cannot tell.
+    }
+    return opens;
+}
+
+std::optional<Crypt> MakeCrypt(std::string_view keyWord) {
+    if (keyWord.empty()) return std::nullopt;
+    Device::SetIdentifierTest(
+        [](const std::string& identifier) { return OpensSaves(StandardPaths::SaveDataDirectory(), identifier); });
+    return Crypt(ADataStorage::AddStrings(Device::UniqueIdentifier(), keyWord), SaveSettings::Current()->Salt);
 }
 
 }  // namespace
@@ -47,12 +77,15 @@ ADataStorage::ADataStorage(std::string saveID, std::string_view keyWord, std::st
       _path(GetFilePath(_saveID, extension)),
       _crypt(MakeCrypt(keyWord)),
       _writer(SaveWriter::Shared()) {
+    _writer->Recover(_path.parent_path());
+    LiveStorages().push_back(this);
     // A paused game may be killed without any further notice.
     Application::AfterPauseChanged.Add(this, &ADataStorage::Flush);
     Application::AfterQuit.Add(this, &ADataStorage::Flush);
 }
 
 ADataStorage::~ADataStorage() {
+    std::erase(LiveStorages(), this);
     EndLife();
     LoadingUtility::OnStorageDestroyed();
     Flush();
@@ -64,13 +97,13 @@ engine::Path ADataStorage::GetFilePath(std::string_view saveID, std::string_view
 
 bool ADataStorage::Exists(std::string_view saveID, std::string_view extension) {
     const engine::Path path = GetFilePath(saveID, extension);
-    return SaveWriter::Shared()->Unwritten(path) || FileSystem::Current().Exists(path);
+    const auto writer = SaveWriter::Shared();
+    return writer->Unwritten(path) || (!writer->IsRemovalPending(path) && FileSystem::Current().Exists(path));
 }
 
 void ADataStorage::DeleteSaveFile(std::string_view saveID, std::string_view extension) {
     const engine::Path path = GetFilePath(saveID, extension);
-    SaveWriter::Shared()->Discard(path);
-    FileSystem::Current().Remove(path);
+    SaveWriter::Shared()->PostRemoval(path);
 }
 
 std::string ADataStorage::AddStrings(std::string_view first, std::string_view second) {
@@ -118,6 +151,14 @@ bool ADataStorage::SaveWithoutWaiting() {
     return allowed;
 }
 
+void ADataStorage::SaveAllAgain() {
+    for (ADataStorage* storage : LiveStorages()) Guarded(storage->_saveID, [&] { storage->SaveWithoutWaiting(); });
+}
+
+bool ADataStorage::AnyFileLeftAlone() {
+    return std::ranges::any_of(LiveStorages(), [](const ADataStorage* storage) { return storage->_fileProtected; });
+}
+
 bool ADataStorage::LoadAsync(Action callback) {
     if (IsBusy()) return false;
     _awaitingLoad = true;
@@ -130,7 +171,7 @@ bool ADataStorage::SaveAsync(Action callback) {
     if (IsBusy() || _awaitingLoad) return false;
     SaveWithoutWaiting();
     const auto waitForDisk = [this] {
-        Flush();
+        _writer->Flush(_path);
         return Contents();
     };
     StartInBackground(waitForDisk, std::move(callback));
@@ -141,6 +182,7 @@ ADataStorage::Contents ADataStorage::ReadContents(std::optional<std::string> kep
     Contents contents;
     try {
         contents.Bytes = keptBytes ? std::move(keptBytes) : _writer->Unwritten(_path);
+        if (!contents.Bytes && _writer->IsRemovalPending(_path)) return contents;
         if (!contents.Bytes) contents.Bytes = ReadFile(_path);
         if (!contents.Bytes) return contents;
         const std::string_view stored = WithoutByteOrderMark(*contents.Bytes);
@@ -174,13 +216,33 @@ void ADataStorage::UseText(const Contents& contents, const std::function<void(st
 void ADataStorage::SetAsideDamagedFile(const Contents& contents, std::string_view reason) {
     Log::Warning("[ADataStorage] {} is damaged and starts afresh: {}", _path.string(), reason);
     try {
-        // The first backup is the one with the most progress in it.
-        const engine::Path backup = engine::Path(_path).replace_extension("bkp");
-        if (!FileSystem::Current().Exists(backup)) ReplaceFile(backup, *contents.Bytes);
+        KeepBackup(*contents.Bytes);
     } catch (const std::system_error& error) {
         ProtectFile(error.what());
     }
     WriteDefaults();
+}
+
+// The first backup is the one with the most progress in it, and stays. Later damage goes to numbered copies, the newest
+// first, of which only a few are kept.
+void ADataStorage::KeepBackup(const std::string& bytes) const {
+    FileSystem& files = FileSystem::Current();
+    const auto backup = [&](int number) {
+        return engine::Path(_path).replace_extension(number == 0 ? "bkp" : fmt::format("{}.bkp", number));
+    };
+    if (!files.Exists(backup(0))) return ReplaceFile(backup(0), bytes);
+    for (int number = 0; number <= NumberedBackups; ++number) {
+        if (ReadFile(backup(number)) == bytes) return;
+    }
+    if (bytes.size() > MaxBackupBytes) {
+        Log::Warning("[ADataStorage] {} is too large to be kept once more", _path.string());
+        return;
+    }
+    files.Remove(backup(NumberedBackups));
+    for (int number = NumberedBackups - 1; number >= 1; --number) {
+        if (files.Exists(backup(number))) files.Rename(backup(number), backup(number + 1));
+    }
+    ReplaceFile(backup(1), bytes);
 }
 
 void ADataStorage::ProtectFile(std::string_view reason) {
@@ -212,7 +274,8 @@ void ADataStorage::FinishBackgroundWork() {
 }
 
 void ADataStorage::Flush() {
-    _writer->Flush(_path);
+    // All that is posted, since a commit must not be split.
+    _writer->FlushAll();
 }
 
 }  // namespace framework

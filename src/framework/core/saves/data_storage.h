@@ -23,6 +23,9 @@ class SaveWriter;
 class ADataStorage : public Tracked, public ISavableObject {
 public:
     static constexpr std::string_view DefaultExtension = "dat";
+    // Copies of damaged files beside the first one, and the largest that is copied.
+    static constexpr int NumberedBackups = 4;
+    static constexpr std::size_t MaxBackupBytes = 8 << 20;
 
     // An empty key word leaves the file unencrypted.
     ADataStorage(std::string saveID, std::string_view keyWord, std::string_view extension = DefaultExtension);
@@ -55,6 +58,10 @@ public:
     bool Save() override;
     // Takes the record as it is now and returns while it is being written.
     bool SaveWithoutWaiting();
+    // Every storage that lives, for files that have been lost.
+    static void SaveAllAgain();
+    // Whether a live storage has a file that it could not read, and that it therefore leaves alone for this run.
+    static bool AnyFileLeftAlone();
 
     // One at a time: false, doing nothing, while the storage is busy. The callback comes whatever the outcome.
     bool LoadAsync(Action callback = {});
@@ -85,6 +92,7 @@ private:
     void Fill(const Contents& contents, bool overrideExisting);
     void UseText(const Contents& contents, const std::function<void(std::string_view)>& use);
     void SetAsideDamagedFile(const Contents& contents, std::string_view reason);
+    void KeepBackup(const std::string& bytes) const;
     void ProtectFile(std::string_view reason);
     void StartInBackground(std::function<Contents()> work, Action callback);
     void FinishBackgroundWork();

@@ -4,12 +4,9 @@
 
 namespace framework {
 
-void AJsonDataStorageDirty::SaveEventHandle(SavingTime savingTime) {
-    if (savingTime == SavingTime::ApplicationPaused) {
-        Save();
-    } else {
-        SaveWithoutWaiting();
-    }
+void AJsonDataStorageDirty::SaveEventHandle(SavingTime) {
+    // At a pause the manager then waits for all of them together.
+    SaveWithoutWaiting();
 }
 
 void AJsonDataStorageDirty::Initialize(bool autoLoad) {

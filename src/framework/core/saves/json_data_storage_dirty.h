@@ -15,7 +15,7 @@ public:
     virtual ~IDataStorageDirty() = default;
 
     virtual SavingTime CurrentSavingTime() const = 0;
-    // The saving time has come. Only a pause waits for the disk.
+    // The saving time has come. The manager waits for the disk at a pause.
     virtual void SaveEventHandle(SavingTime savingTime) = 0;
 
     // With the storage and its previous saving time.

@@ -1,25 +1,23 @@
 #include "framework/core/saves/save_writer.h"
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/core/log.h"
+#include "framework/core/saves/save_journal.h"
 
 namespace framework {
 namespace {
 
-// The reason when it fails.
-std::optional<std::string> TryReplaceFile(const engine::Path& path, std::string_view bytes) {
-    try {
-        engine::FileSystem::Current().CreateDirectories(path.parent_path());
-        engine::ReplaceFile(path, bytes);
-        return std::nullopt;
-    } catch (const std::system_error& error) {
-        return error.what();
-    }
+std::function<void(const SaveWriter::CommittedFiles&)>& Observer() {
+    static std::function<void(const SaveWriter::CommittedFiles&)> observer;
+    return observer;
 }
 
 }  // namespace
+
+void SaveWriter::ObserveCommits(std::function<void(const CommittedFiles&)> observer) {
+    Observer() = std::move(observer);
+}
 
 std::shared_ptr<SaveWriter> SaveWriter::Shared() {
     static std::mutex mutex;
@@ -30,7 +28,8 @@ std::shared_ptr<SaveWriter> SaveWriter::Shared() {
     return writer;
 }
 
-SaveWriter::SaveWriter(std::chrono::milliseconds retryDelay) : _retryDelay(retryDelay), _thread([this] { Run(); }) {}
+SaveWriter::SaveWriter(std::chrono::milliseconds retryDelay)
+    : _retryDelay(retryDelay), _due(std::chrono::steady_clock::now()), _thread([this] { Run(); }) {}
 
 SaveWriter::~SaveWriter() {
     FlushAll();
@@ -42,79 +41,132 @@ SaveWriter::~SaveWriter() {
     _thread.join();
 }
 
+void SaveWriter::Recover(const engine::Path& directory) {
+    Lock lock(_mutex);
+    if (!_recovered.insert(directory).second) return;
+    _changed.wait(lock, [this] { return !_writing; });
+    try {
+        SaveJournal::Recover(directory);
+    } catch (const std::system_error& error) {
+        // The journal stays, and the next start tries again; until then the files may lack its changes.
+        engine::Log::Error("[SaveWriter] An interrupted save in {} cannot be completed: {}", directory.string(),
+                           error.what());
+    }
+}
+
 void SaveWriter::Post(const engine::Path& path, std::string bytes) {
     const Lock lock(_mutex);
-    // A file that is waiting for its retry keeps waiting: a full disk is not hammered every frame.
-    const auto [job, added] = _jobs.try_emplace(path);
-    if (added) job->second.Due = std::chrono::steady_clock::now();
-    job->second.Bytes = std::make_shared<const std::string>(std::move(bytes));
+    _posted[path] = std::make_shared<const std::string>(std::move(bytes));
+}
+
+void SaveWriter::PostRemoval(const engine::Path& path) {
+    const Lock lock(_mutex);
+    _posted[path] = nullptr;
+}
+
+void SaveWriter::Seal(const engine::Path& path, Contents contents) {
+    _committed[path] = std::move(contents);
+}
+
+void SaveWriter::Commit() {
+    {
+        const Lock lock(_mutex);
+        if (_posted.empty()) return;
+        if (Observer()) Observer()({_posted.begin(), _posted.end()});
+        for (auto& [path, contents] : _posted) Seal(path, std::move(contents));
+        _posted.clear();
+    }
     _changed.notify_all();
 }
 
 bool SaveWriter::Flush(const engine::Path& path) {
     Lock lock(_mutex);
+    if (const auto posted = _posted.find(path); posted != _posted.end()) {
+        if (Observer()) Observer()({*posted});
+        Seal(path, std::move(posted->second));
+        _posted.erase(posted);
+    }
     _changed.wait(lock, [this] { return !_writing; });
-    if (_jobs.contains(path)) Attempt(lock, path);
-    const auto job = _jobs.find(path);
-    return job == _jobs.end() || !job->second.Failed;
+    if (_committed.contains(path)) Attempt(lock);
+    return !_committed.contains(path);
 }
 
 bool SaveWriter::FlushAll() {
-    std::vector<engine::Path> paths;
-    {
-        const Lock lock(_mutex);
-        for (const auto& [path, job] : _jobs) paths.push_back(path);
-    }
-    bool allWritten = true;
-    for (const engine::Path& path : paths) allWritten &= Flush(path);
-    return allWritten;
+    Commit();
+    Lock lock(_mutex);
+    _changed.wait(lock, [this] { return !_writing; });
+    if (!_committed.empty()) Attempt(lock);
+    return _committed.empty();
+}
+
+const SaveWriter::Contents* SaveWriter::Pending(const engine::Path& path) const {
+    if (const auto posted = _posted.find(path); posted != _posted.end()) return &posted->second;
+    if (const auto committed = _committed.find(path); committed != _committed.end()) return &committed->second;
+    return nullptr;
 }
 
 std::optional<std::string> SaveWriter::Unwritten(const engine::Path& path) const {
     const Lock lock(_mutex);
-    const auto job = _jobs.find(path);
-    if (job == _jobs.end()) return std::nullopt;
-    return *job->second.Bytes;
+    const Contents* pending = Pending(path);
+    if (!pending || !*pending) return std::nullopt;
+    return **pending;
 }
 
-void SaveWriter::Discard(const engine::Path& path) {
-    Lock lock(_mutex);
-    _changed.wait(lock, [&] { return _writing != path; });
-    _jobs.erase(path);
+bool SaveWriter::IsRemovalPending(const engine::Path& path) const {
+    const Lock lock(_mutex);
+    const Contents* pending = Pending(path);
+    return pending && !*pending;
+}
+
+std::optional<std::string> SaveWriter::Failure() const {
+    const Lock lock(_mutex);
+    return _failure;
 }
 
 void SaveWriter::Run() {
     Lock lock(_mutex);
     while (!_stopping) {
-        const auto next = std::ranges::min_element(_jobs, {}, [](const auto& entry) { return entry.second.Due; });
-        if (_writing || next == _jobs.end()) {
+        if (_writing || _committed.empty()) {
             _changed.wait(lock);
-        } else if (const Time due = next->second.Due; due > std::chrono::steady_clock::now()) {
-            _changed.wait_until(lock, due);
+        } else if (_due > std::chrono::steady_clock::now()) {
+            _changed.wait_until(lock, _due);
         } else {
-            Attempt(lock, next->first);
+            Attempt(lock);
         }
     }
 }
 
-void SaveWriter::Attempt(Lock& lock, engine::Path path) {
-    const auto bytes = _jobs.at(path).Bytes;
-    _writing = path;
-    lock.unlock();
-    const auto failure = TryReplaceFile(path, *bytes);
-    lock.lock();
-    _writing.reset();
-
-    Job& job = _jobs.at(path);
-    if (failure && !job.Failed) {
-        engine::Log::Error("[SaveWriter] {} was not saved and will be tried again: {}", path.string(), *failure);
+void SaveWriter::Attempt(Lock& lock) {
+    const std::map<engine::Path, Contents> batch = _committed;
+    std::map<engine::Path, std::vector<SaveJournal::Change>> byDirectory;
+    for (const auto& [path, contents] : batch) {
+        byDirectory[path.parent_path()].push_back({path.filename().string(), contents});
     }
-    job.Failed = failure.has_value();
-    job.Due = std::chrono::steady_clock::now();
-    if (failure) {
-        job.Due += _retryDelay;
-    } else if (job.Bytes == bytes) {
-        _jobs.erase(path);
+    _writing = true;
+    lock.unlock();
+    std::optional<std::string> failure;
+    for (const auto& [directory, changes] : byDirectory) {
+        try {
+            engine::FileSystem::Current().CreateDirectories(directory);
+            SaveJournal::Commit(directory, changes);
+        } catch (const std::system_error& error) {
+            if (!failure) failure = error.what();
+        }
+    }
+    lock.lock();
+    _writing = false;
+
+    if (failure && !_failure) engine::Log::Error("[SaveWriter] Saving failed and will be tried again: {}", *failure);
+    if (!failure && _failure) engine::Log::Info("[SaveWriter] Saving works again");
+    _failure = failure;
+    _due = std::chrono::steady_clock::now() + (failure ? _retryDelay : std::chrono::milliseconds(0));
+    if (!failure) {
+        // Whatever was committed meanwhile is written next.
+        for (const auto& [path, contents] : batch) {
+            if (const auto now = _committed.find(path); now != _committed.end() && now->second == contents) {
+                _committed.erase(now);
+            }
+        }
     }
     _changed.notify_all();
 }

@@ -34,8 +34,13 @@ private:
     void SaveThose(SavingTime occasion, IsDue isDue);
     void SetEndOfFrameCallbackEnabled(bool enabled);
 
+    void WatchSaveDirectory();
+
     std::vector<Entry> _dataStorages;
+    // In the order in which they were marked; written from the last to the first.
+    std::vector<Ref<IDataStorageDirty>> _endOfFrame;
     bool _endOfFrameCallbackEnabled = false;
+    double _nextDirectoryCheck = 0;
 };
 
 }  // namespace framework

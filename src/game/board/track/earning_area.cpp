@@ -147,7 +147,8 @@ void ABaseEarningArea::OnUnitReachedFinish(EarningUnit& unit) {
 
     const Ref<Currency> wallet = Currency::Instance();
     wallet->AddCurrency(pay, Currency::NoFlyIn);
-    wallet->Save(DirtyFlag::OnPause);
+    // Not later: a kill or a power cut may end the session at any moment.
+    wallet->Save(DirtyFlag::WithinOneSecond);
 
     if (FinishLine) FinishLine->FinishReached(&unit, pay);
     OnFinishReached.Dispatch(pay.Value);

@@ -99,6 +99,14 @@ void OfflineEarnings::ResetState() {
     TavrinGame::Instance()->SignalOnAppQuit.RemoveAll(this);
 }
 
+// While the mode is played, the moment of leaving follows the clock, so that a session that ends without notice (a
+// kill, a crash, a power cut) is paid as time away only from its last second or so on, like the wallet it goes with.
+void OfflineEarnings::Update() {
+    if (_isAway || !GetGameMode() || !TimerManager::Active()) return;
+    const auto record = GetGameMode()->SaveData()->Earnings();
+    record->SetStartOffline(TimerManager::Active()->GetCurrentDateTime(), DirtyFlag::WithinOneSecond);
+}
+
 void OfflineEarnings::OnAppPause(bool paused) {
     if (paused) {
         Leave();
@@ -123,7 +131,8 @@ void OfflineEarnings::ComputeOfflineEarnings() {
     GameMode& mode = *GetGameMode();
     const double totalSeconds = SecondsAway(mode);
     _isAway = false;
-    StoreLeavingTime();
+    // With what is paid for it, at the end of this frame: the time away is paid once.
+    mode.SaveData()->Earnings()->SetStartOffline(TimerManager::Active()->GetCurrentDateTime(), DirtyFlag::OnEndOfFrame);
 
     const auto economy = mode.Economy();
     if (totalSeconds >= economy->OfflineEarningsRewardThreshold()) {
@@ -134,7 +143,7 @@ void OfflineEarnings::ComputeOfflineEarnings() {
     }
     const double plainAmount = totalSeconds * mode.EarningArea()->GetEarningsPerSec(true);
     Currency::Instance()->AddCurrency(mode.PrimaryCurrency(), plainAmount, Currency::NoFlyIn);
-    Currency::Instance()->Save(DirtyFlag::OnPause);
+    Currency::Instance()->Save(DirtyFlag::OnEndOfFrame);
 }
 
 void OfflineEarnings::OpenOfflineEarningsWindow(CurrencyAmount amount, double totalSeconds) {

@@ -42,6 +42,7 @@ private:
     void Initialize() override;
     void ResetState() override;
 
+    void Update() override;
     void OnAppPause(bool paused);
     void Leave();
     void StoreLeavingTime();

@@ -13,9 +13,9 @@ void OfflineEarningsSO::WriteDefaults() {
     if (_startOffline == DateTime::Min()) _startOffline = TimerManager::Active()->GetCurrentDateTime();
 }
 
-void OfflineEarningsSO::SetStartOffline(DateTime time) {
+void OfflineEarningsSO::SetStartOffline(DateTime time, DirtyFlag flag) {
     _startOffline = time;
-    SetDirty(DirtyFlag::OnPause);
+    SetDirty(flag);
 }
 
 }  // namespace game

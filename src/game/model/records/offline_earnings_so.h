@@ -12,8 +12,7 @@ public:
     void WriteDefaults() override;
 
     DateTime StartOffline() const { return _startOffline; }
-    // Written when the application pauses.
-    void SetStartOffline(DateTime time);
+    void SetStartOffline(DateTime time, DirtyFlag flag = DirtyFlag::OnPause);
 
 private:
     DateTime _startOffline = DateTime::Min();

@@ -40,7 +40,7 @@ void BalloonBonusManager::ResetState() {
 
 void BalloonBonusManager::Update() {
     if (_timeRemainingToNextShow > 0) {
-        _timeRemainingToNextShow -= std::min(Time::UnscaledDelta(), MaxStepSeconds);
+        _timeRemainingToNextShow -= static_cast<float>(std::min(Time::RealDelta(), double{MaxStepSeconds}));
     } else if (!IsAnyBonusActive() && TavrinGame::WindowMgr()->OpenedWindows().empty()) {
         _balloonObject->Object().SetActive(true);
     }

@@ -1,0 +1,180 @@
+#include "engine/render/frame_damage.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace engine {
+namespace {
+
+// Beyond this share of the screen, drawing it all costs no more than drawing the parts.
+constexpr double MostDamagedShare = 0.6;
+// Every area draws every batch that reaches it, so many small ones cost more than a few larger ones.
+constexpr std::size_t MostAreas = 8;
+
+double AreaOf(const PixelRect& rect) {
+    return static_cast<double>(rect.Width) * rect.Height;
+}
+
+}  // namespace
+
+Fingerprint& Fingerprint::Add(const PixelRect& rect) {
+    return Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.X)) << 32 |
+               static_cast<std::uint32_t>(rect.Y))
+        .Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.Width)) << 32 |
+             static_cast<std::uint32_t>(rect.Height));
+}
+
+void FrameDamage::Begin(const PixelRect& screen) {
+    if (screen != _screen) _hasFrameBefore = false;
+    _screen = screen;
+    _isAllDamaged = _isAllDamaged || !_hasFrameBefore;
+    _now.clear();
+}
+
+void FrameDamage::Add(const PixelRect& bounds, std::uint64_t key) {
+    const PixelRect seen = bounds.Intersection(_screen);
+    if (seen.IsEmpty()) return;
+    _now.push_back({seen, Fingerprint().Add(key).Add(seen).Value()});
+}
+
+std::span<const PixelRect> FrameDamage::Finish() {
+    _areas.clear();
+    if (!_isAllDamaged) FindChanges();
+    if (!_isAllDamaged) CollectAreas();
+    if (_isAllDamaged) _areas.assign(1, _screen);
+    std::swap(_before, _now);
+    _hasFrameBefore = true;
+    _isAllDamaged = false;
+    return _areas;
+}
+
+void FrameDamage::Damage(const PixelRect& bounds) {
+    const int left = (bounds.X - _screen.X) / TileSize;
+    const int bottom = (bounds.Y - _screen.Y) / TileSize;
+    const int right = (bounds.X + bounds.Width - 1 - _screen.X) / TileSize;
+    const int top = (bounds.Y + bounds.Height - 1 - _screen.Y) / TileSize;
+    for (int row = bottom; row <= top; ++row) {
+        std::fill_n(_tiles.begin() + row * _columns + left, right - left + 1, true);
+    }
+}
+
+// Matches the items now with equal ones before, keeping the most that stay in order; all others are damage.
+void FrameDamage::FindChanges() {
+    _columns = (_screen.Width + TileSize - 1) / TileSize;
+    _rows = (_screen.Height + TileSize - 1) / TileSize;
+    _tiles.assign(static_cast<std::size_t>(_columns) * _rows, false);
+
+    _isKept.assign(_before.size(), false);
+    _byKey.clear();
+    for (std::size_t i = 0; i < _before.size(); ++i) _byKey.emplace_back(_before[i].Key, static_cast<int>(i));
+    std::ranges::sort(_byKey);
+    _taken.assign(_byKey.size(), 0);
+
+    // Each item now takes the first equal one before that is still free.
+    _partner.assign(_now.size(), -1);
+    for (std::size_t i = 0; i < _now.size(); ++i) {
+        const auto first = std::ranges::lower_bound(_byKey, std::pair(_now[i].Key, -1));
+        const auto group = static_cast<std::size_t>(first - _byKey.begin());
+        const std::size_t next = first == _byKey.end() ? group : group + _taken[group];
+        if (next >= _byKey.size() || _byKey[next].first != _now[i].Key) continue;
+        ++_taken[group];
+        _partner[i] = _byKey[next].second;
+    }
+
+    // The longest run of partners in rising order keeps its order; every other item has moved against it.
+    _runEnds.clear();
+    _previousInRun.assign(_now.size(), -1);
+    for (std::size_t i = 0; i < _now.size(); ++i) {
+        if (_partner[i] < 0) continue;
+        const auto place = std::ranges::lower_bound(_runEnds, _partner[i], {}, [&](int at) { return _partner[at]; });
+        if (place != _runEnds.begin()) _previousInRun[i] = *(place - 1);
+        if (place == _runEnds.end()) {
+            _runEnds.push_back(static_cast<int>(i));
+        } else {
+            *place = static_cast<int>(i);
+        }
+    }
+    for (int i = _runEnds.empty() ? -1 : _runEnds.back(); i >= 0; i = _previousInRun[i]) _isKept[_partner[i]] = true;
+    for (std::size_t i = 0; i < _now.size(); ++i) {
+        if (_partner[i] < 0 || !_isKept[_partner[i]]) Damage(_now[i].Bounds);
+    }
+    for (std::size_t i = 0; i < _before.size(); ++i) {
+        if (!_isKept[i]) Damage(_before[i].Bounds);
+    }
+}
+
+// Turns the damaged tiles into few disjoint rectangles: runs in each row, joined with the same run in the row below.
+void FrameDamage::CollectAreas() {
+    const auto toPixels = [&](int column, int row, int columns, int rows) {
+        return PixelRect{_screen.X + column * TileSize, _screen.Y + row * TileSize, columns * TileSize, rows * TileSize}
+            .Intersection(_screen);
+    };
+    _areas.clear();
+    std::size_t rowStart = 0;
+    for (int row = 0; row < _rows; ++row) {
+        const std::size_t previousRowStart = rowStart;
+        rowStart = _areas.size();
+        const auto tile = _tiles.begin() + row * _columns;
+        for (int column = 0; column < _columns;) {
+            if (!tile[column]) {
+                ++column;
+                continue;
+            }
+            int end = column + 1;
+            while (end < _columns && tile[end]) ++end;
+            const PixelRect run = toPixels(column, row, end - column, 1);
+            const auto below =
+                std::find_if(_areas.begin() + previousRowStart, _areas.begin() + rowStart, [&](const PixelRect& area) {
+                    return area.X == run.X && area.Width == run.Width && area.Y + area.Height == run.Y;
+                });
+            if (below != _areas.begin() + rowStart) {
+                // It grows into this row, so it moves among this row's runs.
+                PixelRect grown = *below;
+                grown.Height += run.Height;
+                _areas.erase(below);
+                --rowStart;
+                _areas.push_back(grown);
+            } else {
+                _areas.push_back(run);
+            }
+            column = end;
+        }
+    }
+    while (_areas.size() > MostAreas) JoinClosestAreas();
+
+    double damaged = 0;
+    for (const PixelRect& area : _areas) damaged += AreaOf(area);
+    if (damaged > MostDamagedShare * _screen.Width * _screen.Height) _isAllDamaged = true;
+}
+
+// Replaces the two areas whose bounding box adds the fewest pixels with that box, and takes into it whatever else it
+// then overlaps, so that the areas stay apart.
+void FrameDamage::JoinClosestAreas() {
+    std::size_t first = 0;
+    std::size_t second = 1;
+    double leastAdded = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i < _areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < _areas.size(); ++j) {
+            const double added = AreaOf(_areas[i].Union(_areas[j])) - AreaOf(_areas[i]) - AreaOf(_areas[j]);
+            if (added < leastAdded) {
+                leastAdded = added;
+                first = i;
+                second = j;
+            }
+        }
+    }
+    PixelRect joined = _areas[first].Union(_areas[second]);
+    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(second));
+    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(first));
+    for (bool grew = true; grew;) {
+        const auto overlapped =
+            std::ranges::find_if(_areas, [&](const PixelRect& area) { return !area.Intersection(joined).IsEmpty(); });
+        grew = overlapped != _areas.end();
+        if (!grew) break;
+        joined = joined.Union(*overlapped);
+        _areas.erase(overlapped);
+    }
+    _areas.push_back(joined);
+}
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+// A quick running hash of what decides the pixels of a drawn item. It only has to tell frames apart.
+class Fingerprint {
+public:
+    Fingerprint& Add(std::uint64_t word) {
+        _value = (_value ^ word) * 0x9e3779b97f4a7c15ull;
+        _value ^= _value >> 29;
+        return *this;
+    }
+    template <class T>
+    Fingerprint& AddBytesOf(std::span<const T> items) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(items.data());
+        const std::size_t size = items.size_bytes();
+        std::size_t at = 0;
+        for (std::uint64_t word = 0; at + sizeof word <= size; at += sizeof word) {
+            std::memcpy(&word, bytes + at, sizeof word);
+            Add(word);
+        }
+        std::uint64_t rest = 0;
+        std::memcpy(&rest, bytes + at, size - at);
+        return Add(rest ^ size);
+    }
+    Fingerprint& Add(const void* pointer) { return Add(reinterpret_cast<std::uintptr_t>(pointer)); }
+    Fingerprint& Add(const PixelRect& rect);
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 0xcbf29ce484222325ull;
+};
+
+// Tells which parts of the screen must be drawn again, from what was drawn in this frame and the one before. A frame
+// is told as the items that it draws, in the order in which they are drawn, each with the pixels that it may touch
+// and a key that differs whenever anything else that decides those pixels differs. A pixel that no changed, new,
+// gone or reordered item touches is the same in both frames.
+class FrameDamage {
+public:
+    // Tiles of this many pixels square are the unit of damage.
+    static constexpr int TileSize = 32;
+
+    void Begin(const PixelRect& screen);
+    void Add(const PixelRect& bounds, std::uint64_t key);
+    // For what cannot be followed item by item; in this frame, or the next if none has begun.
+    void DamageAll() { _isAllDamaged = true; }
+    // Disjoint areas to draw again, in order: none when nothing changed, the whole screen when most of it did or
+    // there is no frame before. What was added becomes the frame before.
+    std::span<const PixelRect> Finish();
+    // The next frame is drawn whole.
+    void Forget() { _hasFrameBefore = false; }
+
+private:
+    struct Item {
+        PixelRect Bounds;
+        std::uint64_t Key;
+    };
+
+    void Damage(const PixelRect& bounds);
+    void FindChanges();
+    void CollectAreas();
+    void JoinClosestAreas();
+
+    PixelRect _screen;
+    bool _hasFrameBefore = false;
+    bool _isAllDamaged = false;
+    std::vector<Item> _before;
+    std::vector<Item> _now;
+    // The items before by key, then by order; and for the first of each key, how many of them have been matched.
+    std::vector<std::pair<std::uint64_t, int>> _byKey;
+    std::vector<int> _taken;
+    std::vector<bool> _isKept;
+    // For each item now: its equal before, if any; and the longest rising run of those, as in patience sorting.
+    std::vector<int> _partner;
+    std::vector<int> _runEnds;
+    std::vector<int> _previousInRun;
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<bool> _tiles;
+    std::vector<PixelRect> _areas;
+};
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/frame_damage.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Drawn {
+    PixelRect Bounds;
+    std::uint64_t Key;
+};
+
+constexpr PixelRect Screen{0, 0, 320, 640};
+
+class FrameDamageTest : public testing::Test {
+protected:
+    // Tells a frame, and answers the areas to draw again.
+    std::vector<PixelRect> Frame(const std::vector<Drawn>& items, PixelRect screen = Screen) {
+        _damage.Begin(screen);
+        for (const Drawn& item : items) _damage.Add(item.Bounds, item.Key);
+        const std::span<const PixelRect> areas = _damage.Finish();
+        return {areas.begin(), areas.end()};
+    }
+
+    static bool Covers(const std::vector<PixelRect>& areas, int x, int y) {
+        return std::ranges::any_of(areas, [&](const PixelRect& area) {
+            return x >= area.X && x < area.X + area.Width && y >= area.Y && y < area.Y + area.Height;
+        });
+    }
+
+    FrameDamage _damage;
+};
+
+const std::vector<Drawn> Scene{{{0, 0, 320, 640}, 1}, {{10, 10, 20, 20}, 2}, {{200, 500, 40, 40}, 3}};
+
+TEST_F(FrameDamageTest, AFrameLikeTheOneBeforeDrawsNothingAndTheFirstDrawsAll) {
+    EXPECT_EQ(Frame(Scene), std::vector{Screen});
+    EXPECT_TRUE(Frame(Scene).empty());
+    _damage.DamageAll();
+    EXPECT_EQ(Frame(Scene), std::vector{Screen});
+    _damage.Forget();
+    EXPECT_EQ(Frame(Scene), std::vector{Screen});
+    EXPECT_EQ(Frame(Scene, {0, 0, 640, 320}), (std::vector{PixelRect{0, 0, 640, 320}}));
+}
+
+// Each case changes the scene, and names a pixel that must be drawn again and one that must not.
+TEST_F(FrameDamageTest, WhatChangedIsDrawnAgainAndLittleElse) {
+    struct Case {
+        const char* What;
+        std::vector<Drawn> Now;
+        glm::ivec2 Redrawn;
+        glm::ivec2 Kept;
+    };
+    const std::vector<Case> cases{
+        {"moved: where it was", {Scene[0], {{100, 10, 20, 20}, 2}, Scene[2]}, {15, 15}, {210, 510}},
+        {"moved: where it is", {Scene[0], {{100, 10, 20, 20}, 2}, Scene[2]}, {105, 15}, {210, 510}},
+        {"changed in place", {Scene[0], {{10, 10, 20, 20}, 9}, Scene[2]}, {15, 15}, {210, 510}},
+        {"gone", {Scene[0], Scene[2]}, {15, 15}, {210, 510}},
+        {"new", {Scene[0], Scene[1], Scene[2], {{150, 300, 5, 5}, 7}}, {152, 302}, {15, 15}},
+        {"the same thing twice, once less", {Scene[0], Scene[1], Scene[1], Scene[2]}, {15, 15}, {210, 510}},
+    };
+    for (const Case& change : cases) {
+        Frame(Scene);
+        const std::vector<PixelRect> areas = Frame(change.Now);
+        EXPECT_TRUE(Covers(areas, change.Redrawn.x, change.Redrawn.y)) << change.What;
+        EXPECT_FALSE(Covers(areas, change.Kept.x, change.Kept.y)) << change.What;
+        _damage.Forget();
+    }
+}
+
+TEST_F(FrameDamageTest, TwoThatOverlapAndChangePlacesAreDrawnAgainWhereTheyOverlap) {
+    const Drawn first{{10, 10, 20, 20}, 2};
+    const Drawn second{{20, 20, 20, 20}, 3};
+    Frame({Scene[0], first, second, Scene[2]});
+    const std::vector<PixelRect> areas = Frame({Scene[0], second, first, Scene[2]});
+    EXPECT_TRUE(Covers(areas, 25, 25));
+    EXPECT_FALSE(Covers(areas, 210, 510));
+}
+
+TEST_F(FrameDamageTest, AnItemThatJumpsAheadDamagesOnlyItself) {
+    std::vector<Drawn> before{Scene[0]};
+    for (int i = 0; i < 20; ++i) before.push_back({{i * 16, 600, 8, 8}, 100u + i});
+    Frame(before);
+    std::vector<Drawn> now = before;
+    std::rotate(now.begin() + 1, now.begin() + 2, now.end());  // the first of the row is now drawn last
+    const std::vector<PixelRect> areas = Frame(now);
+    EXPECT_TRUE(Covers(areas, 4, 604));
+    EXPECT_FALSE(Covers(areas, 100, 604));
+}
+
+TEST_F(FrameDamageTest, ManyScatteredChangesGiveFewAreasApart) {
+    std::vector<Drawn> before{Scene[0]};
+    for (int i = 0; i < 60; ++i) before.push_back({{i * 37 % 300, i * 53 % 600, 6, 6}, 200u + i});
+    Frame(before);
+    std::vector<Drawn> now{Scene[0]};
+    for (int i = 0; i < 60; ++i) now.push_back({{i * 37 % 300 + 3, i * 53 % 600, 6, 6}, 200u + i});
+    const std::vector<PixelRect> areas = Frame(now);
+    EXPECT_LE(areas.size(), 8u);
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) EXPECT_TRUE(areas[i].Intersection(areas[j]).IsEmpty());
+    }
+    for (const Drawn& item : now) EXPECT_TRUE(Covers(areas, item.Bounds.X, item.Bounds.Y));
+}
+
+TEST_F(FrameDamageTest, WhenMostOfTheScreenChangesAllOfItIsDrawn) {
+    Frame(Scene);
+    EXPECT_EQ(Frame({{{0, 0, 320, 640}, 5}, Scene[1], Scene[2]}), std::vector{Screen});
+    EXPECT_EQ(Frame({Scene[0], Scene[1], Scene[2], {{0, 0, 300, 500}, 6}}), std::vector{Screen});
+}
+
+}  // namespace
+}  // namespace engine
