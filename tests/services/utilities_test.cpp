@@ -18,7 +18,7 @@ TEST_F(UtilitiesTest, OnlyWebAndStoreLinksAreOpened) {
     for (const char* url : {"", "http://example.com", "file:///etc/passwd", "--help", "https://example.com/a b\n"}) {
         EXPECT_FALSE(Device::OpenUrl(url)) << url;
     }
-    for (const std::string& url : {StoreListing::GetFullGooglePlayURL(), StoreListing::GetGooglePlayURL()}) {
+    for (const std::string& url : {StoreListing::GetFullStoreURL(), StoreListing::GetStoreURL()}) {
         EXPECT_TRUE(Device::OpenUrl(url)) << url;
     }
     EXPECT_THAT(opened, ::testing::ElementsAre("https://play.example.com/store/apps/details?id=com.example.tavrin",

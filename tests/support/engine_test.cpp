@@ -2,6 +2,7 @@
 
 #include "content/documents.h"
 #include "engine/platform/application.h"
+#include "engine/platform/desktop_notifications.h"
 #include "engine/platform/process.h"
 
 namespace test {
@@ -16,6 +17,8 @@ EngineTest::EngineTest() {
         if (level == LogLevel::Error) _errors.emplace_back(message);
         if (level == LogLevel::Warning) _warnings.emplace_back(message);
     });
+    // Tests never reach the desktop; the one that means to starts a bus of its own.
+    DesktopNotifications::SetAllowed(false);
     _options = {.Packs = BuiltPacks(), .SaveDirectory = _saves.Path(), .TimeSource = &_clock, .Deterministic = true};
     _engine.emplace(_options);
 }

@@ -63,7 +63,10 @@ Value Run(Session& session, const std::string& command, Arguments arguments) {
 
     if (command == "look") {
         arguments.None();
-        return Look();
+        Value look = Look();
+        Value::List opened(session.OpenedUrls().begin(), session.OpenedUrls().end());
+        look.Set("openedUrls", std::move(opened));
+        return look;
     }
     if (command == "frames") return Describe(session.DrawFrames(RoundToInt(arguments.Amount())));
     if (command == "redraw-check") {

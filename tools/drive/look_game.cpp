@@ -26,6 +26,7 @@
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/world/drag/trash_bin.h"
+#include "services/notifications/notifications.h"
 #include "services/vibration/vibrations.h"
 
 namespace drive {
@@ -137,6 +138,21 @@ void LookAtMode(Value& look, GameMode& mode) {
 
 }  // namespace
 
+// What the game has asked the desktop to remind the player of, while it is away.
+Value Reminders() {
+    Value::List reminders;
+    if (const Ref<services::NotificationsManager> manager = services::NotificationsManager::Instance()) {
+        for (const auto& reminder : manager->ScheduledInBackground()) {
+            reminders.emplace_back(Value::Map{{"id", reminder.Id},
+                                              {"title", reminder.Title},
+                                              {"text", reminder.Text},
+                                              {"inSeconds", reminder.FirstInSeconds},
+                                              {"pending", manager->AreBackgroundNotificationsPending()}});
+        }
+    }
+    return reminders;
+}
+
 void LookAtGame(Value& look) {
     look.Set("screen", ActiveScreen());
     look.Set("windows", OpenWindows());
@@ -144,6 +160,7 @@ void LookAtGame(Value& look) {
     if (const Ref<Currency> wallet = Currency::Instance(); wallet && wallet->IsBuilt())
         look.Set("wallet", Amounts(*wallet));
     if (const Ref<GameMode> mode = GameMode::Current(); mode && mode->IsInitialized()) LookAtMode(look, *mode);
+    look.Set("reminders", Reminders());
 }
 
 }  // namespace drive

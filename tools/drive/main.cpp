@@ -4,6 +4,7 @@
 #include "drive/commands.h"
 #include "drive/fault_file_system.h"
 #include "drive/state_recorder.h"
+#include "engine/platform/desktop_notifications.h"
 #include "framework/core/saves/save_writer.h"
 
 int main(int argc, char** argv) {
@@ -22,10 +23,13 @@ int main(int argc, char** argv) {
     app.add_option("--remote", options.Remote, "A file that replaces content/remote.json");
     app.add_option("--scene", options.Scene, "A scene to load in place of the game");
     app.add_option("--sound", options.SoundFile, "A WAV file to record the sound in");
+    bool sessionBus = false;
+    app.add_flag("--session-bus", sessionBus, "Shows the reminders on the desktop's session bus");
     app.add_option("--fault", fault, "A fault in the save directory's file operations, such as 17:kill:before");
     app.add_option("--record-states", states, "A file to write a digest of each state of the saves to");
     CLI11_PARSE(app, argc, argv);
 
+    engine::DesktopNotifications::SetAllowed(sessionBus);
     try {
         options.Size = game::ParseScreenSize(size);
         std::optional<drive::StateRecorder> recorder;

@@ -140,6 +140,28 @@ std::vector<RemoteKey> ListKeys() {
         {"event_unlock_delay_days", 0.3, "Event"},
         {"event_priority_order", Json(R"(["neon"])"), "Event"},
 
+        // Reminders
+        {"track_reminder_seconds", 900, "Reminders"},
+
+        // Our other games
+        {"cross_promo_ad_cooldown_in_seconds", 82800},
+        {"cross_promotion_store_urls_dict", Json(R"({"neon": {"AppName": "Neon Nights", "AppPackage":
+            "com.example.neonnights", "AppIconUrl": "https://example.com/neon/icon.png", "MainGraphicUrl":
+            "https://example.com/neon/picture.png", "HasFullAndroidVersion": true, "AndroidUrl":
+            "https://play.example.com/store/apps/details?id=com.example.neonnights", "HasFullIosVersion": false,
+            "IosUrl": ""}})")},
+        {"cross_promo_order",
+         Json(R"([{"ID": "neon", "RewardCurrencyType": "Diamonds", "RewardCurrencyAmount": 20}])")},
+        {"cross_promotion_windows_resources_urls_list", Json(R"([{"Name": "Neon Nights", "AppPackage":
+            "com.example.neonnights", "GameIconUrl": "https://example.com/neon/icon.png", "MainGraphicUrl":
+            "https://example.com/neon/picture.png", "HasAndroidVersion": true, "AndroidStoreUrl":
+            "https://play.example.com/store/apps/details?id=com.example.neonnights", "HasIosVersion": false,
+            "IosStoreUrl": "", "RewardCurrencyType": "Diamonds", "RewardCurrencyAmount": 20}])")},
+        {"should_injected_ad_use_countdown", true},
+        {"popup_delay_seconds", 120.0},
+        {"cross_promo_rewarded_chance", 1.0},
+        {"cross_promo_cooldown_num_ads", 3},
+
         // Quests and the lucky wheel
         {"quest_refill_times", Json("[0, 6, 12, 18]"), "Quests"},
         {"quests_unlock_unit_level", 6, "Quests"},

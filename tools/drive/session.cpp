@@ -8,6 +8,7 @@
 #include "engine/audio/sound.h"
 #include "engine/core/guard.h"
 #include "engine/platform/application.h"
+#include "engine/platform/device.h"
 #include "engine/platform/process.h"
 #include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
@@ -60,6 +61,7 @@ Session::Session(SessionOptions options)
       _clock(StartTime()),
       _engine(EngineOptionsFor(_options, _clock)) {
     if (!_options.SoundFile.empty()) Sound::Output();
+    Device::OnOpenUrl.Add(&_engine, [this](const std::string& url) { _openedUrls.push_back(url); });
     Scenes::LoadNow(_options.Scene);
 }
 

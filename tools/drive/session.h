@@ -72,6 +72,8 @@ public:
 
     void Shot(const std::filesystem::path& file);
     FrameCosts DrawFrames(int count);
+    // The addresses that the game has asked the system to open, oldest first; none is opened.
+    const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
     // While on, every frame is drawn twice, only where it changed and whole, and the two compared. Turning it off
     // answers how they compared since it was turned on.
     void StartRedrawCheck();
@@ -91,6 +93,7 @@ private:
     Vec2 _finger{0};
     std::vector<Vec2> _heard;
     std::size_t _remoteKeysChecked = 0;
+    std::vector<std::string> _openedUrls;
     std::optional<double> _dieAt;
     std::optional<RedrawCheck> _redrawCheck;
 };

@@ -10,6 +10,7 @@
 #include "engine/core/guard.h"
 #include "engine/core/log.h"
 #include "engine/platform/application.h"
+#include "engine/platform/desktop_notifications.h"
 #include "engine/platform/device.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/input.h"
@@ -66,6 +67,8 @@ DesktopHost::DesktopHost(const std::string& title, EngineOptions options)
 
 void DesktopHost::Run() {
     for (HandleEvents(); !Application::IsQuitRequested(); HandleEvents()) {
+        // A click on one of the game's reminders brings it back.
+        if (DesktopNotifications::TakeWakeRequest()) _window.Restore();
         const bool paused = Application::IsPaused();
         if (paused && !Application::Settings().RunInBackground) {
             // With a time limit, because a signal does not always wake the wait.

@@ -106,6 +106,12 @@ float Window::PixelDensity() const {
     return _isHidden || width <= 0 ? 1 : static_cast<float>(Screen::Width()) / width;
 }
 
+void Window::Restore() {
+    if (_isHidden) return;
+    SDL_RestoreWindow(_window.get());
+    SDL_RaiseWindow(_window.get());
+}
+
 void Window::Present() {
     if (_isHidden) {
         glFinish();

@@ -37,6 +37,8 @@ public:
     float PixelDensity() const;
     // Shows what has been drawn. A hidden window waits until it has been drawn.
     void Present();
+    // Brings a minimised window back to the front.
+    void Restore();
     // The window's pixels have been lost, by being covered say; true once after that.
     void MarkExposed() { _isExposed = true; }
     bool TakeExposed() { return std::exchange(_isExposed, false); }

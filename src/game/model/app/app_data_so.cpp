@@ -112,10 +112,10 @@ std::optional<CrossPromotionCooldownRecordEntry> AppDataSO::GetCrossPromoCooldow
     return Find(_crossPromotionCooldownRecord, app);
 }
 
-void AppDataSO::RecordCrossPromoCooldown(const std::string& app) {
+void AppDataSO::RecordCrossPromoCooldown(const std::string& app, DateTime now) {
     CrossPromotionCooldownRecordEntry& entry = _crossPromotionCooldownRecord[app];
     entry.AppPackageName = app;
-    Store(entry.LastShow, Time::LocalNow());
+    Store(entry.LastShow, now);
 }
 
 void AppDataSO::FlagCrossPromoEntryAsAlreadyDownloaded(const std::string& app) {

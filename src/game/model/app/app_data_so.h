@@ -15,7 +15,7 @@
 
 namespace game {
 
-// When another app was last promoted, in local time.
+// When another app was last promoted, on the game's clock.
 struct CrossPromotionCooldownRecordEntry {
     std::string AppPackageName;
     DateTime LastShow;
@@ -133,7 +133,8 @@ public:
     void SetCrossPromoCooldownPopup(int count) { Store(_crossPromoCooldownPopup, count); }
 
     std::optional<CrossPromotionCooldownRecordEntry> GetCrossPromoCooldownRecordEntry(const std::string& app) const;
-    void RecordCrossPromoCooldown(const std::string& app);
+    // At `now` on the game's clock.
+    void RecordCrossPromoCooldown(const std::string& app, DateTime now);
     void FlagCrossPromoEntryAsAlreadyDownloaded(const std::string& app);
 
     // ---- Special offers; their times are local ones

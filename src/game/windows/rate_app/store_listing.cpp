@@ -18,24 +18,26 @@ std::shared_ptr<const StoreListingSettings> Listing() {
 REGISTER_TYPE(StoreListingSettings);
 
 void StoreListingSettings::Describe(Fields& f) {
-    f.Required("ApplicationID", ApplicationID).Required("AndroidPage", AndroidPage).Required("IosPage", IosPage);
+    f.Required("ApplicationID", ApplicationID)
+        .Required("StorePage", StorePage)
+        .Required("OtherStorePage", OtherStorePage);
 }
 
 void StoreListingSettings::Check() const {
-    Require(AndroidPage.starts_with("https://") && IosPage.starts_with("https://"),
+    Require(StorePage.starts_with("https://") && OtherStorePage.starts_with("https://"),
             "the pages must be https addresses");
 }
 
-std::string StoreListing::GetGooglePlayURL() {
+std::string StoreListing::GetStoreURL() {
     return "market://details?id=" + Listing()->ApplicationID;
 }
 
-std::string StoreListing::GetFullGooglePlayURL() {
-    return Listing()->AndroidPage + Listing()->ApplicationID;
+std::string StoreListing::GetFullStoreURL() {
+    return Listing()->StorePage + Listing()->ApplicationID;
 }
 
-std::string StoreListing::GetItunesURL() {
-    return Listing()->IosPage + GameMode::Main()->GameModeSkin->IosAppID;
+std::string StoreListing::GetOtherStoreURL() {
+    return Listing()->OtherStorePage + GameMode::Main()->GameModeSkin->OtherStoreAppID;
 }
 
 bool AppPackageInfoFinder::IsPackageInstalled(std::string_view packageName) {

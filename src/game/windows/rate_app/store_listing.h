@@ -16,19 +16,19 @@ public:
 
     std::string ApplicationID;
     // Each address ends where the game's id goes.
-    std::string AndroidPage;
-    std::string IosPage;
+    std::string StorePage;
+    std::string OtherStorePage;
 };
 
 // The links to this game's own store pages, for Device::OpenUrl.
 class StoreListing {
 public:
-    // Every build follows the Android store.
-    static std::string GetURL() { return GetGooglePlayURL(); }
+    // Every build follows the first store.
+    static std::string GetURL() { return GetStoreURL(); }
     // The first opens the store's own app, the second its web page.
-    static std::string GetGooglePlayURL();
-    static std::string GetFullGooglePlayURL();
-    static std::string GetItunesURL();
+    static std::string GetStoreURL();
+    static std::string GetFullStoreURL();
+    static std::string GetOtherStoreURL();
 };
 
 // Tells which other apps the player has, so that none of them is advertised.

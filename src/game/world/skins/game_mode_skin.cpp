@@ -31,7 +31,7 @@ void InstallPooledTemplatesOf(const Ref<SceneObject>& original) {
 }  // namespace
 
 void AGameModeSkin::Describe(Fields& f) {
-    f("EventGameModePrefix", EventGameModePrefix)("IosAppID", IosAppID);
+    f("EventGameModePrefix", EventGameModePrefix)("OtherStoreAppID", OtherStoreAppID);
     f("UnitBuildAnimation", UnitBuildAnimation)("CameraOrtographic", CameraOrtographic)("RoofNumbers", RoofNumbers);
     f("TitleSprite", TitleSprite)("IconSprite", IconSprite)("SplashScreen", SplashScreen);
 

@@ -73,7 +73,7 @@ public:
 
     // Begins the names of the mode's save files, and is the id of its live event.
     std::string EventGameModePrefix;
-    std::string IosAppID;
+    std::string OtherStoreAppID;
     std::shared_ptr<AUnitBuildAnimation> UnitBuildAnimation;
     bool CameraOrtographic = true;
     std::vector<std::shared_ptr<Sprite>> RoofNumbers;
