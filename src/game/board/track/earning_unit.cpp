@@ -14,6 +14,8 @@ void EarningUnit::Describe(Fields& f) {
 }
 
 void EarningUnit::Initialize(GameMode& gameMode, const LapStart& start) {
+    static std::uint64_t lastRunNumber = 0;
+    _runNumber = ++lastRunNumber;
     _level = start.Level;
     _secPerLoop = GetUnitSpeed(gameMode, start.Level);
     _currentPosition = start.Position;
