@@ -149,7 +149,7 @@ TEST_P(VehicleEvent, BuildsRacesRecallsAndSellsItsUnits) {
 
 INSTANTIATE_TEST_SUITE_P(, VehicleEvent,
                          ::testing::Values(std::pair{"trucks", "New truck!"}, std::pair{"planes", "New plane!"},
-                                           std::pair{"food", "New burger!"}),
+                                           std::pair{"food", "New burger!"}, std::pair{"sports", "New player!"}),
                          [](const auto& test) { return std::string(test.param.first); });
 
 // In the mine and the meadow a unit earns where it lands: it is never sent anywhere, and a tap leaves it be.
@@ -289,8 +289,8 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     std::vector<std::int64_t> objects;
     std::vector<std::string> events;
     // A new car is still being built when its event ends, and the pools of three modes take some rounds to fill;
-    // with six events, three turns of each.
-    for (int round = 0; round < 18; ++round) {
+    // with seven events, three turns of each.
+    for (int round = 0; round < 21; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);
         EXPECT_EQ(AreDiamondsFlyingIn(), round > 0);
@@ -317,9 +317,9 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     }
     ExpectToLevelOff(objects);
     // Each event has its turn before any comes again.
-    EXPECT_THAT(std::vector(events.begin(), events.begin() + 6),
-                ::testing::UnorderedElementsAre("neon", "trucks", "planes", "gems", "animals", "food"));
-    EXPECT_EQ(events[6], events[0]);
+    EXPECT_THAT(std::vector(events.begin(), events.begin() + 7),
+                ::testing::UnorderedElementsAre("neon", "trucks", "planes", "gems", "animals", "food", "sports"));
+    EXPECT_EQ(events[7], events[0]);
 }
 
 TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
