@@ -8,6 +8,7 @@
 #include "game/world/skins/figure_skin_definitions.h"
 #include "game/world/skins/game_mode_skin.h"
 #include "game/world/views/figure_views.h"
+#include "support/pixels.h"
 #include "support/track_test.h"
 
 namespace test {
@@ -108,9 +109,12 @@ TEST_F(PitchTest, ABallInFlightPaysNothingOnceTheModeHasChanged) {
 TEST_F(PitchTest, TheRefereeShowsExactlyWhileTheSpeedUpRuns) {
     const Ref<SceneObject> referee = Area().Object().Find("Referee");
     EXPECT_FALSE(referee->IsActiveSelf());
+    SendUnit(4);
+    SendUnit(9);
     Area().ActivateDoubleSpeed(10);
-    RunFrames();
+    RunSeconds(1.5);
     EXPECT_TRUE(referee->IsActiveSelf());
+    Screenshot();
     RunSeconds(15);
     EXPECT_FALSE(referee->IsActiveSelf());
 
