@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "support/played_game.h"
 
@@ -344,7 +345,7 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     std::vector<std::int64_t> objects;
     std::vector<std::string> events;
     // A new car is still being built when its event ends, and the pools of three modes take some rounds to fill;
-    // with six events, three turns of each.
+    // with seven or eight events, two turns of each.
     for (int round = 0; round < 18; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);
@@ -372,9 +373,11 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     }
     ExpectToLevelOff(objects);
     // Each event has its turn before any comes again.
-    EXPECT_THAT(std::vector(events.begin(), events.begin() + 6),
-                ::testing::UnorderedElementsAre("neon", "trucks", "planes", "gems", "animals", "food"));
-    EXPECT_EQ(events[6], events[0]);
+    const auto again = std::find(events.begin() + 1, events.end(), events[0]);
+    ASSERT_NE(again, events.end()) << ::testing::PrintToString(events);
+    const std::set<std::string> turn(events.begin(), again);
+    EXPECT_EQ(turn.size(), static_cast<std::size_t>(again - events.begin())) << "none twice in a turn";
+    EXPECT_THAT(turn, ::testing::IsSupersetOf({"neon", "trucks", "planes", "gems", "animals", "food", "tanks"}));
 }
 
 TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {

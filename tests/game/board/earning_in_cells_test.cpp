@@ -486,5 +486,46 @@ TEST_F(TankCampTest, EveryTankFiresInItsCellAndEachLapShootsItsWeapons) {
     EXPECT_EQ(_bangs, 1) << "every firework goes up with one bang";
 }
 
+// A tank is played as a gem is: dragged, merged, swapped, sold, unboxed and merged by itself; wherever it lands it
+// fires, and the speed-up rolls its belts twice as fast.
+TEST_F(TankCampTest, TanksAreMovedSoldUnboxedAndMergedByThemselvesAndAlwaysFire) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1 1 . .", ". 2* . . . . . ."}, {"7 14 . .", "14* 7* . . . . . ."}, {"22 . . .", ". 22* . . . . . ."}};
+    for (const auto& [before, after] : cases) {
+        Lay(before);
+        Drop(0, Cell(1));
+        EXPECT_EQ(Board(), after) << "from " << before;
+        ASSERT_TRUE(ViewIn(1));
+        EXPECT_TRUE(ViewIn(1)->State().IsFiring()) << "from " << before;
+    }
+
+    Lay("3 . . .");
+    const double coins = Money();
+    Drop(0, Scenes::FindComponent<TrashBin>());
+    EXPECT_EQ(Board(), ". . . . . . . .");
+    EXPECT_GT(Money(), coins);
+    EXPECT_TRUE(Scenes::FindComponents<TankView>().empty()) << "the sold tank went back to its pool";
+
+    Lay("free5 . . .");
+    Tap(Cell(0));
+    ASSERT_TRUE(RunUntil([] { return Board().starts_with("5*"); }, 5)) << Board();
+    ASSERT_TRUE(ViewIn(0));
+    EXPECT_TRUE(ViewIn(0)->State().IsFiring());
+
+    const Ref<TankTracksView> tracks = ViewIn(0)->TracksViews().front();
+    const auto frameAtFirst = tracks->BeltFrameAt(0.06);
+    Area().ActivateDoubleSpeed(100);
+    RunFrames(2);
+    EXPECT_NE(tracks->BeltFrameAt(0.06), frameAtFirst) << "the belts roll twice as fast";
+    Area().DoubleSpeed->ExpireTimer();
+
+    GlobalData::AppData()->SetHasEverActivatedAutoMerge(true);
+    Wallet().AddCurrency({Mode().PrimaryCurrency(), 1e12}, Vec3(), false);
+    Lay("2 2 5 . . . . .");
+    Mode().AutoHandManager()->AddSeconds(100);
+    ASSERT_TRUE(RunUntil([] { return Board().starts_with(". 3* 5*"); }, 10)) << Board();
+    EXPECT_TRUE(ViewIn(1)->State().IsFiring());
+}
+
 }  // namespace
 }  // namespace test
