@@ -42,6 +42,7 @@ TEST_F(KeepClearTest, TheObjectGivesWayOnlyToWhatIsShownAndComesBackWhenItGoes) 
         size: [1000, 1000]
         children:
           Field: {size: [220, 220], components: {KeepClear: {Inset: 10, Margin: 0, Speed: 0}}}
+          Scenery: {at: [300, 0], components: {FollowsKeptClear: {}}}
           Row:
             at: [0, 110]
             size: [100, 40]
@@ -58,9 +59,24 @@ TEST_F(KeepClearTest, TheObjectGivesWayOnlyToWhatIsShownAndComesBackWhenItGoes) 
     EXPECT_EQ(field.AnchoredPosition(), Vec2(0, -10)) << "its inset top at 100 moves below the button at 90";
     EXPECT_EQ(field.LocalScale(), Vec3(1));
     EXPECT_TRUE(KeepClear::AnyHasMadeRoom());
+    EXPECT_EQ(root->Find("Scenery")->GetTransform().AnchoredPosition(), Vec2(300, -10))
+        << "what stands beside goes too";
+
+    // A column beside it as well, too long to move past: it shrinks about its centre until its inset side clears it.
+    Make(R"(
+        at: [80, 0]
+        size: [40, 1000]
+        components: {Obstacle: {}})",
+         root);
+    RunFrames();
+    EXPECT_FLOAT_EQ(field.LocalScale().x, 0.6f);
+    EXPECT_EQ(field.AnchoredPosition(), Vec2(0));
+    EXPECT_EQ(root->Find("Scenery")->GetTransform().AnchoredPosition(), Vec2(180, 0));
+    EXPECT_FLOAT_EQ(root->Find("Scenery")->GetTransform().LocalScale().x, 0.6f);
+    root->Children().back()->Destroy();
 
     button->SetActive(false);
-    RunFrames();
+    RunFrames(2);
     EXPECT_EQ(field.AnchoredPosition(), Vec2(0));
     EXPECT_FALSE(KeepClear::AnyHasMadeRoom());
 }

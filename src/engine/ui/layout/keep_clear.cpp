@@ -87,6 +87,7 @@ Room FindRoom(Vec2 origin, const Rect& area, std::span<const Rect> obstacles, fl
 REGISTER_TYPE(Obstacle);
 REGISTER_TYPE(KeepClear);
 REGISTER_TYPE(ShowWhileRoomIsMade);
+REGISTER_TYPE(FollowsKeptClear);
 
 void Obstacle::Describe(Fields& f) {
     f("Children", Children);
@@ -139,6 +140,46 @@ Rect KeepClear::Area() const {
 
 std::vector<Ref<KeepClear>> KeepClear::All() {
     return ObstacleSystem::Current().Keepers;
+}
+
+void FollowsKeptClear::OnEnable() {
+    _basePosition = GetTransform().AnchoredPosition();
+    _baseScale = GetTransform().LocalScale();
+    _scale = 1;
+    _offset = Vec2(0);
+}
+
+void FollowsKeptClear::OnDisable() {
+    Apply(1, Vec2(0));
+}
+
+void FollowsKeptClear::LateUpdate() {
+    const auto keepers = KeepClear::All();
+    const Ref<SceneObject> parent = Object().Parent();
+    const Ref<SceneObject> keeperParent = keepers.empty() ? nullptr : keepers.front()->Object().Parent();
+    if (!parent || !keeperParent) {
+        if (_scale != 1 || _offset != Vec2(0)) Apply(1, Vec2(0));
+        return;
+    }
+    const KeepClear& keeper = *keepers.front();
+    const Transform& space = parent->GetTransform();
+    // Both origins as they were laid out, in world space.
+    const Vec3 moved = keeperParent->GetTransform().TransformVector(Vec3(0, -keeper.Down(), 0));
+    const Vec3 origin = keeper.GetTransform().TransformPoint(Vec3(0)) - moved;
+    const Vec3 own = GetTransform().TransformPoint(Vec3(0)) - space.TransformVector(Vec3(_offset, 0));
+    const Vec3 wanted = origin + (own - origin) * keeper.Scale() + moved;
+    const Vec2 offset(space.InverseTransformVector(wanted - own));
+    constexpr float Near = 0.01f;
+    if (std::abs(keeper.Scale() - _scale) > 0 || glm::any(glm::greaterThan(glm::abs(offset - _offset), Vec2(Near)))) {
+        Apply(keeper.Scale(), offset);
+    }
+}
+
+void FollowsKeptClear::Apply(float scale, Vec2 offset) {
+    _scale = scale;
+    _offset = offset;
+    GetTransform().SetLocalScale(_baseScale * scale);
+    GetTransform().SetAnchoredPosition(_basePosition + offset);
 }
 
 void ShowWhileRoomIsMade::LateUpdate() {

@@ -58,6 +58,8 @@ public:
     // The part of its rectangle that it keeps clear, in its own space, and how far it has shrunk.
     Rect Area() const;
     float Scale() const { return _scale; }
+    // How far it has moved down, in its parent's units.
+    float Down() const { return _down; }
 
 private:
     void OnEnable() override;
@@ -69,6 +71,25 @@ private:
     Vec3 _baseScale{1};
     float _scale = 1;
     float _down = 0;
+};
+
+// Moves and scales its object with the first enabled KeepClear, about that one's origin, so that what was laid out
+// round the field (the scenery beside a track) stays where it stood beside it. Its parent must be turned and scaled as
+// the KeepClear's is.
+class FollowsKeptClear : public Component {
+public:
+    void Describe(Fields&) override {}
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    void Apply(float scale, Vec2 offset);
+
+    Vec2 _basePosition{0};
+    Vec3 _baseScale{1};
+    float _scale = 1;
+    Vec2 _offset{0};
 };
 
 // Draws its object's graphic only while a KeepClear has made room: the filler of a gap that shows only then.
