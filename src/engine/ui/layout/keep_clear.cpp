@@ -164,15 +164,14 @@ void FollowsKeptClear::LateUpdate() {
     const KeepClear& keeper = *keepers.front();
     const Transform& space = parent->GetTransform();
     // Both origins as they were laid out, in world space.
-    const Vec3 moved = keeperParent->GetTransform().TransformVector(Vec3(0, -keeper.Down(), 0));
-    const Vec3 origin = keeper.GetTransform().TransformPoint(Vec3(0)) - moved;
+    const Vec3 down = keeperParent->GetTransform().TransformVector(Vec3(0, -keeper.Down(), 0));
+    const Vec3 origin = keeper.GetTransform().TransformPoint(Vec3(0)) - down;
     const Vec3 own = GetTransform().TransformPoint(Vec3(0)) - space.TransformVector(Vec3(_offset, 0));
-    const Vec3 wanted = origin + (own - origin) * keeper.Scale() + moved;
+    const Vec3 wanted = origin + (own - origin) * keeper.Scale() + down;
     const Vec2 offset(space.InverseTransformVector(wanted - own));
     constexpr float Near = 0.01f;
-    if (std::abs(keeper.Scale() - _scale) > 0 || glm::any(glm::greaterThan(glm::abs(offset - _offset), Vec2(Near)))) {
-        Apply(keeper.Scale(), offset);
-    }
+    const bool moved = glm::any(glm::greaterThan(glm::abs(offset - _offset), Vec2(Near)));
+    if (keeper.Scale() != _scale || moved) Apply(keeper.Scale(), offset);
 }
 
 void FollowsKeptClear::Apply(float scale, Vec2 offset) {
@@ -208,13 +207,20 @@ Room KeepClear::Wanted() const {
 }
 
 void KeepClear::LateUpdate() {
+    // Within this of where it wants to be, it stays put: a button that pulses must not set the field trembling.
+    constexpr float NearScale = 0.005f;
+    constexpr float NearDown = 1;
     const Room wanted = Wanted();
+    const bool scaleIsNear = std::abs(wanted.Scale - _scale) < NearScale;
+    const bool downIsNear = std::abs(wanted.Down - _down) < NearDown;
+    if (scaleIsNear && downIsNear) return;
+
     const float share = Speed <= 0 ? 1 : std::min(Time::UnscaledDelta() * Speed, 1.0f);
-    // Close enough is there, so that the object comes to rest.
-    constexpr float Near = 0.002f;
-    const float scale = std::abs(wanted.Scale - _scale) < Near ? wanted.Scale : Lerp(_scale, wanted.Scale, share);
-    const float down = std::abs(wanted.Down - _down) < 1 ? wanted.Down : Lerp(_down, wanted.Down, share);
-    if (scale != _scale || down != _down) Apply(scale, down);
+    float scale = Lerp(_scale, wanted.Scale, share);
+    float down = Lerp(_down, wanted.Down, share);
+    if (std::abs(wanted.Scale - scale) < NearScale) scale = wanted.Scale;
+    if (std::abs(wanted.Down - down) < NearDown) down = wanted.Down;
+    Apply(scale, down);
 }
 
 void KeepClear::Apply(float scale, float down) {
