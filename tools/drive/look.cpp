@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/events/raycast.h"
+#include "engine/ui/layout/keep_clear.h"
 #include "engine/ui/may_overlap.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/screen_geometry.h"
@@ -37,7 +38,11 @@ Value Texts() {
     Value::List texts;
     for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
         if (!text->IsVisible() || text->GetText().empty()) continue;
-        texts.push_back(Value::Map{{"path", text->Object().Path()}, {"text", text->GetText()}, {"fits", text->Fits()}});
+        Value entry = CentreOf(text->GetTransform());
+        entry.AsMap().insert(entry.AsMap().begin(), {"path", text->Object().Path()});
+        entry.Set("text", text->GetText());
+        entry.Set("fits", text->Fits());
+        texts.push_back(std::move(entry));
     }
     return texts;
 }
@@ -117,6 +122,23 @@ Value Overlaps() {
     return overlaps;
 }
 
+// What the field and the like keep clear of the buttons round them, and how far they have shrunk to do it.
+Value KeptClear() {
+    Value::List areas;
+    for (const Ref<KeepClear>& keeper : KeepClear::All()) {
+        const Rect bounds = ScreenBounds(keeper->GetTransform(), keeper->Area());
+        Value entry = Value::Map{{"path", keeper->Object().Path()}};
+        const Vec2 min = FlipY(Vec2(bounds.X, bounds.Max().y));
+        entry.Set("left", RoundToInt(min.x));
+        entry.Set("top", RoundToInt(min.y));
+        entry.Set("right", RoundToInt(min.x + bounds.Width));
+        entry.Set("bottom", RoundToInt(min.y + bounds.Height));
+        entry.Set("scale", keeper->Scale());
+        areas.push_back(std::move(entry));
+    }
+    return areas;
+}
+
 }  // namespace
 
 Value CentreOf(const Transform& transform) {
@@ -133,6 +155,7 @@ Value Look() {
     look.Set("controls", Controls());
     look.Set("texts", Texts());
     look.Set("overlaps", Overlaps());
+    look.Set("keptClear", KeptClear());
     return look;
 }
 
