@@ -67,6 +67,29 @@ TEST_F(Tutorial, TheHandOnTheBuyButtonLeavesItsPriceToBeRead) {
     FAIL() << "the hand never pointed at the buy button";
 }
 
+// At every step, from the greeting on, neither the tutor nor a hand that shows a tap is drawn over a text, the buy
+// button's price first of all, on the shortest and the tallest screens. A hand that shows a drag moves over the car
+// that it takes along.
+class TutorialOnScreen : public Tutorial, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialOnScreen, NeitherTheTutorNorTheHandHidesAText) {
+    StartWithTutorial({"--size", GetParam()});
+    for (int gesture = 0; gesture < 6; ++gesture) {
+        const Value hand = NextGesture();
+        ASSERT_FALSE(hand.IsNull());
+        Wait(0.5);
+        Value::List overlaps = Look()["overlaps"].AsList();
+        if (!hand["toX"].IsNull()) {
+            std::erase_if(overlaps,
+                          [](const Value& pair) { return pair.AsList().front().AsText().ends_with("Offset/Hand"); });
+        }
+        EXPECT_EQ(Value(overlaps).ToJson(), "[]") << "gesture " << gesture;
+        Follow(hand);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnScreen, ::testing::Values("540x960", "540x1260"));
+
 TEST_F(Tutorial, TheHandAlsoLeadsThroughTheNewCarWindows) {
     StartWithTutorial();
     for (int gesture = 0; gesture < 20 && IsRunning(); ++gesture) {

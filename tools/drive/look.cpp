@@ -2,6 +2,7 @@
 
 #include "drive/look_game.h"
 #include "drive/session.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
@@ -68,7 +69,8 @@ bool IsCovered(const Text& text, const Rect& bounds, const std::map<const Graphi
         const Ref<Graphic> cover = hit.Object->GetComponent<Graphic>();
         const auto coverAt = cover ? order.find(cover.Get()) : order.end();
         if (coverAt == order.end() || coverAt->second < textAt->second) break;
-        if (AreRelated(*hit.Object, text.Object())) continue;
+        // A tap-anywhere layer that says it lies on the rest hides nothing, as a tutorial's does not.
+        if (AreRelated(*hit.Object, text.Object()) || MayOverlap::Applies(*hit.Object)) continue;
         const Rect covered = ScreenBounds(cover->GetTransform(), cover->HitRect());
         if (covered.Intersection(bounds) == bounds) return true;
     }
@@ -85,13 +87,15 @@ Rect Unmasked(const SceneObject& object, Rect area) {
     return area;
 }
 
-std::vector<Shown> ShownTextsAndControls() {
-    const std::map<const Graphic*, int> order = DrawingOrder();
+// The texts come first, and textOrder takes the place of each in the drawing order.
+std::vector<Shown> ShownTextsAndControls(const std::map<const Graphic*, int>& order, std::vector<int>& textOrder) {
     std::vector<Shown> shown;
     for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
         if (!text->IsVisible() || text->PlainText().empty() || MayOverlap::Applies(text->Object())) continue;
         const Rect bounds = Unmasked(text->Object(), ScreenBounds(text->GetTransform(), text->InkBounds()));
-        if (!IsCovered(*text, bounds, order)) shown.push_back({text->Object(), bounds});
+        if (IsCovered(*text, bounds, order)) continue;
+        shown.push_back({text->Object(), bounds});
+        textOrder.push_back(order.contains(text.Get()) ? order.at(text.Get()) : -1);
     }
     for (const Ref<Control>& control : Scenes::FindComponents<Control>()) {
         if (!control->IsReachable() || MayOverlap::Applies(control->Object())) continue;
@@ -100,12 +104,39 @@ std::vector<Shown> ShownTextsAndControls() {
     return shown;
 }
 
-// Pairs of texts and controls that lie on each other, where neither is part of the other or says it is meant to.
+// Where a picture puts its pixels, in its object's own space: a picture of its native size may lie off its rectangle.
+Rect DrawnArea(Graphic& picture) {
+    const Mesh& mesh = picture.GetMesh();
+    if (mesh.Vertices.empty()) return {};
+    Vec2 low{mesh.Vertices.front().Position.x, mesh.Vertices.front().Position.y};
+    Vec2 high = low;
+    for (const Vertex& vertex : mesh.Vertices) {
+        low = glm::min(low, Vec2{vertex.Position.x, vertex.Position.y});
+        high = glm::max(high, Vec2{vertex.Position.x, vertex.Position.y});
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+// Pairs of texts and controls that lie on each other, where neither is part of the other or says it is meant to, and
+// pictures that keep texts clear paired with the texts that they are drawn over.
 Value Overlaps() {
     // Less than this, in window pixels, is an outline or an edge touching.
     constexpr float Tolerance = 2;
-    const std::vector<Shown> shown = ShownTextsAndControls();
+    const std::map<const Graphic*, int> order = DrawingOrder();
+    std::vector<int> textOrder;
+    const std::vector<Shown> shown = ShownTextsAndControls(order, textOrder);
     Value::List overlaps;
+    for (const Ref<KeepsTextsClear>& figure : Scenes::FindComponents<KeepsTextsClear>()) {
+        const Ref<Graphic> picture = figure->GetComponent<Graphic>();
+        if (!figure->IsEnabled() || !picture || !picture->IsVisible() || !order.contains(picture.Get())) continue;
+        const Rect bounds = Unmasked(figure->Object(), ScreenBounds(picture->GetTransform(), DrawnArea(*picture)));
+        for (std::size_t i = 0; i < textOrder.size(); ++i) {
+            const Rect common = shown[i].Bounds.Intersection(bounds);
+            if (common.Width <= Tolerance || common.Height <= Tolerance) continue;
+            if (textOrder[i] > order.at(picture.Get()) || AreRelated(*shown[i].Object, figure->Object())) continue;
+            overlaps.push_back(Value::List{figure->Object().Path(), shown[i].Object->Path()});
+        }
+    }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Rect common = shown[i].Bounds.Intersection(shown[j].Bounds);
