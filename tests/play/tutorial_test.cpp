@@ -78,12 +78,7 @@ TEST_P(TutorialOnScreen, NeitherTheTutorNorTheHandHidesAText) {
         const Value hand = NextGesture();
         ASSERT_FALSE(hand.IsNull());
         Wait(0.5);
-        Value::List overlaps = Look()["overlaps"].AsList();
-        if (!hand["toX"].IsNull()) {
-            std::erase_if(overlaps,
-                          [](const Value& pair) { return pair.AsList().front().AsText().ends_with("Offset/Hand"); });
-        }
-        EXPECT_EQ(Value(overlaps).ToJson(), "[]") << "gesture " << gesture;
+        EXPECT_EQ(Look()["overlaps"].ToJson(), "[]") << "gesture " << gesture;
         Follow(hand);
     }
 }
