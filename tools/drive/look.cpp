@@ -71,7 +71,7 @@ bool IsCovered(const Text& text, const Rect& bounds, const std::map<const Graphi
         if (coverAt == order.end() || coverAt->second < textAt->second) break;
         // A tap-anywhere layer that says it lies on the rest hides nothing, as a tutorial's does not.
         if (AreRelated(*hit.Object, text.Object()) || MayOverlap::Applies(*hit.Object)) continue;
-        const Rect covered = ScreenBounds(cover->GetTransform(), cover->HitRect());
+        const Rect covered = ScreenBounds(cover->GetTransform());
         if (covered.Intersection(bounds) == bounds) return true;
     }
     return false;
