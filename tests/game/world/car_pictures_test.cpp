@@ -122,6 +122,13 @@ TEST_F(CarPicturesTest, SoHasEveryBurger) {
     CheckEveryCar(27);
 }
 
+// A tank's picture is taken from its chassis view, fully built, whatever tracks, tower and weapons it carries.
+TEST_F(CarPicturesTest, SoHasEveryTank) {
+    _skin = Assets::Load<AGameModeSkin>("modes/tanks/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.55f, 0.78f, 0.35f});
+    CheckEveryCar(30);
+}
+
 // A player's picture is taken from the rig dressed in its kit, standing.
 TEST_F(CarPicturesTest, SoHasEveryPlayer) {
     _skin = Assets::Load<AGameModeSkin>("modes/sports/skin");
