@@ -129,6 +129,13 @@ TEST_F(CarPicturesTest, SoHasEveryTank) {
     CheckEveryCar(30);
 }
 
+// A player's picture is taken from the rig dressed in its kit, standing.
+TEST_F(CarPicturesTest, SoHasEveryPlayer) {
+    _skin = Assets::Load<AGameModeSkin>("modes/sports/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.50f, 0.83f, 0.37f});
+    CheckEveryCar(27);
+}
+
 TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {
     const auto paint = [&](Color32 art, const UnitMaterial& material) {
         const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, art)), Rect(0, 0, 2, 2));
