@@ -1,15 +1,12 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 namespace {
 
 // Beyond this share of the screen, drawing it all costs no more than drawing the parts.
 constexpr double MostDamagedShare = 0.6;
-// Every area draws every batch that reaches it, so many small ones cost more than a few larger ones.
-constexpr std::size_t MostAreas = 8;
 
 double AreaOf(const PixelRect& rect) {
     return static_cast<double>(rect.Width) * rect.Height;
@@ -140,41 +137,10 @@ void FrameDamage::CollectAreas() {
             column = end;
         }
     }
-    while (_areas.size() > MostAreas) JoinClosestAreas();
 
     double damaged = 0;
     for (const PixelRect& area : _areas) damaged += AreaOf(area);
     if (damaged > MostDamagedShare * _screen.Width * _screen.Height) _isAllDamaged = true;
-}
-
-// Replaces the two areas whose bounding box adds the fewest pixels with that box, and takes into it whatever else it
-// then overlaps, so that the areas stay apart.
-void FrameDamage::JoinClosestAreas() {
-    std::size_t first = 0;
-    std::size_t second = 1;
-    double leastAdded = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < _areas.size(); ++i) {
-        for (std::size_t j = i + 1; j < _areas.size(); ++j) {
-            const double added = AreaOf(_areas[i].Union(_areas[j])) - AreaOf(_areas[i]) - AreaOf(_areas[j]);
-            if (added < leastAdded) {
-                leastAdded = added;
-                first = i;
-                second = j;
-            }
-        }
-    }
-    PixelRect joined = _areas[first].Union(_areas[second]);
-    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(second));
-    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(first));
-    for (bool grew = true; grew;) {
-        const auto overlapped =
-            std::ranges::find_if(_areas, [&](const PixelRect& area) { return !area.Intersection(joined).IsEmpty(); });
-        grew = overlapped != _areas.end();
-        if (!grew) break;
-        joined = joined.Union(*overlapped);
-        _areas.erase(overlapped);
-    }
-    _areas.push_back(joined);
 }
 
 }  // namespace engine

@@ -67,7 +67,6 @@ private:
     void Damage(const PixelRect& bounds);
     void FindChanges();
     void CollectAreas();
-    void JoinClosestAreas();
 
     PixelRect _screen;
     bool _hasFrameBefore = false;

@@ -90,18 +90,23 @@ TEST_F(FrameDamageTest, AnItemThatJumpsAheadDamagesOnlyItself) {
     EXPECT_FALSE(Covers(areas, 100, 604));
 }
 
-TEST_F(FrameDamageTest, ManyScatteredChangesGiveFewAreasApart) {
+TEST_F(FrameDamageTest, ManyScatteredChangesGiveAreasApartThatHoldLittleElse) {
     std::vector<Drawn> before{Scene[0]};
     for (int i = 0; i < 60; ++i) before.push_back({{i * 37 % 300, i * 53 % 600, 6, 6}, 200u + i});
     Frame(before);
     std::vector<Drawn> now{Scene[0]};
     for (int i = 0; i < 60; ++i) now.push_back({{i * 37 % 300 + 3, i * 53 % 600, 6, 6}, 200u + i});
     const std::vector<PixelRect> areas = Frame(now);
-    EXPECT_LE(areas.size(), 8u);
+    int pixels = 0;
     for (std::size_t i = 0; i < areas.size(); ++i) {
+        pixels += areas[i].Width * areas[i].Height;
         for (std::size_t j = i + 1; j < areas.size(); ++j) EXPECT_TRUE(areas[i].Intersection(areas[j]).IsEmpty());
     }
     for (const Drawn& item : now) EXPECT_TRUE(Covers(areas, item.Bounds.X, item.Bounds.Y));
+    // Each change reaches at most two tiles across and two up.
+    constexpr int Tile = FrameDamage::TileSize;
+    EXPECT_LE(pixels, 60 * 4 * Tile * Tile);
+    EXPECT_LT(pixels, Screen.Width * Screen.Height / 2);
 }
 
 TEST_F(FrameDamageTest, WhenMostOfTheScreenChangesAllOfItIsDrawn) {
