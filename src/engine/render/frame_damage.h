@@ -46,7 +46,7 @@ private:
 class FrameDamage {
 public:
     // Tiles of this many pixels square are the unit of damage.
-    static constexpr int TileSize = 32;
+    static constexpr int TileSize = 16;
 
     void Begin(const PixelRect& screen);
     void Add(const PixelRect& bounds, std::uint64_t key);
