@@ -96,8 +96,9 @@ public:
 
 private:
     void OnWindow(const std::vector<std::string>& command) const {
-        std::vector<std::string> line{"timeout", "30",  "xdotool", "search", "--sync", "--onlyvisible", "--all",
-                                      "--pid",   std::to_string(Id()), "--name", "Tavrin"};
+        std::vector<std::string> line{
+            "timeout", "30",    "xdotool", "search", "--sync", "--onlyvisible", "--all", "--pid", std::to_string(Id()),
+            "--name",  "Tavrin"};
         line.insert(line.end(), command.begin(), command.end());
         content::RunProgram(line);
     }
