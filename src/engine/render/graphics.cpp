@@ -109,7 +109,7 @@ bool AddToDamage(FrameDamage& damage, const DrawList& list, std::vector<std::uin
         batchKeys.push_back(print.Value());
     }
     for (const DrawList::Drawn& drawn : list.DrawnMeshes()) {
-        damage.Add(drawn.Covers, Fingerprint().Add(drawn.Key).Add(batchKeys[drawn.Batch]).Value());
+        damage.Add(drawn.Covers, Fingerprint().Add(drawn.Key).Add(batchKeys[drawn.Batch]).Value(), drawn.Hides);
     }
     return true;
 }
