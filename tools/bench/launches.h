@@ -3,11 +3,14 @@
 #include <filesystem>
 #include <string_view>
 
+#include "engine/core/math.h"
+
 namespace bench {
 
-// Prints how long a new process takes to show a playable board, and what the real game uses on the screen and
+// Prints how long a new process takes to show a playable board, and what the real game uses on the screen, with the
+// window that a tap at `opensWindow` (window pixels from the top left) opens standing still over the board, and
 // minimised. Needs an X display and xdotool; works on copies of the saves.
-void MeasureLaunches(const std::filesystem::path& saves);
+void MeasureLaunches(const std::filesystem::path& saves, glm::ivec2 opensWindow);
 
 // Starts the game just as `tavrin` does, prints a line once a playable board has been shown, and quits.
 void LaunchUntilPlayable(const std::filesystem::path& saves);
