@@ -79,6 +79,25 @@ void StoredTexture::ReleaseUnused() {
     }
 }
 
+void StoredTexture::CountAllAsIdle() {
+    for (StoredTexture* texture : instances) texture->_framesUnused = std::max(texture->_framesUnused, FramesUntilIdle);
+}
+
+void StoredTexture::ReleaseIdle() {
+    for (StoredTexture* texture : instances) {
+        if (texture->IsResident() && texture->_framesUnused >= FramesUntilIdle) texture->_onDevice = {};
+    }
+}
+
+std::size_t StoredTexture::ResidentBytes() {
+    std::size_t pixels = 0;
+    for (const StoredTexture* texture : instances) {
+        if (texture->IsResident()) pixels += texture->PixelsOnDevice();
+    }
+    // Each smaller level adds a quarter of the one above it.
+    return pixels * sizeof(Color32) * 4 / 3;
+}
+
 std::size_t StoredTexture::PixelsOnDevice() const {
     return static_cast<std::size_t>(Width()) * Height() / (_isHalved ? 4 : 1);
 }
