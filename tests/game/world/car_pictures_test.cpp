@@ -90,6 +90,19 @@ TEST_F(CarPicturesTest, SoHasEveryNeonCar) {
     CheckEveryCar(30);
 }
 
+// A mode that is left lets its pictures go; coming back makes them again, on a page of their own, while what still
+// shows an old one keeps it.
+TEST_F(CarPicturesTest, PicturesLetGoWithTheirModeAreMadeAgainWhole) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    for (int level = 1; level <= 27; ++level) _skin->GetUnitSkinByLevel(level);
+    RunFrames();
+    const std::shared_ptr<Sprite> before = _skin->GetUnitSkinByLevel(3)->SpriteFront();
+    _skin->LetPicturesGo();
+    CheckEveryCar(27);
+    EXPECT_NE(_skin->GetUnitSkinByLevel(3)->SpriteFront()->Texture, before->Texture);
+    EXPECT_EQ(_skin->GetUnitSkinByLevel(3)->SpriteFront(), _skin->GetUnitSkinByLevel(3)->SpriteFront());
+}
+
 TEST_F(CarPicturesTest, SoHasEveryTruck) {
     _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
     CheckEveryCar(27);

@@ -123,6 +123,7 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     ResetState();
     co_await GameMode->ResetState();
     // The mode that was left keeps none of its pictures: the new board's take their room.
+    AGameModeSkin::LetPicturesGoExcept(gameModeDef->GameModeSkin.get());
     StoredTexture::CountAllAsIdle();
     GameMode->SetMode(gameModeDef);
     co_await InitializeGameMode();

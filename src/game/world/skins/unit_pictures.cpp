@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
@@ -51,6 +53,15 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
     return sprite;
 }
 
+void UnitPictures::Clear() {
+    _page = nullptr;
+    _pages.clear();
+}
+
+bool UnitPictures::Made(const std::shared_ptr<Sprite>& sprite) const {
+    return sprite && std::ranges::any_of(_pages, [&](const auto& page) { return sprite->Texture == page.lock(); });
+}
+
 PixelRect UnitPictures::Reserve(int width, int height) {
     if (width > PageWidth || height > PageHeight) {
         throw std::length_error("A unit's picture is too large for a page; lower the skin's PictureResolution");
@@ -61,6 +72,7 @@ PixelRect UnitPictures::Reserve(int width, int height) {
     }
     if (!_page || _shelfBottom + height > PageHeight) {
         _page = std::make_shared<RenderTexture>(PageWidth, PageHeight, MipLevels);
+        _pages.push_back(_page);
         _nextX = _shelfBottom = _shelfTop = 0;
     }
 

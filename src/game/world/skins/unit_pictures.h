@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/render/bitmap.h"
@@ -25,6 +26,11 @@ public:
     std::shared_ptr<Sprite> Add(const Ref<SceneObject>& viewTemplate, std::shared_ptr<const AUnitSkinDefinition> unit,
                                 std::shared_ptr<Sprite> numberSprite);
 
+    // Starts on a new page at the next picture; the pictures made so far stay valid.
+    void Clear();
+    // Whether the sprite is one of the pictures made here since the last Clear.
+    bool Made(const std::shared_ptr<Sprite>& sprite) const;
+
     // Pixels to one unit of a view.
     float Resolution = 1;
 
@@ -33,6 +39,7 @@ private:
     PixelRect Reserve(int width, int height);
 
     std::shared_ptr<RenderTexture> _page;
+    std::vector<std::weak_ptr<RenderTexture>> _pages;
     int _nextX = 0;
     int _shelfBottom = 0;
     int _shelfTop = 0;
