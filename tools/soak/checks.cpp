@@ -53,11 +53,9 @@ bool BoardAnswers(Life& life) {
     }
 
     if (look["track"].IsNull()) {
-        // Where units earn in their cells there is no track to send one to: it moves to another cell, which it swaps
-        // with or joins.
-        const auto other = std::ranges::find_if(cells, [&](const Value& each) {
-            return &each != &*cell && (each["kind"] == "empty" || each["level"] != (*cell)["level"]);
-        });
+        // Where units earn in their cells there is no track to send one to: it moves to another cell, and is merged
+        // with its twin, swapped with another unit or moved into an empty cell there.
+        const auto other = std::ranges::find_if(cells, [&](const Value& each) { return &each != &*cell; });
         if (other == cells.end()) return false;
         life.Do(fmt::format("drag {} {}", At(*cell), At(*other)));
     } else {
