@@ -90,17 +90,16 @@ TEST_F(CarPicturesTest, SoHasEveryNeonCar) {
     CheckEveryCar(30);
 }
 
-// A mode that is left lets its pictures go; coming back makes them again, on a page of their own, while what still
-// shows an old one keeps it.
+// A mode that is left lets its pictures' memory go; coming back draws them again, under the sprites that were handed
+// out before.
 TEST_F(CarPicturesTest, PicturesLetGoWithTheirModeAreMadeAgainWhole) {
     _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
     for (int level = 1; level <= 27; ++level) _skin->GetUnitSkinByLevel(level);
-    RunFrames();
+    Screenshot();
     const std::shared_ptr<Sprite> before = _skin->GetUnitSkinByLevel(3)->SpriteFront();
-    _skin->LetPicturesGo();
+    AGameModeSkin::LetPicturesGoExcept(nullptr);
     CheckEveryCar(27);
-    EXPECT_NE(_skin->GetUnitSkinByLevel(3)->SpriteFront()->Texture, before->Texture);
-    EXPECT_EQ(_skin->GetUnitSkinByLevel(3)->SpriteFront(), _skin->GetUnitSkinByLevel(3)->SpriteFront());
+    EXPECT_EQ(_skin->GetUnitSkinByLevel(3)->SpriteFront(), before);
 }
 
 TEST_F(CarPicturesTest, SoHasEveryTruck) {

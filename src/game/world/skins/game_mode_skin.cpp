@@ -88,6 +88,7 @@ std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinByLevel(int level
 
 void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit) const {
     if (std::ranges::find(SkinsWithPictures(), this) == SkinsWithPictures().end()) SkinsWithPictures().push_back(this);
+    _pictures.MakeAgainIfLetGo();
     if (!unit->SpriteFront()) {
         unit->SetSpriteFront(_pictures.Add(GetUnitTemplateInSlot(*unit), unit, GetRoofNumber(*unit)));
     }
@@ -97,14 +98,8 @@ void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit
 }
 
 void AGameModeSkin::LetPicturesGo() const {
-    if (!IsRequiresPrerendering()) return;
-    for (int index = 0; index < GetUnitSkinCount(); ++index) {
-        const std::shared_ptr<AUnitSkinDefinition> unit = UnitSkinAt(index);
-        if (_pictures.Made(unit->SpriteFront())) unit->SetSpriteFront(nullptr);
-        if (_pictures.Made(unit->SpriteTop())) unit->SetSpriteTop(nullptr);
-    }
-    // What still shows one of them keeps its page until it lets go.
-    _pictures.Clear();
+    // What shows one of them keeps its sprite; the pictures come back before it is drawn in this mode again.
+    _pictures.LetGo();
     std::erase(SkinsWithPictures(), this);
 }
 

@@ -2,7 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
@@ -46,20 +46,30 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
     if (!viewTemplate) return nullptr;
     const Vec2 size = viewTemplate->GetTransform().SizeDelta();
     const PixelRect area = Reserve(RoundToInt(size.x * Resolution), RoundToInt(size.y * Resolution));
-    Graphics::BeforeNextDraw({this, [=, page = _page] { Render(*viewTemplate, *unit, numberSprite, *page, area); }});
+    const Picture& picture = _made.emplace_back(viewTemplate, std::move(unit), std::move(numberSprite), _page, area);
+    RenderBeforeNextDraw(picture);
 
     const auto sprite = std::make_shared<Sprite>(_page, Rect(area.X, area.Y, area.Width, area.Height));
     sprite->Size = size;
     return sprite;
 }
 
-void UnitPictures::Clear() {
-    _page = nullptr;
-    _pages.clear();
+void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
+    Graphics::BeforeNextDraw({this, [picture] {
+                                  Render(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, *picture.Page,
+                                         picture.Area);
+                              }});
 }
 
-bool UnitPictures::Made(const std::shared_ptr<Sprite>& sprite) const {
-    return sprite && std::ranges::any_of(_pages, [&](const auto& page) { return sprite->Texture == page.lock(); });
+void UnitPictures::LetGo() {
+    if (_made.empty()) return;
+    for (const Picture& picture : _made) picture.Page->Release();
+    _isLetGo = true;
+}
+
+void UnitPictures::MakeAgainIfLetGo() {
+    if (!std::exchange(_isLetGo, false)) return;
+    for (const Picture& picture : _made) RenderBeforeNextDraw(picture);
 }
 
 PixelRect UnitPictures::Reserve(int width, int height) {
@@ -72,7 +82,6 @@ PixelRect UnitPictures::Reserve(int width, int height) {
     }
     if (!_page || _shelfBottom + height > PageHeight) {
         _page = std::make_shared<RenderTexture>(PageWidth, PageHeight, MipLevels);
-        _pages.push_back(_page);
         _nextX = _shelfBottom = _shelfTop = 0;
     }
 

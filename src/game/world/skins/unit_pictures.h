@@ -26,10 +26,10 @@ public:
     std::shared_ptr<Sprite> Add(const Ref<SceneObject>& viewTemplate, std::shared_ptr<const AUnitSkinDefinition> unit,
                                 std::shared_ptr<Sprite> numberSprite);
 
-    // Starts on a new page at the next picture; the pictures made so far stay valid.
-    void Clear();
-    // Whether the sprite is one of the pictures made here since the last Clear.
-    bool Made(const std::shared_ptr<Sprite>& sprite) const;
+    // Gives the pages' memory back, while their sprites stay where they are.
+    void LetGo();
+    // Draws every picture again before the next frame, if they were let go.
+    void MakeAgainIfLetGo();
 
     // Pixels to one unit of a view.
     float Resolution = 1;
@@ -38,8 +38,18 @@ private:
     // Pictures go side by side on shelves, and these up the page; a full page gives way to a new one.
     PixelRect Reserve(int width, int height);
 
+    struct Picture {
+        Ref<SceneObject> ViewTemplate;
+        std::shared_ptr<const AUnitSkinDefinition> Unit;
+        std::shared_ptr<Sprite> NumberSprite;
+        std::shared_ptr<RenderTexture> Page;
+        PixelRect Area;
+    };
+    void RenderBeforeNextDraw(const Picture& picture);
+
     std::shared_ptr<RenderTexture> _page;
-    std::vector<std::weak_ptr<RenderTexture>> _pages;
+    std::vector<Picture> _made;
+    bool _isLetGo = false;
     int _nextX = 0;
     int _shelfBottom = 0;
     int _shelfTop = 0;
