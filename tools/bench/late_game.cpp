@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -15,6 +17,7 @@
 #include "drive/player.h"
 #include "engine/core/clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/stored_texture.h"
 #include "engine/scene/scene.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/hints/auto_hand_manager.h"
@@ -27,6 +30,14 @@ namespace bench {
 namespace {
 
 using namespace game;
+
+constexpr double Megabyte = 1 << 20;
+
+// What the allocator has handed out and not had back, GL's own memory included.
+double HeapInUseMb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
 
 constexpr std::array WindowButtons{"ShopButton",     "SpeedUpButton", "ProfileButton",
                                    "PrestigeButton", "PotionsButton", "Currency/Pill"};
@@ -85,6 +96,7 @@ public:
         _all.Add(cost);
         _sinceMarkMs += cost.FrameMs;
         if (_isInLevelUp) _levelUp.Add(cost);
+        _longestSinceMarkMs = std::max(_longestSinceMarkMs, cost.FrameMs);
         if (isCovered || !TavrinGame::WindowMgr()->StackedWindows().empty() || !GameMode::IsHostReady()) return;
         if (_isInTheme)
             _themes[GameMode::Current()->Definition()->GameModePrefix()].Add(cost);
@@ -99,6 +111,7 @@ public:
     void TimeThemes() { _isInTheme = true; }
     // The frames' own time since the last call.
     double TakeFrameMs() { return std::exchange(_sinceMarkMs, 0); }
+    double TakeLongestFrameMs() { return std::exchange(_longestSinceMarkMs, 0); }
 
     void Print() const {
         _all.Print("game");
@@ -112,6 +125,7 @@ private:
     bool _isInTheme = false;
     bool _isInLevelUp = false;
     double _sinceMarkMs = 0;
+    double _longestSinceMarkMs = 0;
     FrameMeter _all;
     FrameMeter _mainScreen;
     FrameMeter _levelUp;
@@ -132,9 +146,17 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
     const auto change = [&](const drive::Operator::Condition& arrived) {
         const double start = Time::Real();
         frames.TakeFrameMs();
+        frames.TakeLongestFrameMs();
         player.WaitFor([&](const Value& look) { return arrived(look) && IsBoardAtRest(look); }, "the board", 60);
         changeSeconds.push_back(Time::Real() - start);
         changeFrameMs.push_back(frames.TakeFrameMs());
+        fmt::print(
+            "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
+            "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
+            "\"peakResidentMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
+            player.Look()["mode"].AsText(), changeSeconds.back(), StatusMb("self", "VmRSS:"),
+            StatusMb("self", "RssAnon:"), HeapInUseMb(), static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte,
+            StatusMb("self", "RssFile:"), PeakResidentMb("self"), frames.TakeLongestFrameMs());
     };
     for (;;) {
         player.CloseWindows();

@@ -143,12 +143,16 @@ void LaunchUntilPlayable(const Path& saves) {
     host.Run();
 }
 
-double PeakResidentMb(std::string_view process) {
+double StatusMb(std::string_view process, std::string_view field) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+        if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
     }
     throw std::runtime_error("The system does not say how much memory is in use");
+}
+
+double PeakResidentMb(std::string_view process) {
+    return StatusMb(process, "VmHWM:");
 }
 
 }  // namespace bench

@@ -17,5 +17,7 @@ void LaunchUntilPlayable(const std::filesystem::path& saves);
 
 // The most that a process has held in memory so far. `process` is its id, or "self".
 double PeakResidentMb(std::string_view process);
+// A line of /proc/PROCESS/status in megabytes, such as "VmRSS:" or "RssAnon:".
+double StatusMb(std::string_view process, std::string_view field);
 
 }  // namespace bench

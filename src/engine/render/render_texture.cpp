@@ -69,6 +69,13 @@ void RenderTexture::CopyToWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void RenderTexture::Release() {
+    _framebuffer = {};
+    _onDevice = {};
+    _levelsAreStale = false;
+    ++_version;
+}
+
 void RenderTexture::CreateIfMissing() {
     if (_framebuffer) return;
     const gl::Calls calls;

@@ -29,6 +29,8 @@ public:
     void BindAsTarget();
     // Replaces what the window shows, at the bottom left, with all of this.
     void CopyToWindow();
+    // Gives its memory on the device back. It is transparent again when it is next used.
+    void Release();
 
 private:
     void CreateIfMissing();

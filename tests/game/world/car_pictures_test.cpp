@@ -90,6 +90,18 @@ TEST_F(CarPicturesTest, SoHasEveryNeonCar) {
     CheckEveryCar(30);
 }
 
+// A mode that is left lets its pictures' memory go; coming back draws them again, under the sprites that were handed
+// out before.
+TEST_F(CarPicturesTest, PicturesLetGoWithTheirModeAreMadeAgainWhole) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    for (int level = 1; level <= 27; ++level) _skin->GetUnitSkinByLevel(level);
+    Screenshot();
+    const std::shared_ptr<Sprite> before = _skin->GetUnitSkinByLevel(3)->SpriteFront();
+    AGameModeSkin::LetPicturesGoExcept(nullptr);
+    CheckEveryCar(27);
+    EXPECT_EQ(_skin->GetUnitSkinByLevel(3)->SpriteFront(), before);
+}
+
 TEST_F(CarPicturesTest, SoHasEveryTruck) {
     _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
     CheckEveryCar(27);
