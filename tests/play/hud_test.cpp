@@ -85,13 +85,14 @@ TEST_F(HudPlayTest, TheSideButtonsStandClearOfTheTrackOnEveryShapeOfPhone) {
 
 // The coins of an offline claim fly to the bar, which brings their item into the row above the counter, where the
 // earnings factors stand. Looked at every 0.3 s from the claim until the item has gone, on each shape of phone, the two
-// are never seen on each other.
+// are never seen on each other, and the factors are back afterwards.
 class CoinsFlyInTest : public PlayedGame {
 protected:
     void ClaimOfflineCoinsAndLookDuringTheFlight() {
         for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {600, 800}}) {
             Start({"--size", fmt::format("{}x{}", width, height)});
             DismissWindows();
+            const bool factorsShown = !Named(Look()["texts"], "Factors/Earnings/Value").IsNull();
             Away(3 * 3600);
             WaitFor([](const Value& look) { return !Named(look["controls"], "ClaimButton").IsNull(); }, "the claim");
             Tap("ClaimButton");
@@ -104,6 +105,9 @@ protected:
                     << "at " << 0.3 * (shot + 1) << " s, " << width << "x" << height;
             }
             EXPECT_TRUE(coinsItemSeen) << "the coins fly to their own item, " << width << "x" << height;
+            Wait(2);
+            EXPECT_EQ(!Named(Look()["texts"], "Factors/Earnings/Value").IsNull(), factorsShown)
+                << "the factors come back once the coins have landed, " << width << "x" << height;
             Quit();
         }
     }

@@ -14,7 +14,8 @@ namespace game {
 
 // Fades a group out while any of the bar's items of the given currencies is on screen or on its way in or out, and
 // back once they are all hidden: for what shares its place with items that the bar brings in only now and then, such
-// as the coins while a gain flies to them. The fade out is over before an item starts to show.
+// as the coins while a gain flies to them. The fade out is over before an item starts to show; the group comes back
+// only once the items have stayed away a moment, so that gains landing in quick batches do not make it blink.
 class GivesWayToCurrencyItems : public Component {
 public:
     void Describe(Fields& f) override;
@@ -34,6 +35,9 @@ private:
     Ref<CanvasGroup> _group;
     float _fadeOutDuration = 0.12f;
     float _fadeInDuration = 0.25f;
+    // In unscaled seconds.
+    float _returnDelay = 0.6f;
+    double _itemsGoneSince = -1;
     bool _givingWay = false;
     Tween _fade;
 };
