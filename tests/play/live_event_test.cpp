@@ -215,7 +215,8 @@ TEST_P(EventName, FitsItsButtonInEveryLanguage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, EventName, ::testing::Values("neon", "trucks", "planes", "gems", "animals", "food", "tanks"));
+INSTANTIATE_TEST_SUITE_P(, EventName,
+                         ::testing::Values("neon", "trucks", "planes", "gems", "animals", "food", "tanks"));
 
 // In the tank camp the sergeant radios in when a level is first reached, once the new tank's window has closed; his
 // message types itself out before he can be answered, and the same level does not bring him again.
