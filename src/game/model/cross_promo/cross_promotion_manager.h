@@ -35,7 +35,6 @@ public:
     // Nothing until the store list has come, or for an event that is no game of its own.
     std::optional<EventCrossPromotionResourcePackage> GetStoreListingResourcePackage(const std::string& prefix) const;
     bool ShouldInjectedAdUseCountdown() const { return _shouldInjectedAdUseCountdown; }
-    int CooldownSeconds() const { return _crossPromoAdCooldown; }
 
     // This game's own name in referrers: the main mode's prefix.
     static std::string OwnPrefix();
