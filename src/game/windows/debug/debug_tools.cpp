@@ -38,14 +38,14 @@ void DebugButtonHider::OnEnable() {
 }
 
 void ADebugButton::OnEnable() {
-    if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.Add(this, &ADebugButton::OnClick);
+    if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.Add(this, &ADebugButton::Press);
 }
 
 void ADebugButton::OnDisable() {
     if (const Ref<Button> button = GetComponent<Button>()) button->OnClick.RemoveAll(this);
 }
 
-void ADebugButton::OnClick() {
+void ADebugButton::Press() {
     if (DeveloperToolsEnabled()) OnPressed();
 }
 

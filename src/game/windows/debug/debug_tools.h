@@ -27,13 +27,16 @@ private:
 
 // Listens to the button on its object while switched on. A press does nothing in a run without the developer tools.
 class ADebugButton : public Component {
+public:
+    // What a tap does.
+    void Press();
+
 protected:
     virtual void OnPressed() = 0;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
-    void OnClick();
 };
 
 // Adds some of one of the current mode's currencies, or experience for `Undefined`.
