@@ -1,7 +1,7 @@
+#include "game/windows/debug/debug_tools.h"
 #include "engine/locale/localization.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/items/slot_content_manager.h"
-#include "game/windows/debug/debug_tools.h"
 #include "support/board_test.h"
 
 namespace test {
@@ -39,8 +39,8 @@ TEST_F(DebugToolsTest, NextLevelMergesTwoOfTheBestOrOfTheLeastLevelInTheFirstTwo
         // The merge is the board's own, so the new level's window comes too.
         EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::NewUnitDiscovered));
         // The merge's experience may bring more cells.
-        EXPECT_TRUE(Board().starts_with(c.After)) << c.Board << " best " << c.Best << " least " << c.MinLvl << ": "
-                                                  << Board();
+        EXPECT_TRUE(Board().starts_with(c.After))
+            << c.Board << " best " << c.Best << " least " << c.MinLvl << ": " << Board();
         TavrinGame::WindowMgr()->CloseAllWindowsImmediately();
     }
 }
@@ -49,9 +49,8 @@ TEST_F(DebugToolsTest, ExperienceIsAddedRoundedUpAndPaysNoCurrency) {
     WithDeveloperTools();
     const auto tool = Make<AddCurrencyTest>();
     std::vector<int> added;
-    CurrentEconomy().SignalOnPlayerXPChanged.Add(this, [&](int, int amount, std::optional<Vec3>) {
-        added.push_back(amount);
-    });
+    CurrentEconomy().SignalOnPlayerXPChanged.Add(
+        this, [&](int, int amount, std::optional<Vec3>) { added.push_back(amount); });
     const double coins = Wallet().Coins();
     const double diamonds = Wallet().Diamonds();
     tool->AddCurrency(GameModeCurrencyID::Undefined, 10.2);

@@ -291,7 +291,8 @@ void TavrinAnalyticsManager::OnQuestClaimed(const EventQuestClaimed& event) {
     const QuestStateSO& state = *event.Quest->State();
     const std::optional<std::int64_t> now = Engagement::Time();
     std::optional<AnalyticsParameter> toResolve;
-    if (state.ReceivedAt && state.CompletedAt) toResolve = Param("timeToResolve", *state.CompletedAt - *state.ReceivedAt);
+    if (state.ReceivedAt && state.CompletedAt)
+        toResolve = Param("timeToResolve", *state.CompletedAt - *state.ReceivedAt);
     std::optional<AnalyticsParameter> toClaim;
     if (now && state.CompletedAt) toClaim = Param("timeToClaim", *now - *state.CompletedAt);
     LogEvent(EventQuestResultName,

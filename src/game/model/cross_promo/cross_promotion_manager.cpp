@@ -4,7 +4,6 @@
 #include "engine/platform/device.h"
 #include "engine/render/sprite.h"
 #include "framework/core/root/game.h"
-#include "services/adverts/ads.h"
 #include "framework/core/timers/timer_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
@@ -12,6 +11,7 @@
 #include "game/model/modes/game_mode_definition.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/world/skins/game_mode_skin.h"
+#include "services/adverts/ads.h"
 
 namespace game {
 

@@ -85,11 +85,13 @@ void UnitInstantBuyController::CheckFunds() {
     if (Currency::Instance()->HasEnoughCurrency(GetGameMode()->PrimaryCurrency(), both)) return;
     SignalOnLowFunds.Dispatch();
     // The promotion's own interval keeps taps in a row from bringing more than one.
-    TavrinGame::Instance()->WaitAndInvoke(LowFundsPopupDelay, {this, [] {
-        if (const Ref<CrossPromotionManager> promotion = AGame::Service<CrossPromotionManager>()) {
-            promotion->TryShowInsufficientFundsPopupCrossPromotion();
-        }
-    }});
+    TavrinGame::Instance()->WaitAndInvoke(
+        LowFundsPopupDelay,
+        {this, [] {
+             if (const Ref<CrossPromotionManager> promotion = AGame::Service<CrossPromotionManager>()) {
+                 promotion->TryShowInsufficientFundsPopupCrossPromotion();
+             }
+         }});
 }
 
 void UnitInstantBuyController::UpdateDisplay() {

@@ -164,7 +164,8 @@ TEST_F(AnalyticsTest, QuestsReportHowLongTheyTookAndWhatTheyPaidButOnlyThePlayer
     skipQuest->State()->ReceivedAt.reset();
     TavrinGame::Trigger(EventQuestClaimed{.Quest = diamondQuest, .Source = "questWindow", .IsDoubled = true});
     TavrinGame::Trigger(EventQuestClaimed{.Quest = skipQuest, .Source = "instantQuestClaim"});
-    TavrinGame::Trigger(EventQuestCanceled{.Quest = diamondQuest, .QuestCancelSource = QuestCancelSourceType::Prestige});
+    TavrinGame::Trigger(
+        EventQuestCanceled{.Quest = diamondQuest, .QuestCancelSource = QuestCancelSourceType::Prestige});
     TavrinGame::Trigger(EventQuestCanceled{.Quest = diamondQuest, .QuestCancelSource = QuestCancelSourceType::User});
     const std::vector<Value> events = Events();
     ASSERT_EQ(events.size(), 3u) << "a prestige's cancel is not the player's";
@@ -206,12 +207,14 @@ TEST_F(AnalyticsTest, MysteryBoxesReportTheirRewardUnderEveryKey) {
     EXPECT_EQ(skip["actName"], "mysteryBox");
     EXPECT_EQ(skip["adWatched"].AsInteger(), 1);
     // A time skip counts the least of the sub-box's first time-skip entry, in seconds.
-    EXPECT_EQ(skip["actReward"], R"({"gems":"0","tools":"0","coinsX5":"0","goldBox":"0","speedUp":"0","timeSkip":"180"})");
+    EXPECT_EQ(skip["actReward"],
+              R"({"gems":"0","tools":"0","coinsX5":"0","goldBox":"0","speedUp":"0","timeSkip":"180"})");
     EXPECT_EQ(events[1]["params"]["actReward"],
               R"({"gems":"0","tools":"0","coinsX5":"0","goldBox":"2","speedUp":"0","timeSkip":"0"})");
     const Value& chest = events[2]["params"];
     EXPECT_EQ(chest["adWatched"].AsInteger(), 0);
-    EXPECT_EQ(chest["actReward"], R"({"gems":"19","tools":"0","coinsX5":"0","goldBox":"0","speedUp":"0","timeSkip":"0"})");
+    EXPECT_EQ(chest["actReward"],
+              R"({"gems":"19","tools":"0","coinsX5":"0","goldBox":"0","speedUp":"0","timeSkip":"0"})");
 }
 
 TEST_F(AnalyticsTest, TheScreenIsReportedOncePerChange) {

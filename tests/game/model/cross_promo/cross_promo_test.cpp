@@ -124,9 +124,8 @@ protected:
 
 TEST_F(RewardedPromotionTest, AfterThreeVideosOfOthersAPromotionStandsInForTheFourthAndItsRewardIsGivenHoweverItEnds) {
     std::vector<std::pair<std::string, bool>> results;
-    Ads().OnRewardedVideoResultSignal.Add(this, [&](const std::string& id, bool finished) {
-        results.emplace_back(id, finished);
-    });
+    Ads().OnRewardedVideoResultSignal.Add(
+        this, [&](const std::string& id, bool finished) { results.emplace_back(id, finished); });
     for (const std::string_view leave : {"CloseButton", "DownloadButton"}) {
         GlobalData::AppData()->SetCrossPromoCooldownRewarded(2);
         ASSERT_TRUE(Ads().ShowRewardedVideoIfReady("speedUp"));
