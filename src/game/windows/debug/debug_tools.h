@@ -47,7 +47,6 @@ public:
     void Describe(Fields& f) override;
 
     void AddFixedValue() { AddCurrency(Id, FixedValueToAdd); }
-    void AddMaxDouble() { AddCurrency(Id, std::numeric_limits<double>::max()); }
     // Experience is added rounded up, and paid no currency.
     void AddCurrency(GameModeCurrencyID id, double amount);
     // For `Undefined` the experience that the next level asks for.
