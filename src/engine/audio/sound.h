@@ -27,7 +27,7 @@ public:
     static void SetMuted(bool muted);
 
     // An effect or a song has begun that is not muted; also when there is no device to hear it on.
-    static inline Signal<const SoundClip&> OnPlayed;
+    static inline PerRunSignal<const SoundClip&> OnPlayed;
 
     // For whoever puts the sound out. Until this is first asked for, nothing is mixed.
     static std::shared_ptr<Mixer> Output();

@@ -19,7 +19,8 @@ protected:
 //
 //     static inline PerRun<bool> _quitting;     *_quitting = true;
 //
-// Static signals and static Refs need none of this: they empty themselves. Main thread only.
+// A static signal is a PerRunSignal and a static Ref a PerRunRef (in signal.h and ref.h), which read as the plain
+// ones do. Main thread only.
 template <class T>
 class PerRun : PerRunBase {
 public:

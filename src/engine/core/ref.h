@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <typeinfo>
 
+#include "engine/core/per_run.h"
+
 namespace engine {
 
 // Tells whether something still exists, without keeping it alive.
@@ -113,6 +115,41 @@ public:
 private:
     T* _target = nullptr;
     Lifetime _life;
+};
+
+// A static Ref that lasts for one run of the engine: the next run finds it empty, whatever it held.
+//
+//     static inline PerRunRef<Currency> _instance;     _instance = this;     return _instance;
+template <class T>
+class PerRunRef {
+public:
+    PerRunRef& operator=(const Ref<T>& target) {
+        *_ref = target;
+        return *this;
+    }
+    operator const Ref<T>&() const { return *_ref; }
+
+    T* Get() const { return _ref->Get(); }
+    T* operator->() const { return _ref->operator->(); }
+    T& operator*() const { return **_ref; }
+    explicit operator bool() const { return static_cast<bool>(*_ref); }
+
+    template <class U>
+    Ref<U> As() const {
+        return _ref->template As<U>();
+    }
+
+    const Lifetime& Life() const { return _ref->Life(); }
+    void Reset() { _ref->Reset(); }
+
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return *_ref == other;
+    }
+    bool operator==(const T* other) const { return *_ref == other; }
+
+private:
+    mutable PerRun<Ref<T>> _ref;
 };
 
 }  // namespace engine

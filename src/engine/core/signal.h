@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/callback.h"
+#include "engine/core/per_run.h"
 
 namespace engine {
 
@@ -78,6 +79,42 @@ private:
     static std::shared_ptr<const void> Share(const Listener& listener) { return std::make_shared<Listener>(listener); }
 };
 
+// A static signal that lasts for one run of the engine: the next run begins with no listeners, even those whose owners
+// outlived the engine. It reads as a Signal, and passes as one.
+template <class... Args>
+class PerRunSignal {
+public:
+    using Listener = typename Signal<Args...>::Listener;
+
+    CallbackId Add(const Listener& listener) { return _signal->Add(listener); }
+    CallbackId AddOnce(const Listener& listener) { return _signal->AddOnce(listener); }
+    template <class Owner, class Function>
+    CallbackId Add(const Owner& owner, Function function) {
+        return _signal->Add(owner, std::move(function));
+    }
+    template <class Owner, class Function>
+    CallbackId AddOnce(const Owner& owner, Function function) {
+        return _signal->AddOnce(owner, std::move(function));
+    }
+
+    void Remove(const Listener& listener) { _signal->Remove(listener); }
+    void Remove(const CallbackId& id) { _signal->Remove(id); }
+    template <class Owner, class Method>
+    void Remove(Owner* owner, Method method) {
+        _signal->Remove(owner, method);
+    }
+    void RemoveAll(const Tracked* owner) { _signal->RemoveAll(owner); }
+    void Clear() { _signal->Clear(); }
+    bool HasListeners() const { return _signal->HasListeners(); }
+
+    void Dispatch(Args... args) const { _signal->Dispatch(args...); }
+
+    operator Signal<Args...>&() const { return *_signal; }
+
+private:
+    mutable PerRun<Signal<Args...>> _signal;
+};
+
 // Offers something to its listeners in ascending order of priority, until one answers that it has taken it.
 class ConsumableSignal {
 public:
@@ -94,6 +131,19 @@ private:
         int Priority;
     };
     std::vector<Entry> _entries;
+};
+
+// A static ConsumableSignal that lasts for one run of the engine.
+class PerRunConsumableSignal {
+public:
+    using Listener = ConsumableSignal::Listener;
+
+    void AddListener(const Listener& listener, int priority) { _signal->AddListener(listener, priority); }
+    void RemoveListener(const Listener& listener) { _signal->RemoveListener(listener); }
+    bool Dispatch() const { return _signal->Dispatch(); }
+
+private:
+    mutable PerRun<ConsumableSignal> _signal;
 };
 
 }  // namespace engine

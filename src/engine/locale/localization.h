@@ -31,7 +31,7 @@ public:
     static const Language& CurrentLanguage();
     // Takes effect at once and is remembered. Throws for an unknown code.
     static void SetLanguage(std::string_view code);
-    static inline Signal<> OnLanguageChanged;
+    static inline PerRunSignal<> OnLanguageChanged;
 
     // A term's text in the current language; null for an unknown term.
     static const std::string* Find(std::string_view key);

@@ -30,10 +30,10 @@ public:
     };
     static Wishes& Settings();
 
-    static inline Signal<> OnLowMemory;
+    static inline PerRunSignal<> OnLowMemory;
     // These come after every component has had its own notice: the place for writing out what those have changed.
-    static inline Signal<bool> AfterPauseChanged;
-    static inline Signal<> AfterQuit;
+    static inline PerRunSignal<bool> AfterPauseChanged;
+    static inline PerRunSignal<> AfterQuit;
 
     // For the host. Pausing takes the focus first, and quitting pauses first.
     static void SetFocus(bool focused);

@@ -40,7 +40,7 @@ public:
     // Has the browser or the store show the address. Any scheme but https and market is refused with a warning.
     static bool OpenUrl(const std::string& url);
     // The addresses that have passed: the host opens them, and a run without one opens nothing.
-    static inline Signal<const std::string&> OnOpenUrl;
+    static inline PerRunSignal<const std::string&> OnOpenUrl;
 
     // Whether another application is on the device, by its reverse-domain name. Asks the system every time.
     static bool IsApplicationInstalled(std::string_view identifier);

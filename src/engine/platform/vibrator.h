@@ -14,8 +14,8 @@ public:
     // Pauses and pulses in turn, in milliseconds. `repeat` is the index to go on from at the end, or -1 to stop there.
     static void Vibrate(std::span<const std::int64_t> pattern, int repeat) { OnPattern.Dispatch(pattern, repeat); }
 
-    static inline Signal<std::int64_t> OnPulse;
-    static inline Signal<std::span<const std::int64_t>, int> OnPattern;
+    static inline PerRunSignal<std::int64_t> OnPulse;
+    static inline PerRunSignal<std::span<const std::int64_t>, int> OnPattern;
 };
 
 }  // namespace engine

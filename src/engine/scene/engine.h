@@ -63,7 +63,7 @@ public:
     // The run's one T, made on first use. Systems run in the order made, and go in reverse after all scenes have gone.
     template <std::derived_from<System> T>
     static T& Use() {
-        static Ref<T> system;
+        static Ref<T> system;  // Across runs: the engine owns the target, which outlives the game's statics.
         if (!system) system = static_cast<T&>(Current().Adopt(std::make_unique<T>()));
         return *system;
     }

@@ -36,7 +36,7 @@ SceneObject& SceneObject::Insert(std::string name, SceneObject* parent, Scene& s
     object->_parent = parent;
     object->_scene = parent ? parent->_scene : &scene;
     object->Siblings().emplace_back(object);
-    ++_hierarchyVersion;
+    ++*_hierarchyVersion;
     return *object;
 }
 
@@ -47,7 +47,7 @@ Component& SceneObject::Attach(TypeRegistry::Factory factory) {
     _components.emplace_back(static_cast<Component*>(made.release()));
     component->_object = this;
     component->_factory = factory;
-    ++_hierarchyVersion;
+    ++*_hierarchyVersion;
     return *component;
 }
 
@@ -77,7 +77,7 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetLayer(int layer) {
-    if (std::exchange(_layer, layer) != layer) ++_hierarchyVersion;
+    if (std::exchange(_layer, layer) != layer) ++*_hierarchyVersion;
 }
 
 bool SceneObject::IsTemplate() const {
@@ -97,7 +97,7 @@ void SceneObject::RefreshActivity() {
 void SceneObject::RefreshActivityFlags(std::vector<Component*>& affected) {
     const bool active = _activeSelf && !_dying && (_parent ? _parent->_activeInHierarchy : !IsTemplate());
     if (std::exchange(_activeInHierarchy, active) == active) return;
-    ++_hierarchyVersion;
+    ++*_hierarchyVersion;
     if (!active) _transform.StopAllRoutines();
     for (const auto& component : _components) {
         if (!active) component->StopAllRoutines();
@@ -144,7 +144,7 @@ void SceneObject::RemoveComponent(Component& component) {
     const auto owner = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     World::Current().Bury(std::move(*owner));
     _components.erase(owner);
-    ++_hierarchyVersion;
+    ++*_hierarchyVersion;
 }
 
 void SceneObject::KeepAcrossScenes() {
@@ -168,7 +168,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
-    ++_hierarchyVersion;
+    ++*_hierarchyVersion;
     return self;
 }
 

@@ -120,7 +120,7 @@ public:
 
     // Changes whenever any object is added, removed, moved in the hierarchy, activated, deactivated or put on another
     // layer, or gains or loses a component.
-    static std::uint64_t HierarchyVersion() { return _hierarchyVersion; }
+    static std::uint64_t HierarchyVersion() { return *_hierarchyVersion; }
 
 private:
     friend class Scene;
@@ -162,7 +162,7 @@ private:
         return found;
     }
 
-    static inline std::uint64_t _hierarchyVersion = 0;
+    static inline PerRun<std::uint64_t> _hierarchyVersion;
 
     std::string _name;
     std::string _tag;

@@ -22,10 +22,10 @@ public:
 private:
     static void Add(Signal<>& phase, const Action& handler);
 
-    static inline Ref<SceneObject> _hiddenObject;
-    static inline Signal<> _before;
-    static inline Signal<> _update;
-    static inline Signal<> _after;
+    static inline PerRunRef<SceneObject> _hiddenObject;
+    static inline PerRunSignal<> _before;
+    static inline PerRunSignal<> _update;
+    static inline PerRunSignal<> _after;
 };
 
 enum class UpdateExecutionOrder { OnBeforeUpdate, OnUpdate, OnAfterUpdate };

@@ -51,7 +51,7 @@ public:
     const CanvasFit& Fit() const { return _fit; }
 
     // The one that woke last.
-    static inline Ref<CanvasScalerCustom> Instance;
+    static inline PerRunRef<CanvasScalerCustom> Instance;
     // Of the last refresh of any; empty before the first.
     static inline PerRun<std::optional<Vec3>> LastCanvasScale;
 

@@ -126,8 +126,9 @@ protected:
         RegisterEventHandler<T>(EventHandler<T>(owner, method));
     }
     // A signal that belongs to an object names it, so that the listener is only taken off while the signal exists.
-    template <class... Args, class Owner, class Method>
-    void RegisterSignalListener(Signal<Args...>& signal, Owner* owner, Method method, Ref<Tracked> signalOwner = {}) {
+    // Either a Signal or a PerRunSignal.
+    template <class AnySignal, class Owner, class Method>
+    void RegisterSignalListener(AnySignal& signal, Owner* owner, Method method, Ref<Tracked> signalOwner = {}) {
         signal.Add(owner, method);
         const bool owned = static_cast<bool>(signalOwner);
         _cleanUp.push_back([&signal, owner, method, owned, signalOwner] {

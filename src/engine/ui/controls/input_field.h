@@ -41,7 +41,7 @@ private:
     std::string WithTyping() const;
     void Show();
 
-    static inline Ref<InputField> _focused;
+    static inline PerRunRef<InputField> _focused;
 
     Ref<Text> _label;
     // Shown while the field is empty and not focused.

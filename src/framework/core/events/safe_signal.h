@@ -18,7 +18,7 @@ public:
     using BaseListener = Callback<void(BaseSafeSignal&, std::span<const std::any>)>;
 
     // Hears every exception that a safe signal without arguments catches.
-    static inline Signal<const std::exception&> OnExceptionEvent;
+    static inline PerRunSignal<const std::exception&> OnExceptionEvent;
     static void LogException(const std::exception& error) { OnExceptionEvent.Dispatch(error); }
 
     virtual ~BaseSafeSignal() = default;

@@ -10,7 +10,7 @@ REGISTER_TYPE(ProtectedNumberSettings);
 
 const ProtectedNumberSettings& ProtectedNumberSettings::Current() {
     static const ProtectedNumberSettings defaults;
-    static Ref<ProtectedNumberSettings> loaded;
+    static PerRunRef<ProtectedNumberSettings> loaded;
     if (!loaded && Engine::IsRunning()) loaded = Assets::Find<ProtectedNumberSettings>("settings/numbers").get();
     return loaded ? *loaded : defaults;
 }

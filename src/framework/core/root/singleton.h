@@ -52,7 +52,7 @@ protected:
 private:
     bool IsTheInstance() const { return _instance.Life() == Life(); }
 
-    static inline Ref<T> _instance;
+    static inline PerRunRef<T> _instance;
     static inline PerRun<bool> _applicationIsQuitting;
     bool _temporaryDestroy = false;
 };

@@ -1,29 +1,30 @@
 #include "framework/core/saves/loading_utility.h"
 
-#include <atomic>
 #include <deque>
 
 #include "engine/core/guard.h"
 #include "engine/core/main_queue.h"
+#include "engine/core/per_run.h"
 #include "engine/scene/engine.h"
 #include "framework/core/saves/data_storage.h"
 
 namespace framework {
 namespace {
 
-std::atomic<int> processCount = 0;
+// Loads queued or under way in this run.
+PerRun<int> processCount;
 
 }  // namespace
 
 // The first entry is the one being worked on; it stays in the queue, and so in the count, until it has ended.
 class LoadingUtility::Queue : public System {
 public:
-    ~Queue() override { processCount = 0; }
+    ~Queue() override { *processCount = 0; }
 
     void Add(ADataStorage& storage, Action callback) {
         if (!storage.IsBusy()) storage._awaitingLoad = true;
         _entries.push_back({storage, std::move(callback)});
-        ++processCount;
+        ++*processCount;
         Proceed();
     }
 
@@ -61,7 +62,7 @@ private:
 
     void Pop() {
         _entries.pop_front();
-        --processCount;
+        --*processCount;
     }
 
     std::deque<Entry> _entries;
@@ -72,12 +73,12 @@ void LoadingUtility::Load(ADataStorage& storage, Action callbackOnFinished) {
 }
 
 int LoadingUtility::NumProcessesRunning() {
-    return processCount;
+    return *processCount;
 }
 
 void LoadingUtility::OnStorageDestroyed() {
     // It may be the one whose callback the queue is waiting for.
-    if (processCount > 0) MainQueue::Post({&Engine::Use<Queue>(), &Queue::Proceed});
+    if (*processCount > 0) MainQueue::Post({&Engine::Use<Queue>(), &Queue::Proceed});
 }
 
 }  // namespace framework

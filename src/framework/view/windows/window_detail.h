@@ -32,7 +32,7 @@ public:
     Signal<const std::shared_ptr<WindowDetail>&> OnStateChange;
 
     // The close requests of all windows, and whether they want to skip the animation.
-    static inline Signal<const std::shared_ptr<WindowDetail>&, bool> WindowCloseRequest;
+    static inline PerRunSignal<const std::shared_ptr<WindowDetail>&, bool> WindowCloseRequest;
 
 private:
     friend class WindowManager;

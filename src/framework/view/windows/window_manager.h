@@ -81,7 +81,7 @@ public:
     // Runs one of a window's hooks. An exception goes to OnWindowError if anyone listens; else to the caller, if
     // RethrowErrorInWindows is set; else to the log. Answers whether the hook ran to its end.
     static bool RunWindowHook(const Component& window, const std::function<void()>& hook);
-    static inline Signal<const std::exception&> OnWindowError;
+    static inline PerRunSignal<const std::exception&> OnWindowError;
     static inline PerRun<bool> RethrowErrorInWindows;
 
     Signal<bool> OnViewOcclusionChangeSignal;

@@ -21,7 +21,7 @@ class SlotDataSO;
 class SlotController : public AViewBehaviour, public ISlotController, public IPointerClickHandler {
 public:
     // Any cell's content was set or cleared.
-    static inline Signal<SlotController&> SignalOnContentChanged;
+    static inline PerRunSignal<SlotController&> SignalOnContentChanged;
 
     void Describe(Fields& f) override;
     void Initialize(std::shared_ptr<SlotDataSO> data);

@@ -19,7 +19,7 @@ struct AutoHandPointerEventData : PointerEventData {
 class SlotDragEvents : public Component, public IDragHandler {
 public:
     // Each carries the cell that the drag began on. When the end is raised, the drag is over already.
-    using DragSignal = Signal<SlotController&, PointerEventData&>;
+    using DragSignal = PerRunSignal<SlotController&, PointerEventData&>;
     static inline DragSignal OnDragStart;
     static inline DragSignal OnDragContinue;
     static inline DragSignal OnDragEnd;
@@ -42,7 +42,7 @@ private:
     bool IsBeingDragged() const;
     static void EndDrag(PointerEventData& data);
 
-    static inline Ref<SlotController> _currentlyDraggedSlot;
+    static inline PerRunRef<SlotController> _currentlyDraggedSlot;
     Ref<SlotController> _slotController;
 };
 

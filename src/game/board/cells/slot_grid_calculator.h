@@ -26,7 +26,7 @@ public:
 
     // The content scale of the last layout, by any calculator; 0 before the first.
     static float SlotScale() { return *_slotScale; }
-    static inline Signal<float> OnSlotScaleChanged;
+    static inline PerRunSignal<float> OnSlotScaleChanged;
 
     void Describe(Fields& f) override;
 

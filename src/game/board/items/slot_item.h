@@ -57,7 +57,7 @@ public:
 class BaseSlotItemController : public ParentViewBehaviour, public ISlotItemController, public IPoolable {
 public:
     // Raised by an item that wants to leave the board.
-    static inline Signal<ISlotItemController&> SignalRequestRemove;
+    static inline PerRunSignal<ISlotItemController&> SignalRequestRemove;
     Signal<> SignalOnDespawned;
 
     BaseSlotItemController() { RelinkOnParentChange = true; }

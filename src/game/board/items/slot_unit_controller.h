@@ -36,7 +36,7 @@ struct EarningUnitRules {
 class SlotUnitController : public ASlotItemController<UnitSO> {
 public:
     // The unit, whether it is earning, and whether it has only just been put in its cell.
-    static inline Signal<SlotUnitController&, bool, bool> OnIsEarningStateChanged;
+    static inline PerRunSignal<SlotUnitController&, bool, bool> OnIsEarningStateChanged;
 
     void Describe(Fields& f) override;
 

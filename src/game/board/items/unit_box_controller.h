@@ -9,7 +9,7 @@ namespace game {
 class UnitBoxController : public ABaseBoxController<UnitBoxSO> {
 public:
     // The box, and whether it opens without winding up.
-    static inline Signal<UnitBoxController&, bool> OpenSignal;
+    static inline PerRunSignal<UnitBoxController&, bool> OpenSignal;
 
     void DescribeMethods(Methods& m) override;
 

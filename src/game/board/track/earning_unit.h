@@ -27,7 +27,7 @@ struct LapStart {
 // that it announces.
 class EarningUnit : public Component, public IPoolable {
 public:
-    static inline Signal<EarningUnit&> OnFinishReachedByAnyUnit;
+    static inline PerRunSignal<EarningUnit&> OnFinishReachedByAnyUnit;
     // Raised by the area, with what it has paid.
     Signal<const CurrencyAmount&> OnFinishReachedByThisUnit;
 

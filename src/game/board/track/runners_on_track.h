@@ -48,7 +48,7 @@ private:
 class PuppetOnTrack : public ARunnerOnTrack {
 public:
     // The puppet, and where its ball is in the world.
-    static inline Signal<PuppetOnTrack&, Vec3> SignalShootAtGoal;
+    static inline PerRunSignal<PuppetOnTrack&, Vec3> SignalShootAtGoal;
 
     void Describe(Fields& f) override;
 

@@ -20,7 +20,7 @@ class MainCurrencyDisplay : public AViewBehaviour {
 public:
     // The one that was shown last, until it is hidden.
     static Ref<MainCurrencyDisplay> ActiveInstance() { return _activeInstance; }
-    static inline Signal<> SignalActiveInstanceChanged;
+    static inline PerRunSignal<> SignalActiveInstanceChanged;
 
     void Describe(Fields& f) override;
 
@@ -40,7 +40,7 @@ private:
     void OnHide() override;
     void TakeOver();
 
-    static inline Ref<MainCurrencyDisplay> _activeInstance;
+    static inline PerRunRef<MainCurrencyDisplay> _activeInstance;
 };
 
 }  // namespace game

@@ -14,7 +14,7 @@ namespace game {
 class ParticleCurrencyFlyInController : public OrbitSystem, public IPoolable {
 public:
     // Also at once, for a currency that no counter shows.
-    static inline Signal<ParticleCurrencyFlyInController&> SignalFinished;
+    static inline PerRunSignal<ParticleCurrencyFlyInController&> SignalFinished;
 
     void Describe(Fields& f) override;
     void Check() const override;

@@ -39,7 +39,7 @@ private:
 
     static inline PerRun<int> _suppressions;
     static inline PerRun<bool> _displaying;
-    static inline Signal<> _onResumed;
+    static inline PerRunSignal<> _onResumed;
 
     std::vector<Ref<INotificationDisplay>> _displays;
     std::deque<Entry> _queue;

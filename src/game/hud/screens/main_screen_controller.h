@@ -20,7 +20,7 @@ class XPChunksManager;
 class MainScreenController : public TavrinBaseScreenController, public IGameModeHost {
 public:
     // A frame after the screen has gained the focus, if it still has it.
-    static inline ConsumableSignal OnFocusReceived;
+    static inline PerRunConsumableSignal OnFocusReceived;
 
     void Describe(Fields& f) override;
 

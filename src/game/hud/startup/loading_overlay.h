@@ -22,7 +22,7 @@ public:
 private:
     void Awake() override { _instance = this; }
 
-    static inline Ref<LoadingOverlay> _instance;
+    static inline PerRunRef<LoadingOverlay> _instance;
     static inline PerRun<int> _semaphore;
 
     Ref<CanvasGroup> _canvasGroup;

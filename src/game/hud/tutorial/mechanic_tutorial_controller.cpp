@@ -45,9 +45,9 @@ void HoldGifts(bool held) {
     if (const auto balloons = mode->BalloonBonusManager()) balloons->SetEnabled(!held);
 }
 
-// Has `finish` called at the signal's next dispatch, whatever that carries.
-template <class... Args>
-void FinishOn(Signal<Args...>& signal, const Ref<Tracked>& step, const Action& finish) {
+// Has `finish` called at the signal's next dispatch, whatever that carries. A Signal or a PerRunSignal.
+template <class AnySignal>
+void FinishOn(AnySignal& signal, const Ref<Tracked>& step, const Action& finish) {
     if (step) signal.AddOnce(step, [finish] { finish(); });
 }
 

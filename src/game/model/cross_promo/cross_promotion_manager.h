@@ -20,7 +20,7 @@ public:
     static constexpr const char* EventMedium = "EventAd";
 
     // A package is preselected: its pictures are in.
-    static inline Signal<> SignalOnPreloadReady;
+    static inline PerRunSignal<> SignalOnPreloadReady;
 
     void Describe(Fields& f) override;
 

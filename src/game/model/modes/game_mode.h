@@ -43,9 +43,9 @@ class UnitStore;
 class GameMode : public Component {
 public:
     // A change of mode starts; raised by the main screen.
-    static inline Signal<std::shared_ptr<GameModeDefinition>> OnGameModeStartChanging;
+    static inline PerRunSignal<std::shared_ptr<GameModeDefinition>> OnGameModeStartChanging;
     // A mode has finished initialising, the first one included.
-    static inline Signal<> OnGameModeChanged;
+    static inline PerRunSignal<> OnGameModeChanged;
 
     // Set as the first initialisation begins.
     static Ref<GameMode> Current() { return _current; }
@@ -141,7 +141,7 @@ private:
     void Bind(ResetTurn turn, const Ref<AGameModeBehaviour>& component);
     Routine BindStepwise(ResetTurn turn, Ref<AGameModeBehaviour> component);
 
-    static inline Ref<GameMode> _current;
+    static inline PerRunRef<GameMode> _current;
 
     std::shared_ptr<GameModeDefinition> _gameModeDefinition;
     Ref<GameModeSaveData> _saveData;

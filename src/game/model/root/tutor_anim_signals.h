@@ -9,7 +9,7 @@ namespace game {
 // On a state of a tutorial animation: tells the tutorial that the player may now tap to go on.
 class TutorAnimSignals : public StateBehaviour {
 public:
-    static inline Signal<> SignalRequestTapToContinue;
+    static inline PerRunSignal<> SignalRequestTapToContinue;
 
     bool RequestTapToContinue = false;
 

@@ -123,7 +123,7 @@ private:
     void Change(CurrencyID id, double newAmount, double change, Vec3 position, bool save);
     void ChangeDisplayValue(CurrencyID id, double newAmount, double change);
 
-    static inline Ref<Currency> _instance;
+    static inline PerRunRef<Currency> _instance;
 
     std::vector<std::shared_ptr<CurrencyMultiReward>> _currencyMultiRewards;
     std::unique_ptr<SaveFile<CurrencySO>> _currencyDS;

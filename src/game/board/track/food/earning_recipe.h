@@ -54,7 +54,7 @@ class EarningRecipe : public Tracked, public IStateMachine<EarningRecipeState> {
 public:
     static constexpr float PrepDuration = 1;
 
-    static inline Signal<EarningRecipe&, bool> SignalPreparingStateChanged;
+    static inline PerRunSignal<EarningRecipe&, bool> SignalPreparingStateChanged;
     Signal<> SignalTrackUnitDespawned;
 
     // It starts inactive, and keeps these earnings whatever is upgraded later.
