@@ -1,3 +1,4 @@
+#include "drive/late_save.h"
 #include "support/played_game.h"
 
 namespace test {
@@ -36,6 +37,47 @@ TEST_F(HudPlayTest, TheControlsLieOnTheScreenWhateverItsShape) {
             const Rect screen = Rect::FromMinMax(Vec2(-1), Vec2(width + 2, height + 2));
             EXPECT_TRUE(screen.Contains(centre - half) && screen.Contains(centre + half))
                 << control["path"].AsText() << " at width " << width;
+        }
+        Quit();
+    }
+}
+
+// A late player has every side button. On each shape of phone, in the main mode and the event's, the field makes room
+// so that they stand beside or above the track, never on it or on each other, and each is still a fingertip wide.
+TEST_F(HudPlayTest, TheSideButtonsStandClearOfTheTrackOnEveryShapeOfPhone) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    for (const auto& [width, height] : {std::pair{540, 960}, {540, 1170}, {540, 1260}}) {
+        Start({"--size", fmt::format("{}x{}", width, height)});
+        for (int mode = 0; mode < 2; ++mode) {
+            const Value look = Look();
+            const std::string where = fmt::format("{} at {}x{}", look["mode"].AsText(), width, height);
+            ASSERT_EQ(look["keptClear"].AsList().size(), 1u) << where;
+            const Value& field = look["keptClear"].AsList()[0];
+            const Rect track = Rect::FromMinMax(Vec2(field["left"].AsNumber(), field["top"].AsNumber()),
+                                                Vec2(field["right"].AsNumber(), field["bottom"].AsNumber()));
+            int buttons = 0;
+            for (const Value& control : look["controls"].AsList()) {
+                const std::string& path = control["path"].AsText();
+                if (path.find("/Sides/") == std::string::npos) continue;
+                ++buttons;
+                const Vec2 size(control["w"].AsNumber(), control["h"].AsNumber());
+                const Rect bounds(static_cast<float>(control["x"].AsNumber()) - size.x / 2,
+                                  static_cast<float>(control["y"].AsNumber()) - size.y / 2, size.x, size.y);
+                const Rect common = bounds.Intersection(track);
+                EXPECT_TRUE(common.Width <= 1 || common.Height <= 1) << path << " stands on the track, " << where;
+                const double fingertip = 120.0 * width / 1080;
+                EXPECT_GE(std::min(control["hitW"].AsNumber(), control["hitH"].AsNumber()), fingertip - 1)
+                    << path << ", " << where;
+            }
+            EXPECT_GE(buttons, look["mode"].AsText() == "main" ? 10 : 4) << where;
+            EXPECT_THAT(look["overlaps"].AsList(), ::testing::IsEmpty()) << where;
+
+            // To the event and back.
+            Tap("EventButton");
+            WaitFor([&](const Value& now) { return now["mode"] != look["mode"] && now["changingMode"] == false; },
+                    "the other mode");
+            DismissWindows();
+            Wait(2);
         }
         Quit();
     }

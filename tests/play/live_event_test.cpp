@@ -1,4 +1,5 @@
 #include <map>
+#include <set>
 
 #include "support/played_game.h"
 
@@ -152,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(, VehicleEvent,
                                            std::pair{"food", "New burger!"}),
                          [](const auto& test) { return std::string(test.param.first); });
 
-// In the mine and the meadow a unit earns where it lands: it is never sent anywhere, and a tap leaves it be.
+// In the mine, the meadow and the tank camp a unit earns where it lands: it is never sent anywhere, and a tap leaves it
+// be.
 class InPlaceEvent : public LiveEvent, public ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
 TEST_P(InPlaceEvent, ItsUnitsEarnWhereTheyLandIgnoreTapsAndAreSold) {
@@ -163,6 +165,9 @@ TEST_P(InPlaceEvent, ItsUnitsEarnWhereTheyLandIgnoreTapsAndAreSold) {
     Buy(2);
     DragCell(0, 1);
     WaitFor([&](const Value&) { return Shows(title); }, "the new unit's window");
+    CloseWindows();
+    // The tank camp's sergeant reports on the first merge, once its window has gone.
+    Wait(1);
     CloseWindows();
     const int unit = Cell(0)["kind"] == "unit" ? 0 : 1;
     ASSERT_EQ(Cell(unit)["level"], 2);
@@ -184,8 +189,59 @@ TEST_P(InPlaceEvent, ItsUnitsEarnWhereTheyLandIgnoreTapsAndAreSold) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, InPlaceEvent,
-                         ::testing::Values(std::pair{"gems", "New gem!"}, std::pair{"animals", "New animal!"}),
+                         ::testing::Values(std::pair{"gems", "New gem!"}, std::pair{"animals", "New animal!"},
+                                           std::pair{"tanks", "New tank!"}),
                          [](const auto& test) { return std::string(test.param.first); });
+
+// In the tank camp the sergeant radios in when a level is first reached, once the new tank's window has closed; his
+// message types itself out before he can be answered, and the same level does not bring him again.
+TEST_F(LiveEvent, TheTankCampsSergeantReportsOnceAfterTheNewTank) {
+    const auto reports = [](const Value& look) {
+        return std::ranges::count(look["windows"].AsList(), Value("SoldierReport"));
+    };
+    StartWithEvent({{"event_priority_order", R"(["tanks"])"}});
+    SwitchTo("tanks");
+    Buy(4);
+    DragCell(0, 1);
+    WaitFor([&](const Value&) { return Shows("New tank!"); }, "the new tank's window");
+    Wait(3);
+    EXPECT_EQ(reports(Look()), 0) << "not over the new tank";
+    Tap("CloseButton");
+    WaitFor([&](const Value& look) { return reports(look) == 1; }, "the report");
+    EXPECT_FALSE(CanTap("Continue")) << "the message is still typing";
+    Wait(1.2);
+    EXPECT_TRUE(Shows("Two tanks rolled into one."));
+    Tap("Continue");
+    WaitFor([](const Value& look) { return look["windows"].AsList().empty(); }, "the report to close");
+
+    Buy(2);
+    ASSERT_TRUE(MergeAPair());
+    Wait(3);
+    EXPECT_TRUE(Look()["windows"].AsList().empty()) << "level 2 has reported already";
+    EXPECT_EQ(Look()["errors"], 0);
+}
+
+// The supply cart on the tank camp's road pays a few minutes of the board's earnings for one tap, and no more.
+TEST_F(LiveEvent, TheTankCampsSupplyCartPaysOncePerTap) {
+    StartWithEvent({{"event_priority_order", R"(["tanks"])"}});
+    SwitchTo("tanks");
+    Buy(2);
+    const auto cart = [](const Value& look) { return !Named(look["controls"], "Cart").IsNull(); };
+    WaitFor(cart, "the cart", 300);
+    Wait(2);
+    const double perSecond = Look()["earningsPerSecond"].AsNumber();
+    ASSERT_GT(perSecond, 0);
+    const double before = Amount("EventCoins");
+    Tap("Cart");
+    Wait(1);
+    const double paid = Amount("EventCoins") - before;
+    EXPECT_GT(paid, 60 * perSecond) << "at least a minute's worth";
+    EXPECT_FALSE(cart(Look())) << "it cannot be tapped again";
+    const double after = Amount("EventCoins");
+    Wait(2);
+    EXPECT_LT(Amount("EventCoins") - after, 10 * perSecond);
+    EXPECT_EQ(Look()["errors"], 0);
+}
 
 // The player is inside the event when it ends, or has gone home before.
 class LiveEventEnd : public LiveEvent, public ::testing::WithParamInterface<bool> {};
@@ -289,7 +345,7 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     std::vector<std::int64_t> objects;
     std::vector<std::string> events;
     // A new car is still being built when its event ends, and the pools of three modes take some rounds to fill;
-    // with six events, three turns of each.
+    // with seven or eight events, two turns of each.
     for (int round = 0; round < 18; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);
@@ -317,9 +373,11 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     }
     ExpectToLevelOff(objects);
     // Each event has its turn before any comes again.
-    EXPECT_THAT(std::vector(events.begin(), events.begin() + 6),
-                ::testing::UnorderedElementsAre("neon", "trucks", "planes", "gems", "animals", "food"));
-    EXPECT_EQ(events[6], events[0]);
+    const auto again = std::find(events.begin() + 1, events.end(), events[0]);
+    ASSERT_NE(again, events.end()) << ::testing::PrintToString(events);
+    const std::set<std::string> turn(events.begin(), again);
+    EXPECT_EQ(turn.size(), static_cast<std::size_t>(again - events.begin())) << "none twice in a turn";
+    EXPECT_THAT(turn, ::testing::IsSupersetOf({"neon", "trucks", "planes", "gems", "animals", "food", "tanks"}));
 }
 
 TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {

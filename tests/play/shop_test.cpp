@@ -128,7 +128,7 @@ TEST_F(ShopPlayTest, APotionAndThenEveryUpgradeByWayOfTheBlackMarket) {
     Press("Confirmation/Panel/Buttons/Left");
     EXPECT_THAT(Windows(), ElementsAre("Shop"));
 
-    for (const auto& [row, price] : {std::pair{"Upgrade1", 5}, {"Upgrade2", 3}, {"Upgrade3", 40}}) {
+    for (const auto& [row, price] : {std::pair{"Upgrade1", 10}, {"Upgrade2", 25}, {"Upgrade3", 40}}) {
         SCOPED_TRACE(row);
         const std::string buyButton = fmt::format("{}/BuyButton", row);
         const double coins = Coins();

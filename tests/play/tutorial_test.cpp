@@ -67,6 +67,24 @@ TEST_F(Tutorial, TheHandOnTheBuyButtonLeavesItsPriceToBeRead) {
     FAIL() << "the hand never pointed at the buy button";
 }
 
+// At every step, from the greeting on, neither the tutor nor a hand that shows a tap is drawn over a text, the buy
+// button's price first of all, on the shortest and the tallest screens. A hand that shows a drag moves over the car
+// that it takes along.
+class TutorialOnScreen : public Tutorial, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TutorialOnScreen, NeitherTheTutorNorTheHandHidesAText) {
+    StartWithTutorial({"--size", GetParam()});
+    for (int gesture = 0; gesture < 6; ++gesture) {
+        const Value hand = NextGesture();
+        ASSERT_FALSE(hand.IsNull());
+        Wait(0.5);
+        EXPECT_EQ(Look()["overlaps"].ToJson(), "[]") << "gesture " << gesture;
+        Follow(hand);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnScreen, ::testing::Values("540x960", "540x1260"));
+
 TEST_F(Tutorial, TheHandAlsoLeadsThroughTheNewCarWindows) {
     StartWithTutorial();
     for (int gesture = 0; gesture < 20 && IsRunning(); ++gesture) {

@@ -2,10 +2,12 @@
 
 #include "drive/look_game.h"
 #include "drive/session.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
 #include "engine/ui/events/raycast.h"
+#include "engine/ui/layout/keep_clear.h"
 #include "engine/ui/may_overlap.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/screen_geometry.h"
@@ -37,7 +39,11 @@ Value Texts() {
     Value::List texts;
     for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
         if (!text->IsVisible() || text->GetText().empty()) continue;
-        texts.push_back(Value::Map{{"path", text->Object().Path()}, {"text", text->GetText()}, {"fits", text->Fits()}});
+        Value entry = CentreOf(text->GetTransform());
+        entry.AsMap().insert(entry.AsMap().begin(), {"path", text->Object().Path()});
+        entry.Set("text", text->GetText());
+        entry.Set("fits", text->Fits());
+        texts.push_back(std::move(entry));
     }
     return texts;
 }
@@ -60,16 +66,17 @@ bool AreRelated(const SceneObject& a, const SceneObject& b) {
     return a.IsWithin(b) || b.IsWithin(a);
 }
 
-// Whether something that catches touches is drawn over the whole of the text, as a window's backdrop is.
-bool IsCovered(const Text& text, const Rect& bounds, const std::map<const Graphic*, int>& order) {
+// Whether something that catches touches is drawn over the whole of the text, as a window's backdrop is. A layer that
+// takes a tap anywhere and says that it lies on the rest, as a tutorial's does, counts only if asked to.
+bool IsCovered(const Text& text, const Rect& bounds, const std::map<const Graphic*, int>& order, bool byTapLayers) {
     const auto textAt = order.find(&text);
     if (textAt == order.end()) return false;
     for (const RaycastHit& hit : RaycastAll(bounds.Center())) {
         const Ref<Graphic> cover = hit.Object->GetComponent<Graphic>();
         const auto coverAt = cover ? order.find(cover.Get()) : order.end();
         if (coverAt == order.end() || coverAt->second < textAt->second) break;
-        if (AreRelated(*hit.Object, text.Object())) continue;
-        const Rect covered = ScreenBounds(cover->GetTransform(), cover->HitRect());
+        if (AreRelated(*hit.Object, text.Object()) || (!byTapLayers && MayOverlap::Applies(*hit.Object))) continue;
+        const Rect covered = ScreenBounds(cover->GetTransform());
         if (covered.Intersection(bounds) == bounds) return true;
     }
     return false;
@@ -85,13 +92,17 @@ Rect Unmasked(const SceneObject& object, Rect area) {
     return area;
 }
 
-std::vector<Shown> ShownTextsAndControls() {
-    const std::map<const Graphic*, int> order = DrawingOrder();
+// Shown for the pairs of texts and controls. A tutorial's tap-anywhere layer hides what lies under it from them, but
+// not from the pictures that keep texts clear, which are drawn over that layer: those go into `underFigures`.
+std::vector<Shown> ShownTextsAndControls(const std::map<const Graphic*, int>& order,
+                                         std::vector<std::pair<Shown, int>>& underFigures) {
     std::vector<Shown> shown;
     for (const Ref<Text>& text : Scenes::FindComponents<Text>()) {
         if (!text->IsVisible() || text->PlainText().empty() || MayOverlap::Applies(text->Object())) continue;
         const Rect bounds = Unmasked(text->Object(), ScreenBounds(text->GetTransform(), text->InkBounds()));
-        if (!IsCovered(*text, bounds, order)) shown.push_back({text->Object(), bounds});
+        if (IsCovered(*text, bounds, order, false)) continue;
+        underFigures.push_back({{text->Object(), bounds}, order.contains(text.Get()) ? order.at(text.Get()) : -1});
+        if (!IsCovered(*text, bounds, order, true)) shown.push_back({text->Object(), bounds});
     }
     for (const Ref<Control>& control : Scenes::FindComponents<Control>()) {
         if (!control->IsReachable() || MayOverlap::Applies(control->Object())) continue;
@@ -100,12 +111,39 @@ std::vector<Shown> ShownTextsAndControls() {
     return shown;
 }
 
-// Pairs of texts and controls that lie on each other, where neither is part of the other or says it is meant to.
+// Where a picture puts its pixels, in its object's own space: a picture of its native size may lie off its rectangle.
+Rect DrawnArea(Graphic& picture) {
+    const Mesh& mesh = picture.GetMesh();
+    if (mesh.Vertices.empty()) return {};
+    Vec2 low{mesh.Vertices.front().Position.x, mesh.Vertices.front().Position.y};
+    Vec2 high = low;
+    for (const Vertex& vertex : mesh.Vertices) {
+        low = glm::min(low, Vec2{vertex.Position.x, vertex.Position.y});
+        high = glm::max(high, Vec2{vertex.Position.x, vertex.Position.y});
+    }
+    return Rect::FromMinMax(low, high);
+}
+
+// Pairs of texts and controls that lie on each other, where neither is part of the other or says it is meant to, and
+// pictures that keep texts clear paired with the texts that they are drawn over.
 Value Overlaps() {
     // Less than this, in window pixels, is an outline or an edge touching.
     constexpr float Tolerance = 2;
-    const std::vector<Shown> shown = ShownTextsAndControls();
+    const std::map<const Graphic*, int> order = DrawingOrder();
+    std::vector<std::pair<Shown, int>> texts;
+    const std::vector<Shown> shown = ShownTextsAndControls(order, texts);
     Value::List overlaps;
+    for (const Ref<KeepsTextsClear>& figure : Scenes::FindComponents<KeepsTextsClear>()) {
+        const Ref<Graphic> picture = figure->GetComponent<Graphic>();
+        if (!figure->IsEnabled() || !picture || !picture->IsVisible() || !order.contains(picture.Get())) continue;
+        const Rect bounds = Unmasked(figure->Object(), ScreenBounds(picture->GetTransform(), DrawnArea(*picture)));
+        for (const auto& [text, drawnAt] : texts) {
+            const Rect common = text.Bounds.Intersection(bounds);
+            if (common.Width <= Tolerance || common.Height <= Tolerance) continue;
+            if (drawnAt > order.at(picture.Get()) || AreRelated(*text.Object, figure->Object())) continue;
+            overlaps.push_back(Value::List{figure->Object().Path(), text.Object->Path()});
+        }
+    }
     for (std::size_t i = 0; i < shown.size(); ++i) {
         for (std::size_t j = i + 1; j < shown.size(); ++j) {
             const Rect common = shown[i].Bounds.Intersection(shown[j].Bounds);
@@ -115,6 +153,23 @@ Value Overlaps() {
         }
     }
     return overlaps;
+}
+
+// What the field and the like keep clear of the buttons round them, and how far they have shrunk to do it.
+Value KeptClear() {
+    Value::List areas;
+    for (const Ref<KeepClear>& keeper : KeepClear::All()) {
+        const Rect bounds = ScreenBounds(keeper->GetTransform(), keeper->Area());
+        Value entry = Value::Map{{"path", keeper->Object().Path()}};
+        const Vec2 min = FlipY(Vec2(bounds.X, bounds.Max().y));
+        entry.Set("left", RoundToInt(min.x));
+        entry.Set("top", RoundToInt(min.y));
+        entry.Set("right", RoundToInt(min.x + bounds.Width));
+        entry.Set("bottom", RoundToInt(min.y + bounds.Height));
+        entry.Set("scale", keeper->Scale());
+        areas.push_back(std::move(entry));
+    }
+    return areas;
 }
 
 }  // namespace
@@ -133,6 +188,7 @@ Value Look() {
     look.Set("controls", Controls());
     look.Set("texts", Texts());
     look.Set("overlaps", Overlaps());
+    look.Set("keptClear", KeptClear());
     return look;
 }
 

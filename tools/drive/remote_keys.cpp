@@ -140,6 +140,9 @@ std::vector<RemoteKey> ListKeys() {
         {"event_unlock_delay_days", 0.3, "Event"},
         {"event_priority_order", Json(R"(["neon"])"), "Event"},
 
+        // The tank camp's last soldier report
+        {"tanks_giant_report_level", 22},
+
         // Reminders
         {"track_reminder_seconds", 900, "Reminders"},
 

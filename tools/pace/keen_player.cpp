@@ -140,7 +140,7 @@ bool KeenPlayer::TryToBuy(const Cells& board) {
     const double coins = CoinsHeld();
     const int level = BestValueLevel(board);
     // Coins that nothing else wants go into the cheaper of the upgrades that pay.
-    if (AreCoinsIdle(board)) {
+    if (_spare == SpareCoins::IntoUpgrades && AreCoinsIdle(board)) {
         const UpgradeType cheaper = CoinsForUpgrade(UpgradeType::Track) <= CoinsForUpgrade(UpgradeType::Discount)
                                         ? UpgradeType::Track
                                         : UpgradeType::Discount;

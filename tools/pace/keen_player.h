@@ -10,7 +10,10 @@ namespace pace {
 // diamonds and leaves the workshop and automatic merging alone.
 class KeenPlayer {
 public:
-    explicit KeenPlayer(IPlay& play) : _play(play) {}
+    // What the player does with coins that nothing it would buy anyway wants.
+    enum class SpareCoins { IntoUpgrades, Kept };
+
+    explicit KeenPlayer(IPlay& play, SpareCoins spare = SpareCoins::IntoUpgrades) : _play(play), _spare(spare) {}
 
     // Does the one most useful thing, or else waits a moment.
     void TakeTurn();
@@ -28,6 +31,7 @@ private:
     bool AreCoinsIdle(const Cells& board) const;
 
     IPlay& _play;
+    SpareCoins _spare;
     Diary _diary;
     double _waited = 0;
     // Tools that the towns had no use for at the last visit.

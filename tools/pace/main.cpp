@@ -9,6 +9,7 @@ int main(int argc, char** argv) {
     double minutes = 150;
     int days = 90;
     bool onPaper = false;
+    bool keepsSpareCoins = false;
     std::string mode;
 
     CLI::App app("Plays Tavrin as a keen player would, and prints when what happened.", "tavrin-pace");
@@ -21,13 +22,18 @@ int main(int argc, char** argv) {
     CLI::App& visits = *app.add_subcommand("visits", "Four visits of ten minutes a day, up to the last car");
     visits.add_option("--days", days, "When to stop at the latest")->capture_default_str();
     visits.add_option("--mode", mode, "Another mode than the main one, such as modes/neon/mode");
+    visits.add_flag("--keep-spare-coins", keepsSpareCoins,
+                    "Buys upgrades only when they pay, and keeps the coins that nothing else wants");
     CLI11_PARSE(app, argc, argv);
 
     try {
         const content::ScratchDirectory saves;
         options.SaveDirectory = saves.Path();
         if (visits.parsed()) {
-            fmt::print("{}", pace::TableOfDays(pace::ReckonDailyVisits(options, days, mode)));
+            fmt::print("{}", pace::TableOfDays(pace::ReckonDailyVisits(
+                                 options, days, mode,
+                                 keepsSpareCoins ? pace::KeenPlayer::SpareCoins::Kept
+                                                 : pace::KeenPlayer::SpareCoins::IntoUpgrades)));
         } else {
             const auto sit = onPaper ? pace::ReckonFirstSitting : pace::PlayFirstSitting;
             fmt::print("{}", pace::TableOfTimes(sit(options, minutes * pace::Minute)));

@@ -55,9 +55,10 @@ Diary ReckonFirstSitting(const drive::SessionOptions& options, double maxSeconds
     return SitUntilPrestige(play, player, maxSeconds);
 }
 
-Diary ReckonDailyVisits(const drive::SessionOptions& options, int maxDays, const std::string& mode) {
+Diary ReckonDailyVisits(const drive::SessionOptions& options, int maxDays, const std::string& mode,
+                        KeenPlayer::SpareCoins spare) {
     PaperPlay play(options, mode);
-    KeenPlayer player(play);
+    KeenPlayer player(play, spare);
     const auto isOver = [&] { return player.GetDiary().NewUnits.contains(CurrentEconomy().GetMaxUnitLevel()); };
     for (int day = 0; day < maxDays; ++day) {
         for (const double timeOfDay : VisitTimes) {

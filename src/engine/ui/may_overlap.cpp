@@ -5,6 +5,7 @@
 namespace engine {
 
 REGISTER_TYPE(MayOverlap);
+REGISTER_TYPE(KeepsTextsClear);
 
 bool MayOverlap::Applies(const SceneObject& object) {
     for (const SceneObject* at = &object; at; at = at->Parent().Get()) {

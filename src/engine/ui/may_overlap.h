@@ -13,4 +13,8 @@ public:
     static bool Applies(const SceneObject& object);
 };
 
+// Says that this object's picture, drawn over the rest as a guide or a pointing hand is, may lie on controls but must
+// leave every text under it readable. Checks for overlaps pair it with the texts drawn before it.
+class KeepsTextsClear : public Component {};
+
 }  // namespace engine

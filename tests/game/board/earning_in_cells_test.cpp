@@ -417,3 +417,115 @@ TEST_F(AnimalUnitsTest, AnAnimalWithATrackRunsThereAndComesBackAtATap) {
 
 }  // namespace
 }  // namespace test
+
+namespace test {
+namespace {
+
+// The tank camp's own tanks. They stand firing in their cells, belts rolling and guns popping, and each lap the tower
+// shoots, the rockets fly, and the biggest guns light every firework over the hills with one bang.
+class TankCampTest : public EarningInCellsTest {
+protected:
+    void SetUp() override {
+        BoardTest::SetUp();
+        ChangeMode(Assets::Load<GameModeDefinition>("modes/tanks/mode"));
+        const auto bang = Assets::Load<SoundClip>("sounds/tank_explosion.sox");
+        Sound::OnPlayed.Add(this, [this, bang](const SoundClip& clip) { _bangs += &clip == bang.get(); });
+    }
+    void TearDown() override {
+        Sound::OnPlayed.RemoveAll(this);
+        EarningInCellsTest::TearDown();
+    }
+
+    static Ref<TankView> ViewIn(int cell) { return Cell(cell)->ContentAs<TankSlotUnitController>()->CurrentView(); }
+    static Ref<TankAttachmentView> WeaponOn(int cell, std::size_t tracks) {
+        return ViewIn(cell)->TracksViews().at(tracks)->Attachment();
+    }
+    static int FireworksAlight() {
+        int alight = 0;
+        for (const Ref<ExplosionGlow>& glow : Scenes::FindComponents<ExplosionGlow>()) {
+            alight += glow->GetComponent<Animator>()->CurrentStateName() == "Burst";
+        }
+        return alight;
+    }
+    void FireALap(int cell) {
+        PutLapAt(cell, 0.999f);
+        Gem(cell)->LinkedEarningUnit()->Simulate(0.01f);
+    }
+
+    int _bangs = 0;
+};
+
+TEST_F(TankCampTest, EveryTankFiresInItsCellAndEachLapShootsItsWeapons) {
+    // A pup, a scout with a popgun, a trooper with rockets and a titan whose mortar sets off the fireworks.
+    Lay("1 7 14 22");
+    for (int cell = 0; cell < 4; ++cell) {
+        SCOPED_TRACE(cell);
+        const Ref<TankView> view = ViewIn(cell);
+        ASSERT_TRUE(view);
+        EXPECT_TRUE(view->State().IsFiring());
+        EXPECT_TRUE(view->TowerView());
+        int rolling = 0;
+        for (const Ref<TankTracksView>& tracks : view->TracksViews()) rolling += tracks && tracks->IsSpinning();
+        EXPECT_GE(rolling, 2) << "a near and a far side at least";
+    }
+    ASSERT_TRUE(WeaponOn(1, 0).As<FullAutoWeaponView>());
+    EXPECT_TRUE(WeaponOn(1, 0).As<FullAutoWeaponView>()->IsFiring()) << "the popgun pops all the while";
+    const Ref<Animator> rockets = WeaponOn(2, 0)->GetComponent<Animator>();
+    ASSERT_TRUE(WeaponOn(2, 0).As<SingleShotWeaponView>());
+    ASSERT_EQ(ExplosionGlow::LiveCount(), 3);
+
+    FireALap(2);
+    EXPECT_TRUE(ViewIn(2)->TowerView()->GetComponent<Animator>()->GetBool("Shoot"));
+    EXPECT_TRUE(rockets->GetBool("Shoot")) << "the rockets go with the tower";
+    RunSeconds(0.5);
+    EXPECT_EQ(FireworksAlight(), 0) << "a long gun lights no fireworks";
+
+    FireALap(3);
+    RunSeconds(0.4);
+    EXPECT_EQ(FireworksAlight(), 3);
+    EXPECT_EQ(_bangs, 1) << "every firework goes up with one bang";
+}
+
+// A tank is played as a gem is: dragged, merged, swapped, sold, unboxed and merged by itself; wherever it lands it
+// fires, and the speed-up rolls its belts twice as fast.
+TEST_F(TankCampTest, TanksAreMovedSoldUnboxedAndMergedByThemselvesAndAlwaysFire) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"1 1 . .", ". 2* . . . . . ."}, {"7 14 . .", "14* 7* . . . . . ."}, {"22 . . .", ". 22* . . . . . ."}};
+    for (const auto& [before, after] : cases) {
+        Lay(before);
+        Drop(0, Cell(1));
+        EXPECT_EQ(Board(), after) << "from " << before;
+        ASSERT_TRUE(ViewIn(1));
+        EXPECT_TRUE(ViewIn(1)->State().IsFiring()) << "from " << before;
+    }
+
+    Lay("3 . . .");
+    const double coins = Money();
+    Drop(0, Scenes::FindComponent<TrashBin>());
+    EXPECT_EQ(Board(), ". . . . . . . .");
+    EXPECT_GT(Money(), coins);
+    EXPECT_TRUE(Scenes::FindComponents<TankView>().empty()) << "the sold tank went back to its pool";
+
+    Lay("free5 . . .");
+    Tap(Cell(0));
+    ASSERT_TRUE(RunUntil([] { return Board().starts_with("5*"); }, 5)) << Board();
+    ASSERT_TRUE(ViewIn(0));
+    EXPECT_TRUE(ViewIn(0)->State().IsFiring());
+
+    const Ref<TankTracksView> tracks = ViewIn(0)->TracksViews().front();
+    const auto frameAtFirst = tracks->BeltFrameAt(0.06);
+    Area().ActivateDoubleSpeed(100);
+    RunFrames(2);
+    EXPECT_NE(tracks->BeltFrameAt(0.06), frameAtFirst) << "the belts roll twice as fast";
+    Area().DoubleSpeed->ExpireTimer();
+
+    GlobalData::AppData()->SetHasEverActivatedAutoMerge(true);
+    Wallet().AddCurrency({Mode().PrimaryCurrency(), 1e12}, Vec3(), false);
+    Lay("2 2 5 . . . . .");
+    Mode().AutoHandManager()->AddSeconds(100);
+    ASSERT_TRUE(RunUntil([] { return Board().starts_with(". 3* 5*"); }, 10)) << Board();
+    EXPECT_TRUE(ViewIn(1)->State().IsFiring());
+}
+
+}  // namespace
+}  // namespace test

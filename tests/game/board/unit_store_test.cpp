@@ -1,9 +1,14 @@
 #include "game/board/items/unit_store.h"
 
 #include "engine/locale/localization.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text/text.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/statistics/statistics_manager.h"
 #include "game/board/track/earning_area.h"
+#include "game/model/displays/currency_display.h"
 #include "game/model/events/game_events.h"
 #include "game/model/modes/game_mode_save_data.h"
 #include "game/windows/purchase/unit_purchase_button.h"
@@ -85,6 +90,47 @@ TEST_F(UnitStoreTest, AFreeBoxMakesWayOnlyForADiamondPurchaseThatCanBePaid) {
     EXPECT_EQ(Board(), fmt::format("8 8 8 {}", level));
     EXPECT_EQ(Wallet().Diamonds(), 0);
     EXPECT_EQ(spent, std::vector{price});
+}
+
+// The main screen's button shows whether its price can be paid: a coin price out of reach greys the face and turns
+// the amount to the alert colour, and the button takes no tap but answers the press with its hint. A diamond price
+// stays payable, since its tap leads to the diamond shop.
+TEST_F(UnitStoreTest, TheBuyButtonLooksAsPayableAsItsPriceIs) {
+    Lay("8 . . .");
+    const Ref<UnitPurchaseButton> buy = BuyButton();
+    const Ref<Button> button = buy->GetComponent<Button>();
+    const Ref<Text> amount = buy->GetComponentInChildren<CurrencyDisplay>()->TextField;
+    const auto green = Assets::Load<Sprite>("ui/art/button_green.svg");
+    const auto grey = Assets::Load<Sprite>("ui/art/button_grey.svg");
+    const Color alert = Color::Parse("#ff5a52").value();
+    const int forDiamonds = CurrentEconomy().LevelOfFirstItemForDiamonds();
+
+    struct Case {
+        const char* What;
+        int Level;
+        double Coins;
+        bool IsPayable;
+    };
+    for (const Case& c : {Case{"coins enough", 1, 1e9, true}, Case{"coins short", 1, 0, false},
+                          Case{"diamonds short", forDiamonds, 0, true}}) {
+        SCOPED_TRACE(c.What);
+        Wallet().SetCurrency(CurrencyID::Coins, c.Coins);
+        Wallet().SetDiamonds(0);
+        buy->SetLevel(c.Level);
+        EXPECT_EQ(button->Interactable(), c.IsPayable);
+        EXPECT_EQ(button->TargetGraphic().As<Image>()->GetSprite(), c.IsPayable ? green : grey);
+        EXPECT_EQ(amount->GetColor() == alert, !c.IsPayable);
+    }
+
+    // Out of reach, a press says why; once it can be paid the button is green again.
+    Wallet().SetCurrency(CurrencyID::Coins, 0);
+    buy->SetLevel(1);
+    Tap(buy);
+    RunFrames(5);
+    EXPECT_TRUE(Shows("Not enough coins!"));
+    Wallet().SetCurrency(CurrencyID::Coins, 1e9);
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_NE(amount->GetColor(), alert);
 }
 
 TEST_F(UnitStoreTest, ALockedLevelNamesTheLevelThatUnlocksIt) {

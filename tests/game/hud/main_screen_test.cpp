@@ -94,16 +94,21 @@ TEST_F(MainScreenTest, TheBackKeySaysHowToLeaveAndASecondPressSoonAfterLeaves) {
     EXPECT_TRUE(Application::IsQuitRequested());
 }
 
+// One amount rises at a time: laps that end while it shows add to it, and the next one rises once it has gone.
 TEST_F(MainScreenTest, LapsThatEndCloseTogetherFloatUpAsOneAmount) {
     const Ref<FinishLine> finish = GameMode::Current()->EarningArea()->FinishLine;
     finish->DisplayEarnings({CurrencyID::Coins, 700});
     RunSeconds(0.1);
     finish->DisplayEarnings({CurrencyID::Coins, 80});
-    RunSeconds(0.4);
+    RunSeconds(0.5);
     finish->DisplayEarnings({CurrencyID::Coins, 9});
     RunSeconds(0.1);
-    EXPECT_TRUE(Shows("+780"));
-    EXPECT_TRUE(Shows("+9"));
+    EXPECT_TRUE(Shows("+789"));
+    RunSeconds(0.3);
+    finish->DisplayEarnings({CurrencyID::Coins, 40});
+    RunSeconds(0.1);
+    EXPECT_TRUE(Shows("+40"));
+    EXPECT_FALSE(Shows("+789"));
 }
 
 TEST_F(MainScreenTest, AButtonClicksAndVibratesOnlyOnceThatIsSwitchedOn) {

@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "engine/scene/content_reader.h"
 #include "game/model/events/game_events.h"
 #include "game/model/town/town_world_definition.h"
@@ -173,6 +175,27 @@ TEST_F(EconomyTest, UpgradesCostTheirDiscountedPriceAndGoAtAReset) {
     EXPECT_EQ(_economy->GetUnitCoinPrice(1).Value, 37.5);
     EXPECT_EQ(_economy->CurrentScrapConversionRate(), 10000);
     EXPECT_EQ(speedUpdates, 2);
+}
+
+// The main mode's shop upgrades that pay get dearer at a steady pace: each step up in price is within a third of the
+// one before, so no level is a sudden wall (or a sudden bargain) after the one that the player has just bought.
+TEST_F(EconomyTest, TheMainModesTrackAndDiscountRiseSmoothly) {
+    const auto tables = Assets::Load<EconomyDefinition>("modes/cars/economy");
+    for (const UpgradeType type : {UpgradeType::Track, UpgradeType::Discount}) {
+        std::vector<double> steps;
+        const UpgradesData* before = tables->GetUpgradeDefinition(1, type);
+        ASSERT_NE(before, nullptr);
+        for (int level = 2; const UpgradesData* row = tables->GetUpgradeDefinition(level, type); ++level) {
+            ASSERT_GT(row->Price(), before->Price()) << "level " << level;
+            steps.push_back(std::log(row->Price() / before->Price()));
+            before = row;
+        }
+        ASSERT_GE(steps.size(), 10u);
+        for (size_t i = 1; i < steps.size(); ++i) {
+            EXPECT_THAT(steps[i] / steps[i - 1], testing::AllOf(testing::Ge(0.75), testing::Le(1.33)))
+                << static_cast<int>(type) << " at level " << i + 2;
+        }
+    }
 }
 
 TEST_F(EconomyTest, TownsGrantTheirBonusUpToItsLimit) {

@@ -157,7 +157,7 @@ TEST_F(QuestsWindowTest, ANewQuestWearsItsRibbonOnlyTheFirstTimeItIsShown) {
 }
 
 TEST_F(QuestsWindowTest, TheInstantClaimTakesTheBestCompleteQuestAndIsThereOnlyWhileOneWaits) {
-    const Ref<SceneObject> button = At("Screen/Hud/Sides/SideButtons/QuestClaimButton");
+    const Ref<SceneObject> button = At("Screen/Hud/Sides/SideButtons/Left2/QuestClaimButton");
     const auto visible = [&] { return button->GetComponent<CanvasGroup>()->Alpha > 0; };
     EXPECT_FALSE(visible());
 

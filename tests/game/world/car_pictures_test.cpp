@@ -122,6 +122,13 @@ TEST_F(CarPicturesTest, SoHasEveryBurger) {
     CheckEveryCar(27);
 }
 
+// A tank's picture is taken from its chassis view, fully built, whatever tracks, tower and weapons it carries.
+TEST_F(CarPicturesTest, SoHasEveryTank) {
+    _skin = Assets::Load<AGameModeSkin>("modes/tanks/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.55f, 0.78f, 0.35f});
+    CheckEveryCar(30);
+}
+
 TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {
     const auto paint = [&](Color32 art, const UnitMaterial& material) {
         const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, art)), Rect(0, 0, 2, 2));

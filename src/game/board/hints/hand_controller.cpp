@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/image.h"
+#include "engine/ui/may_overlap.h"
 #include "engine/ui/ui_tweens.h"
 
 namespace game {
@@ -46,6 +47,8 @@ bool AHandController::TryBegin(const Gesture& gesture, int loops, const Action& 
         CancelRunningSequence();
     }
     const Sequence guide = TweenSequence(*this);
+    if (const Ref<KeepsTextsClear> rule = _handImage->GetComponent<KeepsTextsClear>())
+        rule->SetEnabled(_tapsKeepTextsClear && !gesture.To);
     if (gesture.To) {
         ExecuteDragGuide(guide, gesture.From, *gesture.To);
     } else {

@@ -39,6 +39,9 @@ public:
     void FadeOutImmediately();
 
     bool IsRunning() const { return _runningSequence.IsActive(); }
+    // Whether the taps shown from now on must leave the texts under the hand to be read, as a lesson's do: a drag
+    // takes the hand across what it carries along, and a passing hint may rest where it likes.
+    void SetTapsKeepTextsClear(bool keep) { _tapsKeepTextsClear = keep; }
     // What the hand is acting out, if anything.
     std::optional<Gesture> CurrentGesture() const { return IsRunning() ? _gesture : std::nullopt; }
 
@@ -95,6 +98,7 @@ private:
     Tween _runningSequence;
     std::optional<Gesture> _gesture;
     bool _isCurrentlyVisible = false;
+    bool _tapsKeepTextsClear = false;
 };
 
 // The hand that only shows.

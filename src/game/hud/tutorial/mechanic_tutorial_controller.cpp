@@ -113,6 +113,7 @@ void AMechanicTutorialController::UpdateGuide(bool wanted) {
     const Ref<AHandController> hand = IdleHints() ? IdleHints()->HelpHand() : nullptr;
     if (!hand) return;
     if (std::exchange(_isGuiding, wanted) && !wanted) hand->CancelRunningSequence();
+    hand->SetTapsKeepTextsClear(wanted);
     if (!wanted) return;
 
     // A subject may name where the finger aims, clear of what the player has to read on it.

@@ -225,6 +225,7 @@ void ATutorialController::ActivateTapToContinue() {
         return;
     }
     const auto point = [this] {
+        _tapToContinueHand->SetTapsKeepTextsClear(true);
         _tapToContinueHand->ShowTapGuide(_tapToContinueHandTarget->Position(), Tween::Endless);
     };
     KillTweens(*_tapToContinueCanvasGroup);
