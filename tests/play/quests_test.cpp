@@ -417,11 +417,12 @@ TEST_F(QuestsPlayTest, AClaimPaysTwiceAfterAWatchedVideo) {
 }
 
 // A new run, its board refilled every hour: the shop's two tabs, the speed-up and the wheel. The coins pay for the
-// first upgrades (five upgrade coins at 10,000 each), so that their quests may come.
+// first upgrades (ten upgrade coins for the first Track, 25 for the first Discount, at 10,000 coins each), so that
+// their quests may come.
 TEST_F(QuestsPlayTest, EachGoOfANewRunLeadsWhereItSays) {
     SetRemoteWithoutBoxes({{"quests_unlock_unit_level", "1"},
                            {"lucky_game_unlock_unit_lvl", "1"},
-                           {"starting_coins", "60000"},
+                           {"starting_coins", "300000"},
                            {"quest_refill_times", EveryHour()}});
     Start({"--fps", "10"});
     ExpectGoesToLeadTo({"Shop: cars", "Shop: upgrades", "SpeedUp", "LuckyWheel"});
