@@ -150,7 +150,7 @@ TEST_P(VehicleEvent, BuildsRacesRecallsAndSellsItsUnits) {
 
 INSTANTIATE_TEST_SUITE_P(, VehicleEvent,
                          ::testing::Values(std::pair{"trucks", "New truck!"}, std::pair{"planes", "New plane!"},
-                                           std::pair{"food", "New burger!"}),
+                                           std::pair{"food", "New burger!"}, std::pair{"sports", "New player!"}),
                          [](const auto& test) { return std::string(test.param.first); });
 
 // In the mine, the meadow and the tank camp a unit earns where it lands: it is never sent anywhere, and a tap leaves it
@@ -192,6 +192,61 @@ INSTANTIATE_TEST_SUITE_P(, InPlaceEvent,
                          ::testing::Values(std::pair{"gems", "New gem!"}, std::pair{"animals", "New animal!"},
                                            std::pair{"tanks", "New tank!"}),
                          [](const auto& test) { return std::string(test.param.first); });
+
+// The sports day beyond its first merge: boxes land on the tactics board, the hand merges by itself, the speed-up
+// doubles what the players bring in, and the event's end pays its diamonds at home.
+TEST_F(LiveEvent, TheSportsDayTakesBoxesTheHandAndTheSpeedUpToItsEnd) {
+    StartWithEvent({{"event_priority_order", R"(["sports"])"},
+                    {"free_unit_box_frequency", "3"},
+                    {"auto_merge_unlock_level", "1"},
+                    {"auto_merge", R"({"sec_free": 600})"}});
+    // The speed-up button comes with the main mode's fourth car.
+    for (int turn = 0; turn < 10 && BestUnit() < 4; ++turn) {
+        Buy(2);
+        while (MergeAPair()) Wait(0.5);
+        DismissWindows();
+    }
+    SwitchTo("sports");
+    const auto hasBox = [](const Value& look) {
+        return std::ranges::any_of(look["cells"].AsList(), [](const Value& cell) { return cell["kind"] == "box"; });
+    };
+    WaitFor(hasBox, "a free box", 30);
+    // Boxes and merges up to the fourth player.
+    for (int turn = 0; turn < 60 && BestUnit() < 4; ++turn) {
+        for (int cell = 0; cell < std::ssize(Look()["cells"].AsList()); ++cell) {
+            if (Cell(cell)["kind"] == "box") TapCell(cell);
+        }
+        while (MergeAPair()) Wait(0.5);
+        DismissWindows();
+        Wait(1);
+    }
+    ASSERT_GE(BestUnit(), 4);
+    for (int cell = 0; cell < std::ssize(Look()["cells"].AsList()) && Look()["track"]["used"] == 0; ++cell) {
+        if (Cell(cell)["kind"] == "unit") SendToTrack(cell);
+    }
+    Wait(2);
+    ASSERT_GT(Look()["earningsPerSecond"].AsNumber(), 0);
+    Tap("SpeedUpButton");
+    Tap("DiamondButton");
+    Do("back");
+    Wait(1);
+    EXPECT_TRUE(Shows("Turbo"));
+    const double before = Amount("EventCoins");
+    Wait(20);
+    EXPECT_GT(Amount("EventCoins"), before) << "players run and score during the speed-up";
+
+    const int best = BestUnit();
+    Tap("AutoMerge/Free");
+    WaitFor([&](const Value& look) { return look["bestUnit"].AsInteger() > best; }, "the hand's merges", 60);
+
+    const double diamonds = Amount("Diamonds");
+    Away(3 * Hour);
+    AwaitSummary();
+    Tap("ClaimButton");
+    Wait(1);
+    EXPECT_EQ(Amount("Diamonds"), diamonds + 30);
+    EXPECT_FALSE(CanTap(EventButton));
+}
 
 // In the tank camp the sergeant radios in when a level is first reached, once the new tank's window has closed; his
 // message types itself out before he can be answered, and the same level does not bring him again.
@@ -345,7 +400,7 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     std::vector<std::int64_t> objects;
     std::vector<std::string> events;
     // A new car is still being built when its event ends, and the pools of three modes take some rounds to fill;
-    // with seven or eight events, two turns of each.
+    // with eight events, two turns of each.
     for (int round = 0; round < 18; ++round) {
         SCOPED_TRACE(round);
         Tap(EventButton);
@@ -377,7 +432,8 @@ TEST_F(LiveEvent, EndsInTheMiddleOfADragAgainAndAgainWithoutLeavingObjectsBehind
     ASSERT_NE(again, events.end()) << ::testing::PrintToString(events);
     const std::set<std::string> turn(events.begin(), again);
     EXPECT_EQ(turn.size(), static_cast<std::size_t>(again - events.begin())) << "none twice in a turn";
-    EXPECT_THAT(turn, ::testing::IsSupersetOf({"neon", "trucks", "planes", "gems", "animals", "food", "tanks"}));
+    EXPECT_THAT(turn,
+                ::testing::IsSupersetOf({"neon", "trucks", "planes", "gems", "animals", "food", "tanks", "sports"}));
 }
 
 TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {

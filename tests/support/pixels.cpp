@@ -38,6 +38,7 @@ Bitmap Screenshot() {
 
 int CountDrawCalls() {
     Graphics::TakeStatistics();
+    Graphics::DamageAll();
     Graphics::DrawFrame();
     return Graphics::TakeStatistics().DrawCalls;
 }

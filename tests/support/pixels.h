@@ -17,7 +17,8 @@ namespace test {
 // environment variable TAVRIN_SHOTS set to a folder, the picture is also saved there, named after the test.
 engine::Bitmap Screenshot();
 
-// Draws a frame and answers how many draw calls it took.
+// Draws a whole frame and answers how many draw calls it took; one drawn only where it changed may take a few more, to
+// mask and fill the damage.
 int CountDrawCalls();
 
 // Matches a pixel that is within `tolerance` in every channel of a colour such as "#ff8000".

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <malloc.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -15,10 +17,12 @@
 #include "drive/player.h"
 #include "engine/core/clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/stored_texture.h"
 #include "engine/scene/scene.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/hints/auto_hand_manager.h"
 #include "game/board/track/boosts/speed_multiplier.h"
+#include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
 
@@ -26,6 +30,14 @@ namespace bench {
 namespace {
 
 using namespace game;
+
+constexpr double Megabyte = 1 << 20;
+
+// What the allocator has handed out and not had back, GL's own memory included.
+double HeapInUseMb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
 
 constexpr std::array WindowButtons{"ShopButton",     "SpeedUpButton", "ProfileButton",
                                    "PrestigeButton", "PotionsButton", "Currency/Pill"};
@@ -61,12 +73,15 @@ std::string WriteQuickEvents(const std::filesystem::path& directory) {
     return file.string();
 }
 
-void MakeBusySave(const std::filesystem::path& saves) {
+// Answers where the shop button is, for a tap on the real game.
+glm::ivec2 MakeBusySave(const std::filesystem::path& saves) {
     // The real game is started on it too, and must not find that it has been away.
     const std::string remote = WriteQuickEvents(saves.parent_path());
     drive::MakeLateSave({.SaveDirectory = saves, .Now = Time::UtcNow().AddSeconds(-10), .Remote = remote});
-    const LocalPlayer player({.SaveDirectory = saves, .Remote = remote});
+    LocalPlayer player({.SaveDirectory = saves, .Remote = remote});
     StartNitroAndAutoMerge();
+    const Value shop = drive::Operator::Named(player.Look()["controls"], WindowButtons.front());
+    return glm::round(Vec2(shop["x"].AsNumber(), shop["y"].AsNumber()));
 }
 
 // Draws every frame, and once the game is under way times it too: all of them, those of the main screen, and those
@@ -80,6 +95,8 @@ public:
         const FrameCost cost = FrameMeter::Time(frame);
         _all.Add(cost);
         _sinceMarkMs += cost.FrameMs;
+        if (_isInLevelUp) _levelUp.Add(cost);
+        _longestSinceMarkMs = std::max(_longestSinceMarkMs, cost.FrameMs);
         if (isCovered || !TavrinGame::WindowMgr()->StackedWindows().empty() || !GameMode::IsHostReady()) return;
         if (_isInTheme)
             _themes[GameMode::Current()->Definition()->GameModePrefix()].Add(cost);
@@ -88,23 +105,30 @@ public:
     }
 
     void StartTiming() { _isTiming = true; }
+    // Whether the frames from now on are also those of a level-up.
+    void TimeLevelUp(bool isInLevelUp) { _isInLevelUp = isInLevelUp; }
     // From now on the board's frames count for the theme that is shown.
     void TimeThemes() { _isInTheme = true; }
     // The frames' own time since the last call.
     double TakeFrameMs() { return std::exchange(_sinceMarkMs, 0); }
+    double TakeLongestFrameMs() { return std::exchange(_longestSinceMarkMs, 0); }
 
     void Print() const {
         _all.Print("game");
         _mainScreen.Print("main screen");
+        _levelUp.Print("level up");
         for (const auto& [theme, frames] : _themes) frames.Print(fmt::format("board {}", theme));
     }
 
 private:
     bool _isTiming = false;
     bool _isInTheme = false;
+    bool _isInLevelUp = false;
     double _sinceMarkMs = 0;
+    double _longestSinceMarkMs = 0;
     FrameMeter _all;
     FrameMeter _mainScreen;
+    FrameMeter _levelUp;
     std::map<std::string, FrameMeter> _themes;
 };
 
@@ -122,9 +146,17 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
     const auto change = [&](const drive::Operator::Condition& arrived) {
         const double start = Time::Real();
         frames.TakeFrameMs();
+        frames.TakeLongestFrameMs();
         player.WaitFor([&](const Value& look) { return arrived(look) && IsBoardAtRest(look); }, "the board", 60);
         changeSeconds.push_back(Time::Real() - start);
         changeFrameMs.push_back(frames.TakeFrameMs());
+        fmt::print(
+            "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
+            "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
+            "\"peakResidentMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
+            player.Look()["mode"].AsText(), changeSeconds.back(), StatusMb("self", "VmRSS:"),
+            StatusMb("self", "RssAnon:"), HeapInUseMb(), static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte,
+            StatusMb("self", "RssFile:"), PeakResidentMb("self"), frames.TakeLongestFrameMs());
     };
     for (;;) {
         player.CloseWindows();
@@ -161,6 +193,16 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         seen.size(), changeSeconds.size(), most(changeSeconds), most(changeFrameMs), PeakResidentMb("self"));
 }
 
+// Gives the experience that is missing for the next level: its card comes and goes, and the rewards fly in.
+void LevelUp(drive::Player& player, TimedFrames& frames) {
+    player.CloseWindows();
+    const std::shared_ptr<Economy> economy = GameMode::Current()->Economy();
+    economy->AddPlayerXP(economy->GetPlayerNextLevelXPRequirement() - economy->PlayerLevelXP());
+    frames.TimeLevelUp(true);
+    player.Wait(7);
+    frames.TimeLevelUp(false);
+}
+
 void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     TimedFrames frames;
     LocalPlayer player({.SaveDirectory = saves,
@@ -178,6 +220,7 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     }
     player.CloseWindows();
     if (!options.Shot.empty()) player.Do("shot " + options.Shot);
+    LevelUp(player, frames);
 
     for (const std::string_view button : WindowButtons) {
         player.CloseWindows();
@@ -195,11 +238,12 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
 void RunLateGame(const LateGameOptions& options) {
     const content::ScratchDirectory scratch;
     const std::filesystem::path saves = scratch.Path() / "saves";
-    MakeBusySave(saves);
+    const glm::ivec2 shop = MakeBusySave(saves);
 
     std::optional<Window> window;
     if (std::getenv("DISPLAY")) {
-        if (!options.FramesOnly) MeasureLaunches(saves);
+        if (!options.FramesOnly) MeasureLaunches(saves, shop);
+        if (options.LaunchesOnly) return;
         window.emplace(Window::Options{.Title = "Tavrin", .WaitsForDisplay = false});
     }
     Play(saves, options);

@@ -9,6 +9,7 @@ struct LateGameOptions {
     // Where to save a picture of the board; empty for none.
     std::string Shot;
     bool FramesOnly = false;
+    bool LaunchesOnly = false;
 };
 
 // Plays a late save with a full board and track, under nitro and automatic merging, and opens each of the main screen's

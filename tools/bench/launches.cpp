@@ -89,40 +89,50 @@ public:
     ~RunningGame() { _process->SendSignal(SIGTERM); }
 
     int Id() const { return _process->Id(); }
-    void Minimise() const {
-        content::RunProgram({"timeout", "30", "xdotool", "search", "--sync", "--onlyvisible", "--all", "--pid",
-                             std::to_string(Id()), "--name", "Tavrin", "windowunmap", "--sync"});
+    void Minimise() const { OnWindow({"windowunmap", "--sync"}); }
+    void Tap(glm::ivec2 at) const {
+        OnWindow({"mousemove", "--window", "%1", std::to_string(at.x), std::to_string(at.y), "click", "1"});
     }
 
 private:
+    void OnWindow(const std::vector<std::string>& command) const {
+        std::vector<std::string> line{
+            "timeout", "30",    "xdotool", "search", "--sync", "--onlyvisible", "--all", "--pid", std::to_string(Id()),
+            "--name",  "Tavrin"};
+        line.insert(line.end(), command.begin(), command.end());
+        content::RunProgram(line);
+    }
+
     content::ScratchDirectory _saves;
     std::optional<ChildProcess> _process;
 };
 
-void MeasureRealGame(const Path& saves) {
-    {
-        const RunningGame whole(saves, true);
+// Shown, then with a window open and still over the board, then minimised; drawn whole and only where it changed,
+// one after the other.
+void MeasureRealGame(const Path& saves, glm::ivec2 opensWindow) {
+    for (const bool drawsWhole : {true, false}) {
+        const RunningGame game(saves, drawsWhole);
         std::this_thread::sleep_for(3s);
-        fmt::print(R"({{"scene": "tavrin whole", "percentOfACore": {{"shown": {:.0f}}}}})"
-                   "\n",
-                   PercentOfACore(whole.Id()));
+        const double shown = PercentOfACore(game.Id());
+        game.Tap(opensWindow);
+        // Until the window has come in and settled.
+        std::this_thread::sleep_for(2s);
+        const double windowOpen = PercentOfACore(game.Id());
+        game.Minimise();
+        std::this_thread::sleep_for(1s);
+        const double minimised = PercentOfACore(game.Id());
+        fmt::print(R"({{"scene": "tavrin{}", "percentOfACore": {{"shown": {:.0f}, "windowOpen": {:.0f}, )",
+                   drawsWhole ? " whole" : "", shown, windowOpen);
+        fmt::print("\"minimised\": {:.2f}}}, \"peakResidentMb\": {:.0f}}}\n", minimised,
+                   PeakResidentMb(std::to_string(game.Id())));
     }
-    const RunningGame game(saves);
-    std::this_thread::sleep_for(3s);
-    const double shown = PercentOfACore(game.Id());
-    game.Minimise();
-    std::this_thread::sleep_for(1s);
-    const double minimised = PercentOfACore(game.Id());
-    fmt::print(R"({{"scene": "tavrin", "percentOfACore": {{"shown": {:.0f}, "minimised": {:.2f}}}, )", shown,
-               minimised);
-    fmt::print("\"peakResidentMb\": {:.0f}}}\n", PeakResidentMb(std::to_string(game.Id())));
 }
 
 }  // namespace
 
-void MeasureLaunches(const Path& saves) {
+void MeasureLaunches(const Path& saves, glm::ivec2 opensWindow) {
     MeasureStart(saves);
-    MeasureRealGame(saves);
+    MeasureRealGame(saves, opensWindow);
 }
 
 void LaunchUntilPlayable(const Path& saves) {
@@ -133,12 +143,16 @@ void LaunchUntilPlayable(const Path& saves) {
     host.Run();
 }
 
-double PeakResidentMb(std::string_view process) {
+double StatusMb(std::string_view process, std::string_view field) {
     std::ifstream status(fmt::format("/proc/{}/status", process));
     for (std::string word; status >> word;) {
-        if (double kilobytes = 0; word == "VmHWM:" && status >> kilobytes) return kilobytes / 1024;
+        if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / 1024;
     }
     throw std::runtime_error("The system does not say how much memory is in use");
+}
+
+double PeakResidentMb(std::string_view process) {
+    return StatusMb(process, "VmHWM:");
 }
 
 }  // namespace bench

@@ -22,6 +22,7 @@ int main(int argc, char** argv) {
     game.add_option("--seconds", gameOptions.Seconds, "How long to play the board")->check(CLI::PositiveNumber);
     game.add_option("--shot", gameOptions.Shot, "A PNG file to show the board in");
     game.add_flag("--frames-only", gameOptions.FramesOnly, "Leave out the figures that need other processes");
+    game.add_flag("--launches-only", gameOptions.LaunchesOnly, "Only the figures of other processes");
     game.callback([&] { bench::RunLateGame(gameOptions); });
 
     std::filesystem::path saves;

@@ -11,6 +11,7 @@
 #include "game/progression/live_events/event_manager.h"
 #include "game/progression/prestige/prestige_system_manager.h"
 #include "game/progression/towns/town_manager.h"
+#include "game/world/scenery/soccer_scenery.h"
 #include "game/world/skins/game_mode_skin.h"
 
 namespace pace {
@@ -102,6 +103,8 @@ PaperPlay::PaperPlay(drive::SessionOptions options, const std::string& mode)
     const Ref<SceneObject> area = GameMode::Current()->GameModeSkin()->EarningAreaTemplate;
     const Ref<ABaseEarningArea> areaTemplate = area ? area->GetComponent<ABaseEarningArea>() : nullptr;
     _board.EarnInCells = areaTemplate && !areaTemplate->DropTarget();
+    // Offline time counts the rate alone.
+    _watchedFactor = area && area->GetComponentInChildren<GoalShootingController>(Inactive::Include) ? 2 : 1;
     PayPlayerLevels();
 }
 
@@ -122,7 +125,7 @@ void PaperPlay::ComeBackAt(double seconds) {
 
 void PaperPlay::Idle(double seconds) {
     _seconds += seconds;
-    GainCoins(EarningsPerSecond(_board) * (1 + CurrentEconomy().PrestigeSpeedUpgrade()) * seconds);
+    GainCoins(EarningsPerSecond(_board) * _watchedFactor * (1 + CurrentEconomy().PrestigeSpeedUpgrade()) * seconds);
     for (_secondsSinceBox += seconds; _secondsSinceBox >= SecondsBetweenBoxes;
          _secondsSinceBox -= SecondsBetweenBoxes) {
         Put({CellContent::Kind::Box, CurrentEconomy().GetFreeUnitBoxLevel()});

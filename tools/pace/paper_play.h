@@ -41,6 +41,8 @@ private:
     Cells _board;
     int _playerLevel = 1;
     double _seconds = 0;
+    // What a unit out earns while the game runs, against its rate: players are paid again when their ball goes in.
+    double _watchedFactor = 1;
     double _secondsSinceBox = 0;
     // When the last upgrade was bought: the next one soon after takes only a tap or two in the open shop.
     double _lastUpgradeAt = -1e9;

@@ -52,12 +52,21 @@ bool BoardAnswers(Life& life) {
         return false;
     }
 
-    const bool isIdle = (*cell)["onTrack"] == false;
-    life.Do(isIdle ? fmt::format("drag {} {}", At(*cell), At(look["track"])) : "tap " + At(*cell));
+    if (look["track"].IsNull()) {
+        // Where units earn in their cells there is no track to send one to: it moves to another cell, and is merged
+        // with its twin, swapped with another unit or moved into an empty cell there.
+        const auto other = std::ranges::find_if(cells, [&](const Value& each) { return &each != &*cell; });
+        if (other == cells.end()) return false;
+        life.Do(fmt::format("drag {} {}", At(*cell), At(*other)));
+    } else {
+        const bool isIdle = (*cell)["onTrack"] == false;
+        life.Do(isIdle ? fmt::format("drag {} {}", At(*cell), At(look["track"])) : "tap " + At(*cell));
+    }
     const Value& cellsAfter = life.Look()["cells"];
     if (cellsAfter.IsNull() || cellsAfter.AsList().size() != cells.size()) return false;
     const Value& after = cellsAfter.AsList()[cell - cells.begin()];
-    return after["kind"] != (*cell)["kind"] || after["onTrack"] != (*cell)["onTrack"];
+    return after["kind"] != (*cell)["kind"] || after["onTrack"] != (*cell)["onTrack"] ||
+           after["level"] != (*cell)["level"];
 }
 
 // Tries the back key and the controls that lead out in turn, so that a player needs only one of them to work.

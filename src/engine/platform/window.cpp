@@ -46,9 +46,19 @@ SDL_Window* Open(const Window::Options& options) {
         SDL_GL_SetAttribute(channel, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    // Drawing a frame only where it changed masks the rest with it.
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     const Uint32 look = options.Hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    SDL_Window* window = SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.Width, options.Height, SDL_WINDOW_OPENGL | look);
+    const auto create = [&] {
+        return SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.Width,
+                                options.Height, SDL_WINDOW_OPENGL | look);
+    };
+    SDL_Window* window = create();
+    if (!window) {
+        // Without a stencil, frames are masked in a texture of their own instead.
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        window = create();
+    }
     if (!window) ThrowNoGl();
     return window;
 }

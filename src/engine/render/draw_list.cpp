@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -152,9 +153,60 @@ void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& sta
         Bounds part = Project(min, max);
         part.Min = glm::max(part.Min, low);
         part.Max = glm::min(part.Max, high);
-        if (part.Min.x < part.Max.x && part.Min.y < part.Max.y)
-            _drawn.push_back({OuterPixels(part), key.Value(), batch});
+        if (part.Min.x >= part.Max.x || part.Min.y >= part.Max.y) continue;
+        const PixelRect hides =
+            end - first == IndicesApart
+                ? OpaquePixels(std::span(mesh.Indices).subspan(first, IndicesApart), firstVertex, state)
+                : PixelRect{};
+        _drawn.push_back({OuterPixels(part), key.Value(), batch, hides});
     }
+}
+
+// The whole pixels that two triangles making an upright rectangle of the default material paint with opaque texels
+// alone; none if that cannot be told.
+PixelRect DrawList::OpaquePixels(std::span<const std::uint16_t> six, std::size_t firstVertex,
+                                 const State& state) const {
+    if (_isPerspective || state.Material != Material::Default().get() || state.Texture->Width() <= 1) return {};
+    Vec2 low(Infinity);
+    Vec2 high(-Infinity);
+    Vec2 uvLow(Infinity);
+    Vec2 uvHigh(-Infinity);
+    for (const std::uint16_t index : six) {
+        const Vertex& vertex = _vertices[firstVertex + index];
+        if (vertex.Color.A != 255) return {};
+        const Vec2 at = Vec2(_worldToPixels * Vec4(vertex.Position, 1));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+        uvLow = glm::min(uvLow, vertex.Uv[0]);
+        uvHigh = glm::max(uvHigh, vertex.Uv[0]);
+    }
+    // Each corner of a triangle is a corner of the box, numbered by side; the two triangles leave out opposite corners,
+    // so that they meet along a diagonal and fill the box.
+    unsigned cornersOf[2] = {0, 0};
+    for (std::size_t i = 0; i < six.size(); ++i) {
+        const Vec2 at = Vec2(_worldToPixels * Vec4(_vertices[firstVertex + six[i]].Position, 1));
+        if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return {};
+        cornersOf[i / 3] |= 1u << ((at.x == high.x ? 1 : 0) + (at.y == high.y ? 2 : 0));
+    }
+    // Each leaves out one corner, and those two are opposite (0 and 3, or 1 and 2).
+    const unsigned leftOut = (cornersOf[0] ^ 15u) | (cornersOf[1] ^ 15u);
+    if (std::popcount(cornersOf[0]) != 3 || std::popcount(cornersOf[1]) != 3 || (leftOut != 9u && leftOut != 6u)) {
+        return {};
+    }
+    // What is sampled lies within the box of the corners' coordinates; filtering and the smaller levels reach a few
+    // texels beyond.
+    constexpr int Reach = 4;
+    const Vec2 size(state.Texture->Width(), state.Texture->Height());
+    const glm::ivec2 texelLow = glm::ivec2(glm::floor(uvLow * size)) - Reach;
+    const glm::ivec2 texelHigh = glm::ivec2(glm::ceil(uvHigh * size)) + Reach;
+    if (!state.Texture->IsOpaqueWithin({texelLow.x, texelLow.y, texelHigh.x - texelLow.x, texelHigh.y - texelLow.y})) {
+        return {};
+    }
+    // Only pixels whose centres lie well inside.
+    const glm::ivec2 inLow = glm::ivec2(glm::ceil(low)) + 1;
+    const glm::ivec2 inHigh = glm::ivec2(glm::floor(high)) - 1;
+    if (inLow.x >= inHigh.x || inLow.y >= inHigh.y) return {};
+    return PixelRect{inLow.x, inLow.y, inHigh.x - inLow.x, inHigh.y - inLow.y}.Intersection(_scissor);
 }
 
 // The pixels that a box in world space can touch.

@@ -46,6 +46,7 @@ public:
         PixelRect Covers;
         std::uint64_t Key;  // of its vertices, indices, texture, material and clip
         std::uint32_t Batch;
+        PixelRect Hides;  // pixels that it paints opaque, whatever lay under them; often none
     };
 
     // With `tracksChanges`, each mesh is also kept as a Drawn, so that the frames before and after can be compared.
@@ -96,6 +97,7 @@ private:
     void Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
                std::uint32_t batch);
     Bounds Project(const Vec3& min, const Vec3& max) const;
+    PixelRect OpaquePixels(std::span<const std::uint16_t> six, std::size_t firstVertex, const State& state) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
 

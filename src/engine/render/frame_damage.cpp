@@ -1,15 +1,12 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace engine {
 namespace {
 
 // Beyond this share of the screen, drawing it all costs no more than drawing the parts.
 constexpr double MostDamagedShare = 0.6;
-// Every area draws every batch that reaches it, so many small ones cost more than a few larger ones.
-constexpr std::size_t MostAreas = 8;
 
 double AreaOf(const PixelRect& rect) {
     return static_cast<double>(rect.Width) * rect.Height;
@@ -31,10 +28,11 @@ void FrameDamage::Begin(const PixelRect& screen) {
     _now.clear();
 }
 
-void FrameDamage::Add(const PixelRect& bounds, std::uint64_t key) {
+void FrameDamage::Add(const PixelRect& bounds, std::uint64_t key, const PixelRect& hides) {
     const PixelRect seen = bounds.Intersection(_screen);
     if (seen.IsEmpty()) return;
-    _now.push_back({seen, Fingerprint().Add(key).Add(seen).Value()});
+    const PixelRect hidden = hides.Intersection(seen);
+    _now.push_back({seen, Fingerprint().Add(key).Add(seen).Add(hidden).Value(), hidden});
 }
 
 std::span<const PixelRect> FrameDamage::Finish() {
@@ -48,13 +46,39 @@ std::span<const PixelRect> FrameDamage::Finish() {
     return _areas;
 }
 
-void FrameDamage::Damage(const PixelRect& bounds) {
+void FrameDamage::Damage(const PixelRect& bounds, int order, const std::vector<int>& hiddenBelow) {
     const int left = (bounds.X - _screen.X) / TileSize;
     const int bottom = (bounds.Y - _screen.Y) / TileSize;
     const int right = (bounds.X + bounds.Width - 1 - _screen.X) / TileSize;
     const int top = (bounds.Y + bounds.Height - 1 - _screen.Y) / TileSize;
     for (int row = bottom; row <= top; ++row) {
-        std::fill_n(_tiles.begin() + row * _columns + left, right - left + 1, true);
+        for (int column = left; column <= right; ++column) {
+            const int tile = row * _columns + column;
+            if (hiddenBelow[tile] <= order) _tiles[tile] = true;
+        }
+    }
+}
+
+// An item that is kept, and so the same and in the same place among the others in both frames, hides in each frame
+// what that frame drew before it in the tiles that it wholly paints.
+void FrameDamage::FindHiddenTiles() {
+    _hiddenBelowNow.assign(_tiles.size(), -1);
+    _hiddenBelowBefore.assign(_tiles.size(), -1);
+    for (std::size_t i = 0; i < _now.size(); ++i) {
+        const PixelRect& hides = _now[i].Hides;
+        if (hides.IsEmpty() || _partner[i] < 0 || !_isKept[_partner[i]]) continue;
+        // The tiles that lie wholly within it.
+        const int left = (hides.X - _screen.X + TileSize - 1) / TileSize;
+        const int bottom = (hides.Y - _screen.Y + TileSize - 1) / TileSize;
+        const int right = (hides.X + hides.Width - _screen.X) / TileSize;  // past the last
+        const int top = (hides.Y + hides.Height - _screen.Y) / TileSize;
+        for (int row = bottom; row < top; ++row) {
+            for (int column = left; column < right; ++column) {
+                // Kept items are in the same order in both frames, so the latest now is the latest before.
+                _hiddenBelowNow[row * _columns + column] = static_cast<int>(i);
+                _hiddenBelowBefore[row * _columns + column] = _partner[i];
+            }
+        }
     }
 }
 
@@ -95,11 +119,12 @@ void FrameDamage::FindChanges() {
         }
     }
     for (int i = _runEnds.empty() ? -1 : _runEnds.back(); i >= 0; i = _previousInRun[i]) _isKept[_partner[i]] = true;
+    FindHiddenTiles();
     for (std::size_t i = 0; i < _now.size(); ++i) {
-        if (_partner[i] < 0 || !_isKept[_partner[i]]) Damage(_now[i].Bounds);
+        if (_partner[i] < 0 || !_isKept[_partner[i]]) Damage(_now[i].Bounds, static_cast<int>(i), _hiddenBelowNow);
     }
     for (std::size_t i = 0; i < _before.size(); ++i) {
-        if (!_isKept[i]) Damage(_before[i].Bounds);
+        if (!_isKept[i]) Damage(_before[i].Bounds, static_cast<int>(i), _hiddenBelowBefore);
     }
 }
 
@@ -140,41 +165,10 @@ void FrameDamage::CollectAreas() {
             column = end;
         }
     }
-    while (_areas.size() > MostAreas) JoinClosestAreas();
 
     double damaged = 0;
     for (const PixelRect& area : _areas) damaged += AreaOf(area);
     if (damaged > MostDamagedShare * _screen.Width * _screen.Height) _isAllDamaged = true;
-}
-
-// Replaces the two areas whose bounding box adds the fewest pixels with that box, and takes into it whatever else it
-// then overlaps, so that the areas stay apart.
-void FrameDamage::JoinClosestAreas() {
-    std::size_t first = 0;
-    std::size_t second = 1;
-    double leastAdded = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i < _areas.size(); ++i) {
-        for (std::size_t j = i + 1; j < _areas.size(); ++j) {
-            const double added = AreaOf(_areas[i].Union(_areas[j])) - AreaOf(_areas[i]) - AreaOf(_areas[j]);
-            if (added < leastAdded) {
-                leastAdded = added;
-                first = i;
-                second = j;
-            }
-        }
-    }
-    PixelRect joined = _areas[first].Union(_areas[second]);
-    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(second));
-    _areas.erase(_areas.begin() + static_cast<std::ptrdiff_t>(first));
-    for (bool grew = true; grew;) {
-        const auto overlapped =
-            std::ranges::find_if(_areas, [&](const PixelRect& area) { return !area.Intersection(joined).IsEmpty(); });
-        grew = overlapped != _areas.end();
-        if (!grew) break;
-        joined = joined.Union(*overlapped);
-        _areas.erase(overlapped);
-    }
-    _areas.push_back(joined);
 }
 
 }  // namespace engine

@@ -46,10 +46,12 @@ private:
 class FrameDamage {
 public:
     // Tiles of this many pixels square are the unit of damage.
-    static constexpr int TileSize = 32;
+    static constexpr int TileSize = 16;
 
     void Begin(const PixelRect& screen);
-    void Add(const PixelRect& bounds, std::uint64_t key);
+    // `hides` are pixels that the item paints opaque whatever lay under them: a change drawn before it there, in a
+    // tile that it wholly hides in both frames, need not be drawn again.
+    void Add(const PixelRect& bounds, std::uint64_t key, const PixelRect& hides = {});
     // For what cannot be followed item by item; in this frame, or the next if none has begun.
     void DamageAll() { _isAllDamaged = true; }
     // Disjoint areas to draw again, in order: none when nothing changed, the whole screen when most of it did or
@@ -62,12 +64,14 @@ private:
     struct Item {
         PixelRect Bounds;
         std::uint64_t Key;
+        PixelRect Hides;
     };
 
-    void Damage(const PixelRect& bounds);
+    // `hiddenBelow` holds, for each tile, the order below which items of that frame are hidden there.
+    void Damage(const PixelRect& bounds, int order, const std::vector<int>& hiddenBelow);
+    void FindHiddenTiles();
     void FindChanges();
     void CollectAreas();
-    void JoinClosestAreas();
 
     PixelRect _screen;
     bool _hasFrameBefore = false;
@@ -85,6 +89,8 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<bool> _tiles;
+    std::vector<int> _hiddenBelowNow;
+    std::vector<int> _hiddenBelowBefore;
     std::vector<PixelRect> _areas;
 };
 

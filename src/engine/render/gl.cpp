@@ -8,6 +8,7 @@
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/shader_program.h"
 
@@ -94,6 +95,14 @@ Bitmap ReadWindow() {
     return pixels;
 }
 
+bool WindowHasStencil() {
+    const Calls calls;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint bits = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
+    return bits > 0;
+}
+
 void Clear(const PixelRect& area, const Color& color) {
     const Calls calls;
     SetScissor(area);
@@ -103,7 +112,14 @@ void Clear(const PixelRect& area, const Color& color) {
 
 namespace {
 
-// Without areas, into the whole target.
+// The smallest rectangle that holds every part of the areas within `bounds`; empty if none reaches it.
+PixelRect ReachedWithin(const PixelRect& bounds, std::span<const PixelRect> areas) {
+    PixelRect reached;
+    for (const PixelRect& area : areas) reached = reached.Union(area.Intersection(bounds));
+    return reached;
+}
+
+// Without areas, into the whole target. Each batch is drawn once, cut to the part of the areas that it reaches.
 void DrawBatches(const DrawList& list, const Material* replacement, int pass, std::span<const PixelRect> areas) {
     if (list.Batches().empty()) return;
     const Calls calls;
@@ -113,21 +129,50 @@ void DrawBatches(const DrawList& list, const Material* replacement, int pass, st
     const PixelRect whole[] = {targetArea};
     if (areas.empty()) areas = whole;
     for (const DrawList::Batch& batch : list.Batches()) {
-        bool isUsed = false;
-        for (const PixelRect& area : areas) {
-            const PixelRect scissor = batch.With.Scissor.Intersection(area);
-            if (scissor.IsEmpty() || batch.Covers.Intersection(area).IsEmpty()) continue;
-            if (!std::exchange(isUsed, true)) {
-                const Material& material = replacement ? *replacement : *batch.With.Material;
-                ShaderProgram& program = material.GetShader().Program(material.Keywords(), pass);
-                program.Use(material, *batch.With.Texture, list.WorldToClip(), targetArea);
-            }
-            SetScissor(scissor);
-            glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
-            ++Statistics().DrawCalls;
-        }
+        const PixelRect reached = ReachedWithin(batch.Covers, areas);
+        if (reached.IsEmpty()) continue;
+        const Material& material = replacement ? *replacement : *batch.With.Material;
+        ShaderProgram& program = material.GetShader().Program(material.Keywords(), pass);
+        program.Use(material, *batch.With.Texture, list.WorldToClip(), targetArea);
+        // The batch draws nothing outside what it covers, so when all of that is reached, its own scissor is enough.
+        const bool isAllReached = reached == batch.Covers.Intersection(targetArea);
+        SetScissor(batch.With.Scissor.Intersection(isAllReached ? targetArea : reached));
+        glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
+        ++Statistics().DrawCalls;
     }
+}
+
+// Writes over what is there, so that a quad of an opaque colour does what clearing would.
+const Material& Replacing() {
+    static const std::shared_ptr<Material> material = [] {
+        auto replacing = std::make_shared<Material>();
+        replacing->SetBlend({BlendFactor::One, BlendFactor::Zero});
+        return replacing;
+    }();
+    return *material;
+}
+
+// Fills the areas with an opaque colour in one draw call.
+void Fill(std::span<const PixelRect> areas, const Color& color) {
+    // Both keep their memory from one frame to the next.
+    static Mesh quads;
+    static DrawList list;
+    quads.Clear();
+    for (const PixelRect& area : areas) {
+        quads.AddQuad(Rect{static_cast<float>(area.X), static_cast<float>(area.Y), static_cast<float>(area.Width),
+                           static_cast<float>(area.Height)},
+                      {0, 0, 1, 1}, Color32(color));
+    }
+    // From the target's pixels to clip space.
+    Mat4 toClip(1);
+    toClip[0][0] = 2.0f / static_cast<float>(targetArea.Width);
+    toClip[1][1] = 2.0f / static_cast<float>(targetArea.Height);
+    toClip[3] = {-1, -1, 0, 1};
+    list.Begin(toClip, targetArea);
+    list.Add(quads, nullptr, &Replacing());
+    list.End();
+    DrawBatches(list, nullptr, 0, {});
 }
 
 }  // namespace
@@ -138,6 +183,32 @@ void Draw(const DrawList& list, const Material* replacement, int pass) {
 
 void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
     DrawBatches(list, nullptr, 0, areas);
+}
+
+void MaskTo(std::span<const PixelRect> areas, const Color& color) {
+    const Calls calls;
+    SetScissor(targetArea);
+    glStencilMask(0xff);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+    Fill(areas, color);
+    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    glStencilMask(0);
+}
+
+void FillMasked(const PixelRect& area, const Color& color) {
+    const PixelRect areas[] = {area};
+    Fill(areas, color);
+}
+
+void Unmask() {
+    const Calls calls;
+    glDisable(GL_STENCIL_TEST);
+    glStencilMask(0xff);
 }
 
 }  // namespace engine::gl

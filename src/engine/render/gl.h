@@ -36,9 +36,18 @@ void SetTarget(RenderTexture* target);
 void Clear(const PixelRect& area, const Color& color);
 // What the window's back buffer holds now.
 Bitmap ReadWindow();
+bool WindowHasStencil();
 void Draw(const DrawList& list, const Material* replacement = nullptr, int pass = 0);
-// Draws only into those areas of the target, which must not overlap.
+// Draws each batch once, cut to the smallest rectangle that holds what it reaches of the areas. Only a mask keeps it
+// within the areas themselves.
 void DrawWithin(const DrawList& list, std::span<const PixelRect> areas);
+
+// Fills the areas with an opaque colour, and from then on lets nothing be drawn into the target outside them, until
+// Unmask. The target needs a stencil buffer, which the mask takes for itself.
+void MaskTo(std::span<const PixelRect> areas, const Color& color);
+// Fills what the mask leaves of an area with an opaque colour, as clearing would if it heeded the mask.
+void FillMasked(const PixelRect& area, const Color& color);
+void Unmask();
 
 }  // namespace gl
 }  // namespace engine

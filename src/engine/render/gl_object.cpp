@@ -13,6 +13,7 @@ GlObject::GlObject(Kind kind) : _kind(kind) {
     switch (kind) {
         case Kind::Texture: glGenTextures(1, &_name); break;
         case Kind::Framebuffer: glGenFramebuffers(1, &_name); break;
+        case Kind::Renderbuffer: glGenRenderbuffers(1, &_name); break;
         case Kind::Buffer: glGenBuffers(1, &_name); break;
         case Kind::Program: _name = glCreateProgram(); break;
     }
@@ -34,6 +35,7 @@ GlObject::~GlObject() {
     switch (_kind) {
         case Kind::Texture: glDeleteTextures(1, &_name); break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
+        case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;
         case Kind::Program: glDeleteProgram(_name); break;
     }

@@ -6,7 +6,7 @@ namespace engine {
 // outlive the window.
 class GlObject {
 public:
-    enum class Kind { Texture, Framebuffer, Buffer, Program };
+    enum class Kind { Texture, Framebuffer, Renderbuffer, Buffer, Program };
 
     GlObject() = default;
     explicit GlObject(Kind kind);

@@ -34,7 +34,7 @@ public:
             _context == Window::ContextId()) {
             return false;
         }
-        _texture = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height());
+        _texture = std::make_unique<RenderTexture>(Screen::Width(), Screen::Height(), 0, true);
         _context = Window::ContextId();
         return true;
     }
@@ -109,7 +109,7 @@ bool AddToDamage(FrameDamage& damage, const DrawList& list, std::vector<std::uin
         batchKeys.push_back(print.Value());
     }
     for (const DrawList::Drawn& drawn : list.DrawnMeshes()) {
-        damage.Add(drawn.Covers, Fingerprint().Add(drawn.Key).Add(batchKeys[drawn.Batch]).Value());
+        damage.Add(drawn.Covers, Fingerprint().Add(drawn.Key).Add(batchKeys[drawn.Batch]).Value(), drawn.Hides);
     }
     return true;
 }
@@ -135,19 +135,27 @@ std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
     damage.Add(WholeScreen(), KeyOf(Black));
     for (const Step& step : kept.Steps) {
         if (step.Clear) damage.Add(step.List->Viewport(), KeyOf(*step.Clear));
+        // Only an opaque colour is filled in as clearing would.
+        if (step.Clear && step.Clear->A < 1) damage.DamageAll();
         if (!AddToDamage(damage, *step.List, kept.BatchKeys)) damage.DamageAll();
     }
     return damage.Finish();
 }
 
+// All of the screen, or only the areas, each step cut to them by a mask.
 void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
-    for (const PixelRect& area : areas) gl::Clear(area, Black);
+    const bool isWhole = areas.size() == 1 && areas.front() == WholeScreen();
+    if (isWhole) {
+        gl::Clear(WholeScreen(), Black);
+    } else {
+        gl::MaskTo(areas, Black);
+    }
     for (const Step& step : steps) {
-        if (step.Clear) {
-            for (const PixelRect& area : areas) gl::Clear(area.Intersection(step.List->Viewport()), *step.Clear);
-        }
+        if (step.Clear && isWhole) gl::Clear(step.List->Viewport(), *step.Clear);
+        if (step.Clear && !isWhole) gl::FillMasked(step.List->Viewport(), *step.Clear);
         gl::DrawWithin(*step.List, areas);
     }
+    if (!isWhole) gl::Unmask();
 }
 
 // Draws the frame into the kept texture, or the window, and answers how many of its pixels that took: none if nothing
@@ -195,11 +203,12 @@ void Graphics::DrawFrame() {
             if (kept.WindowKeepsPixels) {
                 window.Present();
             } else {
-                // Software GL usually shows a frame by copying it, and keeps the back buffer; if it does, later frames
-                // are drawn straight into the window.
+                // Software GL usually shows a frame by copying it, and keeps the back buffer; if it does, and the
+                // window can be masked, later frames are drawn straight into it.
                 const Bitmap drawn = gl::ReadWindow();
                 window.Present();
-                kept.WindowKeepsPixels = std::ranges::equal(gl::ReadWindow().Pixels(), drawn.Pixels());
+                kept.WindowKeepsPixels =
+                    std::ranges::equal(gl::ReadWindow().Pixels(), drawn.Pixels()) && gl::WindowHasStencil();
             }
         }
         kept.IsShown = true;

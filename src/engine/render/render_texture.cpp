@@ -9,8 +9,10 @@
 
 namespace engine {
 
-RenderTexture::RenderTexture(int width, int height, int mipLevels)
-    : Texture(std::max(1, width), std::max(1, height), TextureWrap::Clamp), _mipLevels(mipLevels) {}
+RenderTexture::RenderTexture(int width, int height, int mipLevels, bool hasStencil)
+    : Texture(std::max(1, width), std::max(1, height), TextureWrap::Clamp),
+      _mipLevels(mipLevels),
+      _hasStencil(hasStencil) {}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     static std::vector<std::shared_ptr<RenderTexture>> pool;
@@ -67,6 +69,13 @@ void RenderTexture::CopyToWindow() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void RenderTexture::Release() {
+    _framebuffer = {};
+    _onDevice = {};
+    _levelsAreStale = false;
+    ++_version;
+}
+
 void RenderTexture::CreateIfMissing() {
     if (_framebuffer) return;
     const gl::Calls calls;
@@ -77,6 +86,12 @@ void RenderTexture::CreateIfMissing() {
     _framebuffer = GlObject(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _onDevice.Name(), 0);
+    if (_hasStencil) {
+        _stencil = GlObject(GlObject::Kind::Renderbuffer);
+        glBindRenderbuffer(GL_RENDERBUFFER, _stencil.Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, Width(), Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, _stencil.Name());
+    }
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -12,8 +12,9 @@ class Material;
 // A texture that cameras and blits draw into. It starts out transparent.
 class RenderTexture : public Texture {
 public:
-    // With mip levels, which follow whatever is drawn, it can be shown much smaller than it is.
-    RenderTexture(int width, int height, int mipLevels = 0);
+    // With mip levels, which follow whatever is drawn, it can be shown much smaller than it is. A stencil buffer lets
+    // drawing into it be masked (gl::MaskTo).
+    RenderTexture(int width, int height, int mipLevels = 0, bool hasStencil = false);
 
     // One from a pool, with undefined contents. It is free for reuse when its last holder lets go of it.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
@@ -28,12 +29,16 @@ public:
     void BindAsTarget();
     // Replaces what the window shows, at the bottom left, with all of this.
     void CopyToWindow();
+    // Gives its memory on the device back. It is transparent again when it is next used.
+    void Release();
 
 private:
     void CreateIfMissing();
 
     GlObject _framebuffer;
+    GlObject _stencil;
     int _mipLevels;
+    bool _hasStencil;
     bool _levelsAreStale = false;
 };
 

@@ -17,8 +17,9 @@ namespace {
 constexpr int WidestSmallScreen = 720;
 // A page is sent in strips that stay in the processor's cache, and can be halved for every level.
 constexpr int StripRows = 4 << StoredTexture::MipLevels;
-// About 60 MB with the smaller levels. Pages in use are kept whatever they add up to.
-constexpr std::size_t PixelBudget = 12'000'000;
+// About 27 MB with the smaller levels: room for a window's pages besides the board's, while the pictures of the
+// screens that were left go. Pages in use are kept whatever they add up to.
+constexpr std::size_t PixelBudget = 5'000'000;
 constexpr int FramesUntilIdle = 30;
 
 std::vector<StoredTexture*> instances;
@@ -77,6 +78,25 @@ void StoredTexture::ReleaseUnused() {
     for (StoredTexture* texture : instances) {
         if (texture->IsResident() && ++texture->_framesUnused > FramesKept) texture->_onDevice = {};
     }
+}
+
+void StoredTexture::CountAllAsIdle() {
+    for (StoredTexture* texture : instances) texture->_framesUnused = std::max(texture->_framesUnused, FramesUntilIdle);
+}
+
+void StoredTexture::ReleaseIdle() {
+    for (StoredTexture* texture : instances) {
+        if (texture->IsResident() && texture->_framesUnused >= FramesUntilIdle) texture->_onDevice = {};
+    }
+}
+
+std::size_t StoredTexture::ResidentBytes() {
+    std::size_t pixels = 0;
+    for (const StoredTexture* texture : instances) {
+        if (texture->IsResident()) pixels += texture->PixelsOnDevice();
+    }
+    // Each smaller level adds a quarter of the one above it.
+    return pixels * sizeof(Color32) * 4 / 3;
 }
 
 std::size_t StoredTexture::PixelsOnDevice() const {

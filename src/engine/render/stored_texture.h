@@ -20,6 +20,13 @@ public:
 
     // Called once for every drawn frame.
     static void ReleaseUnused();
+    // For when the art on the screen is about to be replaced as a whole: every page counts as idle until it is drawn
+    // again, so that new pages take the room of the old ones at once.
+    static void CountAllAsIdle();
+    // Lets go of every idle page now. A page that is drawn again is loaded again.
+    static void ReleaseIdle();
+    // What the resident pages take on the device, with their smaller levels.
+    static std::size_t ResidentBytes();
 
     bool IsResident() const { return static_cast<bool>(_onDevice); }
     Bitmap ReadPixels() override;

@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/gl.h"
@@ -30,6 +31,7 @@ void Texture::Apply() {
 
 void Texture::Apply(const PixelRect& changed) {
     ++_version;
+    _opaqueTexels.clear();
     _changed = _changed.Union(changed).Intersection(_pixels.Area());
 }
 
@@ -50,6 +52,9 @@ void Texture::Bind() {
 void Texture::Create(int width, int height, int mipLevels) {
     const gl::Calls calls;
     _onDevice = GlObject(GlObject::Kind::Texture);
+    _opaqueTexels.assign(static_cast<std::size_t>((width + OpacityBlock - 1) / OpacityBlock) *
+                             ((height + OpacityBlock - 1) / OpacityBlock),
+                         0);
     glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
     glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, width, height);
 
@@ -64,6 +69,30 @@ void Texture::Upload(int level, int firstRow, const Bitmap& rows) {
     const gl::Calls calls;
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.Pixels().data());
+    if (level != 0 || _opaqueTexels.empty() || rows.Width() != _width) return;
+    const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
+    for (int y = 0; y < rows.Height(); ++y) {
+        const int row = firstRow + y;
+        if (row >= _height) break;
+        std::uint16_t* blocks = &_opaqueTexels[static_cast<std::size_t>(row / OpacityBlock) * columns];
+        for (int x = 0; x < _width; ++x) blocks[x / OpacityBlock] += rows.At(x, y).A == 255;
+    }
+}
+
+bool Texture::IsOpaqueWithin(const PixelRect& asked) const {
+    const PixelRect whole{0, 0, _width, _height};
+    // Beyond its edges, a clamped texture reads its edges' texels.
+    const PixelRect texels = _wrap == TextureWrap::Clamp ? asked.Intersection(whole) : asked;
+    if (_opaqueTexels.empty() || texels.IsEmpty() || texels.Intersection(whole) != texels) return false;
+    const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
+    for (int row = texels.Y / OpacityBlock; row <= (texels.Y + texels.Height - 1) / OpacityBlock; ++row) {
+        for (int column = texels.X / OpacityBlock; column <= (texels.X + texels.Width - 1) / OpacityBlock; ++column) {
+            const int across = std::min(OpacityBlock, _width - column * OpacityBlock);
+            const int up = std::min(OpacityBlock, _height - row * OpacityBlock);
+            if (_opaqueTexels[static_cast<std::size_t>(row) * columns + column] != across * up) return false;
+        }
+    }
+    return true;
 }
 
 void Codec<std::shared_ptr<Texture>>::Read(std::shared_ptr<Texture>& field, const Value& value, Reader& reader) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/field.h"
 #include "engine/render/bitmap.h"
@@ -36,12 +37,16 @@ public:
     // Rises whenever what the texture shows may have changed.
     std::uint64_t Version() const { return _version; }
 
+    // Whether every texel that these texels' blocks hold is known to be opaque: known of a texture once it has gone to
+    // the device whole, and forgotten when its pixels change. In texels from the bottom left.
+    bool IsOpaqueWithin(const PixelRect& asked) const;
+
 protected:
     Texture(int width, int height, TextureWrap wrap);
     // Makes and binds the device's texture, not yet filled, with room for that many smaller levels.
     void Create(int width, int height, int mipLevels);
-    // To the bound texture.
-    static void Upload(int level, int firstRow, const Bitmap& rows);
+    // To the bound texture; counts the opaque texels of the first level.
+    void Upload(int level, int firstRow, const Bitmap& rows);
 
     GlObject _onDevice;
     int _width;
@@ -50,8 +55,12 @@ protected:
     std::uint64_t _version = 0;
 
 private:
+    // Opaque texels are counted in square blocks of this many texels across.
+    static constexpr int OpacityBlock = 16;
+
     Bitmap _pixels;
     PixelRect _changed;
+    std::vector<std::uint16_t> _opaqueTexels;  // for each block, row by row from the bottom; empty when unknown
 };
 
 // Content names a texture by an SVG file that has `data-wrap`, and so a texture to itself.

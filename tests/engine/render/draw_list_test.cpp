@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/random.h"
 #include "engine/render/texture.h"
@@ -69,6 +70,40 @@ TEST_F(DrawListTest, DropsWhatCannotBeSeenAndFadesTheRest) {
     ASSERT_EQ(_list.Vertices().size(), 4u);
     EXPECT_EQ(_list.Vertices()[0].Color.A, 128);
     EXPECT_EQ(_list.Batches()[0].With.Scissor, (PixelRect{50, 50, 10, 10}));
+}
+
+// What an upright quad of opaque texels paints hides whatever lay under it; the damage of a frame is told so.
+TEST(DrawListHidesTest, OnlyAnUprightQuadOfOpaqueTexelsHidesWhatIsUnder) {
+    Texture opaque(Bitmap(64, 64, {200, 0, 0, 255}));
+    Bitmap holed(64, 64, {200, 0, 0, 255});
+    holed.At(40, 30).A = 0;
+    Texture clear(std::move(holed));
+    opaque.Bind();
+    clear.Bind();
+
+    struct Case {
+        const char* What;
+        Texture* With;
+        Color32 Tint;
+        float Turn;
+        bool Hides;
+    };
+    const Case cases[] = {{"opaque", &opaque, {255, 255, 255, 255}, 0, true},
+                          {"a texel let through", &clear, {255, 255, 255, 255}, 0, false},
+                          {"faded", &opaque, {255, 255, 255, 254}, 0, false},
+                          {"turned", &opaque, {255, 255, 255, 255}, 0.1f, false}};
+    for (const Case& c : cases) {
+        DrawList list;
+        list.Begin(glm::ortho(0.0f, 200.0f, 0.0f, 200.0f), {0, 0, 200, 200}, true);
+        Mesh mesh;
+        mesh.AddQuad({10, 10, 100, 100}, {0, 0, 1, 1}, c.Tint);
+        mesh.AddQuad({120, 10, 60, 60}, {0, 0, 1, 1}, c.Tint);
+        list.Add(mesh, glm::rotate(Mat4(1), c.Turn, Vec3(0, 0, 1)), c.With);
+        list.End();
+        ASSERT_EQ(list.DrawnMeshes().size(), 2u) << c.What;
+        const PixelRect expected = c.Hides ? PixelRect{11, 11, 98, 98} : PixelRect{};
+        EXPECT_EQ(list.DrawnMeshes()[0].Hides, expected) << c.What;
+    }
 }
 
 }  // namespace

@@ -205,6 +205,26 @@ TEST_F(DrawingTest, ArtIsResidentOnlyWhileItIsDrawn) {
     EXPECT_EQ(workDone, 1);
 }
 
+TEST_F(DrawingTest, WhenTheArtIsReplacedOnlyPagesDrawnSinceStay) {
+    const auto square = Square("Color: '#f00'");
+    const auto page = std::static_pointer_cast<StoredTexture>(square->Sprite->Texture);
+    const auto drawAfresh = [this] {
+        StoredTexture::CountAllAsIdle();
+        RunFrame(FrameSeconds, Engine::Drawing::Draw);
+        StoredTexture::ReleaseIdle();
+    };
+    drawAfresh();
+    EXPECT_TRUE(page->IsResident()) << "drawn again since";
+
+    square->SetEnabled(false);
+    drawAfresh();
+    EXPECT_FALSE(page->IsResident());
+
+    square->SetEnabled(true);
+    EXPECT_THAT(Middle(), IsColor("#f00")) << "loaded again when it is drawn";
+    EXPECT_TRUE(page->IsResident());
+}
+
 TEST_F(DrawingTest, FineArtGetsItsDetailBackOnALargeScreen) {
     // Stripes one texel wide, shown far larger than that.
     Square("Color: '#fff'")->Sprite = Assets::Load<Sprite>("test/render/hairlines.svg");

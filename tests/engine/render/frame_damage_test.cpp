@@ -10,6 +10,7 @@ namespace {
 struct Drawn {
     PixelRect Bounds;
     std::uint64_t Key;
+    PixelRect Hides{};
 };
 
 constexpr PixelRect Screen{0, 0, 320, 640};
@@ -19,7 +20,7 @@ protected:
     // Tells a frame, and answers the areas to draw again.
     std::vector<PixelRect> Frame(const std::vector<Drawn>& items, PixelRect screen = Screen) {
         _damage.Begin(screen);
-        for (const Drawn& item : items) _damage.Add(item.Bounds, item.Key);
+        for (const Drawn& item : items) _damage.Add(item.Bounds, item.Key, item.Hides);
         const std::span<const PixelRect> areas = _damage.Finish();
         return {areas.begin(), areas.end()};
     }
@@ -90,24 +91,47 @@ TEST_F(FrameDamageTest, AnItemThatJumpsAheadDamagesOnlyItself) {
     EXPECT_FALSE(Covers(areas, 100, 604));
 }
 
-TEST_F(FrameDamageTest, ManyScatteredChangesGiveFewAreasApart) {
+TEST_F(FrameDamageTest, ManyScatteredChangesGiveAreasApartThatHoldLittleElse) {
     std::vector<Drawn> before{Scene[0]};
     for (int i = 0; i < 60; ++i) before.push_back({{i * 37 % 300, i * 53 % 600, 6, 6}, 200u + i});
     Frame(before);
     std::vector<Drawn> now{Scene[0]};
     for (int i = 0; i < 60; ++i) now.push_back({{i * 37 % 300 + 3, i * 53 % 600, 6, 6}, 200u + i});
     const std::vector<PixelRect> areas = Frame(now);
-    EXPECT_LE(areas.size(), 8u);
+    int pixels = 0;
     for (std::size_t i = 0; i < areas.size(); ++i) {
+        pixels += areas[i].Width * areas[i].Height;
         for (std::size_t j = i + 1; j < areas.size(); ++j) EXPECT_TRUE(areas[i].Intersection(areas[j]).IsEmpty());
     }
     for (const Drawn& item : now) EXPECT_TRUE(Covers(areas, item.Bounds.X, item.Bounds.Y));
+    // Each change reaches at most two tiles across and two up.
+    constexpr int Tile = FrameDamage::TileSize;
+    EXPECT_LE(pixels, 60 * 4 * Tile * Tile);
+    EXPECT_LT(pixels, Screen.Width * Screen.Height / 2);
 }
 
 TEST_F(FrameDamageTest, WhenMostOfTheScreenChangesAllOfItIsDrawn) {
     Frame(Scene);
     EXPECT_EQ(Frame({{{0, 0, 320, 640}, 5}, Scene[1], Scene[2]}), std::vector{Screen});
     EXPECT_EQ(Frame({Scene[0], Scene[1], Scene[2], {{0, 0, 300, 500}, 6}}), std::vector{Screen});
+}
+
+// A panel over a board that goes on moving underneath.
+TEST_F(FrameDamageTest, WhatAnUnchangedOpaqueItemHidesIsNotDrawnAgain) {
+    const Drawn panel{{0, 0, 200, 200}, 3, {0, 0, 200, 200}};
+    const Drawn onTop{{150, 150, 20, 20}, 4};
+    Frame({Scene[0], {{40, 40, 20, 20}, 2}, {{180, 40, 20, 20}, 6}, panel, onTop});
+
+    EXPECT_TRUE(Frame({Scene[0], {{60, 40, 20, 20}, 2}, {{180, 40, 20, 20}, 6}, panel, onTop}).empty());
+    // Partly out from under it: drawn again where the panel leaves tiles uncovered.
+    const std::vector<PixelRect> out = Frame({Scene[0], {{60, 40, 20, 20}, 2}, {{190, 40, 20, 20}, 6}, panel, onTop});
+    EXPECT_TRUE(Covers(out, 205, 45));
+    EXPECT_FALSE(Covers(out, 100, 45));
+    // What lies on it is not hidden, nor is anything once the panel itself changes.
+    EXPECT_TRUE(Covers(Frame({Scene[0], {{60, 40, 20, 20}, 2}, {{190, 40, 20, 20}, 6}, panel, {{100, 150, 20, 20}, 4}}),
+                       105, 155));
+    const Drawn moved{{0, 0, 200, 190}, 3, {0, 0, 200, 190}};
+    EXPECT_TRUE(Covers(Frame({Scene[0], {{60, 40, 20, 20}, 2}, {{190, 40, 20, 20}, 6}, moved, onTop}), 45, 45));
 }
 
 }  // namespace

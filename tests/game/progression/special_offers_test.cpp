@@ -144,6 +144,25 @@ TEST_F(SpecialOffersTest, AnOfferStartsAfterTheDelayAndPopsUpOnlyOnce) {
     EXPECT_TRUE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::SpecialOffer));
 }
 
+// With no delays at all, closing the offer gave the main screen its focus back, which opened the offer again: the
+// player never saw the board again.
+TEST_F(SpecialOffersTest, WithoutAnyDelayAClosedOfferStillLeadsBackToTheBoard) {
+    _options.Remote = SaveDirectory() / "remote.json";
+    ReplaceFile(_options.Remote,
+                R"({"special_offers": "{\"shared\": {\"min_delay_hrs\": 0, \"min_show_delay_hrs\": 0}, )"
+                R"(\"offers_v2\": [{\"id\": \"offer_starter\", \"rq_unit_lvl\": 8}]}"})");
+    Restart();
+    ASSERT_EQ(Offers().SharedParameters().MinShowDelayHours, 0);
+    Unlock();
+    StartOffer();
+    EXPECT_FALSE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::SpecialOffer));
+    EXPECT_FALSE(Offers().OnMainScreenFocus());
+
+    _clock.Advance(120);
+    RunSeconds(1);
+    EXPECT_TRUE(Offers().OnMainScreenFocus()) << "a delay of nothing lets it come back on a later visit";
+}
+
 TEST_F(SpecialOffersTest, AnExpiryIsCountedOnceAndABoughtOfferNeverExpires) {
     Unlock();
     StartOffer();

@@ -90,6 +90,18 @@ TEST_F(CarPicturesTest, SoHasEveryNeonCar) {
     CheckEveryCar(30);
 }
 
+// A mode that is left lets its pictures' memory go; coming back draws them again, under the sprites that were handed
+// out before.
+TEST_F(CarPicturesTest, PicturesLetGoWithTheirModeAreMadeAgainWhole) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    for (int level = 1; level <= 27; ++level) _skin->GetUnitSkinByLevel(level);
+    Screenshot();
+    const std::shared_ptr<Sprite> before = _skin->GetUnitSkinByLevel(3)->SpriteFront();
+    AGameModeSkin::LetPicturesGoExcept(nullptr);
+    CheckEveryCar(27);
+    EXPECT_EQ(_skin->GetUnitSkinByLevel(3)->SpriteFront(), before);
+}
+
 TEST_F(CarPicturesTest, SoHasEveryTruck) {
     _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
     CheckEveryCar(27);
@@ -127,6 +139,13 @@ TEST_F(CarPicturesTest, SoHasEveryTank) {
     _skin = Assets::Load<AGameModeSkin>("modes/tanks/skin");
     _canvas->GetComponentInChildren<Image>()->SetColor({0.55f, 0.78f, 0.35f});
     CheckEveryCar(30);
+}
+
+// A player's picture is taken from the rig dressed in its kit, standing.
+TEST_F(CarPicturesTest, SoHasEveryPlayer) {
+    _skin = Assets::Load<AGameModeSkin>("modes/sports/skin");
+    _canvas->GetComponentInChildren<Image>()->SetColor({0.50f, 0.83f, 0.37f});
+    CheckEveryCar(27);
 }
 
 TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {

@@ -22,6 +22,7 @@ namespace game {
 REGISTER_TYPE(SlotUnitControllerAlwaysEarning);
 REGISTER_TYPE(AnimalSlotUnitController);
 REGISTER_TYPE(AnimalSlotUnitController_WithTrack);
+REGISTER_TYPE(PuppetSlotUnitController);
 REGISTER_TYPE(GemSlotUnitController);
 REGISTER_TYPE(TankSlotUnitController);
 
@@ -195,6 +196,16 @@ void AnimalSlotUnitController_WithTrack::ApplySkin(const AUnitSkinDefinition& sk
 void AnimalSlotUnitController_WithTrack::OnDespawned() {
     ReturnInstance(_currentInstance);
     SlotUnitController::OnDespawned();
+}
+
+void PuppetSlotUnitController::Describe(Fields& f) {
+    SlotUnitController::Describe(f);
+    f.Required("PuppetView", _puppetView);
+}
+
+void PuppetSlotUnitController::ApplySkin(const AUnitSkinDefinition& skin) {
+    SlotUnitController::ApplySkin(skin);
+    _puppetView->ApplySkin(skin, nullptr);
 }
 
 void GemSlotUnitController::Describe(Fields& f) {

@@ -13,6 +13,7 @@ namespace game {
 
 class EarningUnit;
 class FinishLine;
+class PuppetView;
 class TankView;
 
 // A unit that earns where it stands, from the moment it lands in its cell until it leaves the board. The earning
@@ -93,6 +94,18 @@ protected:
 private:
     Ref<Transform> _templateParent;
     Ref<SceneObject> _currentInstance;
+};
+
+// A player of the sports mode: a plain unit that is sent out to run, with the rig of its kit in its cell.
+class PuppetSlotUnitController : public SlotUnitController {
+public:
+    void Describe(Fields& f) override;
+
+protected:
+    void ApplySkin(const AUnitSkinDefinition& skin) override;
+
+private:
+    Ref<PuppetView> _puppetView;
 };
 
 // A gem, on a cell tinted in its colour.

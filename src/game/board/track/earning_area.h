@@ -49,6 +49,8 @@ public:
     virtual Ref<SceneObject> DropTarget() const { return nullptr; }
     // Empty for a unit that is not out. Throws in an area whose units have no single track unit.
     virtual Ref<EarningUnit> GetEarningUnit(const SlotUnitController& unit) const;
+    // Whether this track unit is out for a board unit now, rather than waiting in its pool.
+    virtual bool IsOut(const EarningUnit& /*trackUnit*/) const { return false; }
 
     virtual double GetRawEarningsPerSec() const = 0;
     double GetEarningsPerSec(bool includeMultipliers) const;

@@ -1,6 +1,7 @@
 #include "game/board/track/earning_unit.h"
 
 #include "engine/core/fields.h"
+#include "engine/core/per_run.h"
 #include "engine/render/particle_system.h"
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
@@ -14,6 +15,8 @@ void EarningUnit::Describe(Fields& f) {
 }
 
 void EarningUnit::Initialize(GameMode& gameMode, const LapStart& start) {
+    static PerRun<std::uint64_t> lastRunNumber;
+    _runNumber = ++*lastRunNumber;
     _level = start.Level;
     _secPerLoop = GetUnitSpeed(gameMode, start.Level);
     _currentPosition = start.Position;

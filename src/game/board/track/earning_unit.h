@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/signal.h"
 #include "engine/scene/pool.h"
 #include "game/model/wallet/currency_amount.h"
@@ -41,6 +43,8 @@ public:
     void OnSpawned() override {}
     void OnDespawned() override {}
 
+    // Changes with every Initialize, so that one who remembers a run can tell whether a pooled unit is still on it.
+    std::uint64_t RunNumber() const { return _runNumber; }
     int Level() const { return _level; }
     float SecPerLoop() const { return _secPerLoop; }
     // Along the lap, from 0 to 1.
@@ -58,6 +62,7 @@ protected:
 private:
     Ref<ParticleSystem> _startBoostParticles;
 
+    std::uint64_t _runNumber = 0;
     int _level = 0;
     float _secPerLoop = 0;
     float _currentPosition = 0.5f;

@@ -1,5 +1,6 @@
 #include "game/board/track/lapping_areas.h"
 
+#include <algorithm>
 #include <concepts>
 
 #include "engine/core/fields.h"
@@ -26,6 +27,11 @@ Ref<EarningUnit> ALappingArea<Base>::GetEarningUnit(const SlotUnitController& un
         if (entry.BoardUnit.Get() == &unit) return entry.TrackUnit;
     }
     return nullptr;
+}
+
+template <class Base>
+bool ALappingArea<Base>::IsOut(const EarningUnit& trackUnit) const {
+    return std::ranges::any_of(_unitsOnTrack, [&](const Entry& entry) { return entry.TrackUnit.Get() == &trackUnit; });
 }
 
 template <class Base>

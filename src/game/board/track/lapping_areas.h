@@ -12,6 +12,7 @@ class ALappingArea : public Base {
 public:
     int GetNumberOfUnitsOnRoad() const override { return static_cast<int>(_unitsOnTrack.size()); }
     Ref<EarningUnit> GetEarningUnit(const SlotUnitController& unit) const override;
+    bool IsOut(const EarningUnit& trackUnit) const override;
     double GetRawEarningsPerSec() const override;
 
 protected:

@@ -10,6 +10,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/platform/application.h"
+#include "engine/render/stored_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
@@ -121,12 +122,16 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     const double holdUntil = Time::Real() + SplashHoldSeconds;
     ResetState();
     co_await GameMode->ResetState();
+    // The mode that was left keeps none of its pictures: the new board's take their room.
+    AGameModeSkin::LetPicturesGoExcept(gameModeDef->GameModeSkin.get());
+    StoredTexture::CountAllAsIdle();
     GameMode->SetMode(gameModeDef);
     co_await InitializeGameMode();
     co_await Until([holdUntil] { return Time::Real() >= holdUntil; });
     InitializeRemainingComponents();
 
     if (GameModeSplashScreen) co_await HideSplash();
+    StoredTexture::ReleaseIdle();
     FinishModeChange();
 }
 

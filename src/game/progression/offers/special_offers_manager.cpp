@@ -19,6 +19,8 @@ namespace {
 
 constexpr int FocusPriority = 50;
 constexpr double SecondsPerHour = 3600;
+// Closing the offer gives the main screen its focus back; whatever the remote delay says, that must not open it again.
+constexpr double LeastMinutesBetweenPopUps = 1;
 
 }  // namespace
 
@@ -174,8 +176,10 @@ bool SpecialOffersManager::OnMainScreenFocus() {
 
     const OfferPack pack = GetActiveOffer();
     if (!pack) return false;
+    const DateTime now = Time::LocalNow();
+    if (_lastOpened && now >= *_lastOpened && now < _lastOpened->AddMinutes(LeastMinutesBetweenPopUps)) return false;
     const auto lastShown = GlobalData::AppData()->TryGetSpecialOfferLastShownTime(pack->ID);
-    if (lastShown && Time::LocalNow() < lastShown->AddHours(SharedParameters().MinShowDelayHours)) return false;
+    if (lastShown && now < lastShown->AddHours(SharedParameters().MinShowDelayHours)) return false;
     OpenSpecialOfferWindow(SpecialOfferSource::PopUp, pack);
     return true;
 }
@@ -185,6 +189,7 @@ void SpecialOffersManager::ShowActiveOffer() {
 }
 
 void SpecialOffersManager::OpenSpecialOfferWindow(SpecialOfferSource source, const OfferPack& pack) {
+    if (const Ref<SpecialOffersManager> manager = Instance()) manager->_lastOpened = Time::LocalNow();
     TavrinGame::WindowMgr()->OpenWindowOnRoot(WindowID::SpecialOffer, SpecialOfferContext{source, pack});
 }
 

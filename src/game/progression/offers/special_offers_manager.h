@@ -100,6 +100,8 @@ private:
     // The pack being paid for, and where the player took it.
     std::string _purchasedId;
     SpecialOfferSource _purchaseSource = SpecialOfferSource::Undefined;
+    // When the offer's window was last opened in this run, by the game or by the player.
+    std::optional<DateTime> _lastOpened;
 };
 
 }  // namespace game

@@ -12,6 +12,12 @@
 namespace game {
 namespace {
 
+// The skins that hold flattened pictures of their units.
+std::vector<const AGameModeSkin*>& SkinsWithPictures() {
+    static std::vector<const AGameModeSkin*> skins;
+    return skins;
+}
+
 template <class Entry, class Key>
 Entry FirstWith(const std::vector<Entry>& entries, Key Entry::* field, Key key) {
     const auto found = std::ranges::find(entries, key, field);
@@ -81,12 +87,30 @@ std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinByLevel(int level
 }
 
 void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit) const {
+    if (std::ranges::find(SkinsWithPictures(), this) == SkinsWithPictures().end()) SkinsWithPictures().push_back(this);
+    _pictures.MakeAgainIfLetGo();
     if (!unit->SpriteFront()) {
         unit->SetSpriteFront(_pictures.Add(GetUnitTemplateInSlot(*unit), unit, GetRoofNumber(*unit)));
     }
     if (!unit->SpriteTop()) {
         unit->SetSpriteTop(_pictures.Add(GetUnitTemplateOnTrack(*unit), unit, GetRoofNumber(*unit)));
     }
+}
+
+void AGameModeSkin::LetPicturesGo() const {
+    // What shows one of them keeps its sprite; the pictures come back before it is drawn in this mode again.
+    _pictures.LetGo();
+    std::erase(SkinsWithPictures(), this);
+}
+
+void AGameModeSkin::LetPicturesGoExcept(const AGameModeSkin* kept) {
+    for (const AGameModeSkin* skin : std::vector(SkinsWithPictures())) {
+        if (skin != kept) skin->LetPicturesGo();
+    }
+}
+
+AGameModeSkin::~AGameModeSkin() {
+    std::erase(SkinsWithPictures(), this);
 }
 
 std::shared_ptr<Sprite> AGameModeSkin::GetRoofNumber(const AUnitSkinDefinition& unit) const {

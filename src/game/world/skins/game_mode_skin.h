@@ -36,6 +36,7 @@ struct NewUnitBackdrop {
 // Everything that looks or sounds different from one game mode to another.
 class AGameModeSkin : public Described {
 public:
+    ~AGameModeSkin() override;
     void Describe(Fields& f) override;
     void Check() const override;
 
@@ -70,6 +71,10 @@ public:
     virtual void UnReskinNewUnitDiscoveredWindow(const NewUnitBackdrop&) const {}
 
     void PreloadPoolTemplates() const;
+    // Lets the units' flattened pictures go, for when the mode is left; they are made again as they are asked for.
+    void LetPicturesGo() const;
+    // The same for every skin but this one: a window may have shown a unit of another mode meanwhile.
+    static void LetPicturesGoExcept(const AGameModeSkin* kept);
 
     // Begins the names of the mode's save files, and is the id of its live event.
     std::string EventGameModePrefix;

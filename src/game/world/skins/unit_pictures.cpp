@@ -2,6 +2,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <utility>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
@@ -44,11 +46,30 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
     if (!viewTemplate) return nullptr;
     const Vec2 size = viewTemplate->GetTransform().SizeDelta();
     const PixelRect area = Reserve(RoundToInt(size.x * Resolution), RoundToInt(size.y * Resolution));
-    Graphics::BeforeNextDraw({this, [=, page = _page] { Render(*viewTemplate, *unit, numberSprite, *page, area); }});
+    const Picture& picture = _made.emplace_back(viewTemplate, std::move(unit), std::move(numberSprite), _page, area);
+    RenderBeforeNextDraw(picture);
 
     const auto sprite = std::make_shared<Sprite>(_page, Rect(area.X, area.Y, area.Width, area.Height));
     sprite->Size = size;
     return sprite;
+}
+
+void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
+    Graphics::BeforeNextDraw({this, [picture] {
+                                  Render(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, *picture.Page,
+                                         picture.Area);
+                              }});
+}
+
+void UnitPictures::LetGo() {
+    if (_made.empty()) return;
+    for (const Picture& picture : _made) picture.Page->Release();
+    _isLetGo = true;
+}
+
+void UnitPictures::MakeAgainIfLetGo() {
+    if (!std::exchange(_isLetGo, false)) return;
+    for (const Picture& picture : _made) RenderBeforeNextDraw(picture);
 }
 
 PixelRect UnitPictures::Reserve(int width, int height) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/core/ref.h"
 #include "engine/render/bitmap.h"
@@ -25,6 +26,11 @@ public:
     std::shared_ptr<Sprite> Add(const Ref<SceneObject>& viewTemplate, std::shared_ptr<const AUnitSkinDefinition> unit,
                                 std::shared_ptr<Sprite> numberSprite);
 
+    // Gives the pages' memory back, while their sprites stay where they are.
+    void LetGo();
+    // Draws every picture again before the next frame, if they were let go.
+    void MakeAgainIfLetGo();
+
     // Pixels to one unit of a view.
     float Resolution = 1;
 
@@ -32,7 +38,18 @@ private:
     // Pictures go side by side on shelves, and these up the page; a full page gives way to a new one.
     PixelRect Reserve(int width, int height);
 
+    struct Picture {
+        Ref<SceneObject> ViewTemplate;
+        std::shared_ptr<const AUnitSkinDefinition> Unit;
+        std::shared_ptr<Sprite> NumberSprite;
+        std::shared_ptr<RenderTexture> Page;
+        PixelRect Area;
+    };
+    void RenderBeforeNextDraw(const Picture& picture);
+
     std::shared_ptr<RenderTexture> _page;
+    std::vector<Picture> _made;
+    bool _isLetGo = false;
     int _nextX = 0;
     int _shelfBottom = 0;
     int _shelfTop = 0;
