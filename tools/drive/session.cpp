@@ -25,7 +25,8 @@ constexpr double DragSeconds = 0.3;
 EngineOptions EngineOptionsFor(const SessionOptions& options, const Clock& clock) {
     std::vector packs{game::OpenGameContent()};
     if (options.Scene.starts_with("test/")) packs.push_back(Pack::Open(InstalledPack("test")));
-    return {packs, options.SaveDirectory, options.Remote, options.Size, options.Seed, &clock, true};
+    return {packs, options.SaveDirectory, options.Remote, options.Size, options.Seed, &clock,
+            true,  options.DeveloperTools};
 }
 
 std::string EncodeWav(std::span<const Vec2> frames) {
