@@ -83,5 +83,52 @@ TEST_F(HudPlayTest, TheSideButtonsStandClearOfTheTrackOnEveryShapeOfPhone) {
     }
 }
 
+// The coins of an offline claim fly to the bar, which brings their item into the row above the counter, where the
+// earnings factors stand. Looked at every 0.3 s from the claim until the item has gone, on each shape of phone, the two
+// are never seen on each other, and the factors are back afterwards.
+class CoinsFlyInTest : public PlayedGame {
+protected:
+    void ClaimOfflineCoinsAndLookDuringTheFlight() {
+        for (const auto& [width, height] : {std::pair{540, 960}, {540, 1260}, {600, 800}}) {
+            Start({"--size", fmt::format("{}x{}", width, height)});
+            DismissWindows();
+            const bool factorsShown = !Named(Look()["texts"], "Factors/Earnings/Value").IsNull();
+            Away(3 * 3600);
+            WaitFor([](const Value& look) { return !Named(look["controls"], "ClaimButton").IsNull(); }, "the claim");
+            Tap("ClaimButton");
+            bool coinsItemSeen = false;
+            for (int shot = 0; shot < 15; ++shot) {
+                Wait(0.3);
+                const Value look = Look();
+                coinsItemSeen |= !Named(look["texts"], "Currency/Pill/Amount").IsNull();
+                EXPECT_EQ(look["overlaps"].ToJson(), "[]")
+                    << "at " << 0.3 * (shot + 1) << " s, " << width << "x" << height;
+            }
+            EXPECT_TRUE(coinsItemSeen) << "the coins fly to their own item, " << width << "x" << height;
+            Wait(2);
+            EXPECT_EQ(!Named(Look()["texts"], "Factors/Earnings/Value").IsNull(), factorsShown)
+                << "the factors come back once the coins have landed, " << width << "x" << height;
+            Quit();
+        }
+    }
+};
+
+TEST_F(CoinsFlyInTest, ClearOfTheFactorsInANewGame) {
+    SetRemoteWithoutBoxes();
+    Start();
+    PlayUntilUnitLevel(3);
+    DismissWindows();
+    SendToTrack(0);
+    Quit();
+    ClaimOfflineCoinsAndLookDuringTheFlight();
+}
+
+TEST_F(CoinsFlyInTest, ClearOfTheFactorsInALateGame) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    // Without an offer, which would open over the screen as the claim closes.
+    SetRemote({{"special_offers", R"({"shared": {"min_delay_hrs": 0.08, "min_show_delay_hrs": 6}, "offers_v2": []})"}});
+    ClaimOfflineCoinsAndLookDuringTheFlight();
+}
+
 }  // namespace
 }  // namespace test

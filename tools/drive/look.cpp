@@ -67,7 +67,8 @@ bool AreRelated(const SceneObject& a, const SceneObject& b) {
 }
 
 // Whether something that catches touches is drawn over the whole of the text, as a window's backdrop is. A layer that
-// takes a tap anywhere and says that it lies on the rest, as a tutorial's does, counts only if asked to.
+// takes a tap anywhere and says that it lies on the rest, as a tutorial's does, counts only if asked to. A picture that
+// keeps texts clear never hides one: it is paired with the texts under it instead.
 bool IsCovered(const Text& text, const Rect& bounds, const std::map<const Graphic*, int>& order, bool byTapLayers) {
     const auto textAt = order.find(&text);
     if (textAt == order.end()) return false;
@@ -76,6 +77,7 @@ bool IsCovered(const Text& text, const Rect& bounds, const std::map<const Graphi
         const auto coverAt = cover ? order.find(cover.Get()) : order.end();
         if (coverAt == order.end() || coverAt->second < textAt->second) break;
         if (AreRelated(*hit.Object, text.Object()) || (!byTapLayers && MayOverlap::Applies(*hit.Object))) continue;
+        if (hit.Object->GetComponent<KeepsTextsClear>()) continue;
         const Rect covered = ScreenBounds(cover->GetTransform());
         if (covered.Intersection(bounds) == bounds) return true;
     }

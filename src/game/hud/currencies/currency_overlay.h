@@ -26,6 +26,8 @@ public:
     // Empty if no item has that currency.
     Ref<CurrencyOverlayItem> GetCurrencyOverlayItemByCurrencyID(CurrencyID currency) const;
     Ref<CurrencyOverlayItem> GetCurrencyOverlayItemByCurrencyID(GameModeCurrencyID role, bool createIfNotFound);
+    // Every item made so far, those switched off for later use too.
+    const std::vector<Ref<CurrencyOverlayItem>>& CurrencyItems() const { return _currencyItems; }
 
     Ref<CurrencyOverlayItem> CurrecnyItemTemplate;
     Ref<CurrencyFlyInAnimator> CurrencyFlyInTemplate;
