@@ -21,12 +21,19 @@ protected:
     static bool Drags(const Value& hand, const Value& from, const Value& to) {
         return IsNear(hand["x"], hand["y"], from) && IsNear(hand["toX"], hand["toY"], to);
     }
+    // The hand reaches down and to the right from its fingertip, and the price stands in the middle of the button.
+    static bool TapsBesideThePrice(const Value& hand, const Value& button) {
+        const double halfWidth = button["w"].AsNumber() / 2;
+        const double fromCentre = hand["x"].AsNumber() - button["x"].AsNumber();
+        return hand["toX"].IsNull() && fromCentre > halfWidth / 3 && fromCentre < halfWidth &&
+               std::abs(hand["y"].AsNumber() - button["y"].AsNumber()) < button["h"].AsNumber() / 2;
+    }
 };
 
 TEST_F(Hints, ShowTheBestMoveToAPlayerWhoHesitates) {
     SetRemoteWithoutBoxes();
     Start();
-    EXPECT_TRUE(Taps(HandAfterAPause(), Named(Look()["controls"], "InstantBuyButton")));
+    EXPECT_TRUE(TapsBesideThePrice(HandAfterAPause(), Named(Look()["controls"], "InstantBuyButton")));
 
     Buy();
     EXPECT_TRUE(Look()["hand"].IsNull());
@@ -42,6 +49,27 @@ TEST_F(Hints, ShowTheBestMoveToAPlayerWhoHesitates) {
     Do("down 5 480");
     EXPECT_TRUE(HandAfterAPause().IsNull());
 }
+
+// In the main mode and in the events alike.
+class BuyHint : public Hints, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(BuyHint, LeavesThePriceOnTheBuyButtonToBeRead) {
+    const std::string mode = GetParam();
+    SetRemoteWithoutBoxes({{"event_unlock_unit_level", "1"}, {"event_priority_order", fmt::format(R"(["{}"])", mode)}});
+    Start();
+    if (mode != "main") {
+        Tap("EventButton");
+        WaitFor(
+            [&](const Value& look) {
+                return look["mode"] == mode && !Named(look["controls"], "InstantBuyButton").IsNull();
+            },
+            "the event");
+    }
+    const Value hand = HandAfterAPause();
+    EXPECT_TRUE(TapsBesideThePrice(hand, Named(Look()["controls"], "InstantBuyButton"))) << hand.ToJson();
+}
+
+INSTANTIATE_TEST_SUITE_P(Hints, BuyHint, ::testing::Values("main", "tanks", "sports"));
 
 class AutoMerge : public PlayedGame {
 protected:

@@ -16,6 +16,8 @@ namespace {
 
 constexpr int TapsPerGuide = 3;
 
+constexpr std::string_view HandPointName = "HandPoint";
+
 }  // namespace
 
 void AHandController::Describe(Fields& f) {
@@ -39,6 +41,11 @@ bool AHandController::ShowDragGuide(Vec3 from, Vec3 to, int loops, const Action&
 
 bool AHandController::ShowTapGuide(Vec3 target, int loops, const Action& onFinished, bool force) {
     return TryBegin({target}, loops, onFinished, force);
+}
+
+Vec3 AHandController::AimAt(const SceneObject& subject) {
+    const Ref<SceneObject> aim = subject.Find(HandPointName);
+    return (aim ? aim->GetTransform() : subject.GetTransform()).Position();
 }
 
 bool AHandController::TryBegin(const Gesture& gesture, int loops, const Action& onFinished, bool force) {

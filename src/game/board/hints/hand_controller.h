@@ -33,6 +33,10 @@ public:
     bool ShowDragGuide(Vec3 from, Vec3 to, int loops, const Action& onFinished = {}, bool force = false);
     bool ShowTapGuide(Vec3 target, int loops, const Action& onFinished = {}, bool force = false);
 
+    // Where a finger aims at this object: at its child HandPoint, which a control with a text on it places clear of
+    // the text, or else at its centre.
+    static Vec3 AimAt(const SceneObject& subject);
+
     // Hides a running hand at once.
     virtual void CancelRunningSequence();
     // Stops where it is. The hand counts as running until it has faded.

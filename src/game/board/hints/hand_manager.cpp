@@ -168,9 +168,7 @@ bool AHandManager::TrySuggestPrestige(int repeatAnimCount, const Action& onFinis
 bool AHandManager::TrySuggestInstantPurchaseUnit(int repeatAnimCount, const Action& onFinished) {
     const auto control = GetGameMode()->UnitInstantBuyController();
     if (!control || GetGameMode()->SlotManager()->AreSlotsOccupied() || !CanAffordInstantPurchaseUnit()) return false;
-    Vec3 target = control->GetTransform().Position();
-    target.x = 0;
-    _helpHand->ShowTapGuide(target, repeatAnimCount, onFinished);
+    _helpHand->ShowTapGuide(AHandController::AimAt(control->Object()), repeatAnimCount, onFinished);
     return true;
 }
 

@@ -29,8 +29,6 @@ REGISTER_TYPE(IntroTutorial);
 
 namespace {
 
-constexpr std::string_view HandPointName = "HandPoint";
-
 constexpr float StepAsideSeconds = 0.15f;
 
 Ref<HelpHandManager> IdleHints() {
@@ -116,9 +114,7 @@ void AMechanicTutorialController::UpdateGuide(bool wanted) {
     hand->SetTapsKeepTextsClear(wanted);
     if (!wanted) return;
 
-    // A subject may name where the finger aims, clear of what the player has to read on it.
-    const Ref<SceneObject> aim = Subject()->Find(HandPointName);
-    AHandController::Gesture gesture{(aim ? aim->GetTransform() : Subject()->GetTransform()).Position()};
+    AHandController::Gesture gesture{AHandController::AimAt(*Subject())};
     if (DropTarget()) gesture.To = DropTarget()->GetTransform().Position();
     if (hand->CurrentGesture() == gesture) return;
     if (gesture.To) {
