@@ -21,7 +21,11 @@ int main(int argc, char** argv) {
     app.add_option("--remote", options.Remote, "A file or http(s) address to take the remote values from");
     bool drawsWhole = false;
     app.add_flag("--full-redraw", drawsWhole, "Draw every frame whole, not only where it changed");
+    app.add_flag(
+        "--cheats", options.DeveloperTools,
+        "Offer the developer tools (a wrench in the profile's credits), on saves kept apart in the save folder");
     CLI11_PARSE(app, argc, argv);
+    if (options.DeveloperTools) options.SaveDirectory = game::DeveloperSaveDirectory(options.SaveDirectory);
     Graphics::SetRedrawsOnlyChanges(!drawsWhole);
 
     try {

@@ -38,4 +38,8 @@ glm::ivec2 ParseScreenSize(std::string_view text) {
         fmt::format("'{}' is not a size such as 540x960, with sides from {} to {}.", text, SmallestSide, LargestSide));
 }
 
+std::filesystem::path DeveloperSaveDirectory(const std::filesystem::path& saves) {
+    return saves / "cheats";
+}
+
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string_view>
 
@@ -20,5 +21,9 @@ std::shared_ptr<const Pack> OpenGameContent();
 
 // Reads "540x960"; throws a sentence fit for the player if the text is not a sensible size.
 glm::ivec2 ParseScreenSize(std::string_view text);
+
+// Where a run with the developer tools keeps its saves: a folder inside the player's, which no normal start reads, so
+// that nothing the tools make (endless coins, skipped levels) ever reaches the player's own game.
+std::filesystem::path DeveloperSaveDirectory(const std::filesystem::path& saves);
 
 }  // namespace game

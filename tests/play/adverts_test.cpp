@@ -40,7 +40,7 @@ protected:
     }
     void WatchVideo() {
         Tap("VideoButton");
-        Wait(VideoSeconds + 1);
+        FinishVideo(VideoSeconds + 1);
     }
 
     bool IsBalloonWindowOpen() { return Look()["windows"].ToJson() == R"(["Balloon"])"; }

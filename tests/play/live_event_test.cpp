@@ -193,6 +193,31 @@ INSTANTIATE_TEST_SUITE_P(, InPlaceEvent,
                                            std::pair{"tanks", "New tank!"}),
                          [](const auto& test) { return std::string(test.param.first); });
 
+// The event's name on the button at home, in each language.
+class EventName : public LiveEvent, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(EventName, FitsItsButtonInEveryLanguage) {
+    StartWithEvent({{"event_priority_order", fmt::format(R"(["{}"])", GetParam())}});
+    for (const char* language : {"German", "Spanish", "English"}) {
+        Tap("ProfileButton");
+        Wait(0.6);
+        Tap("LanguageButton");
+        Tap(language);
+        CloseWindows();
+        int labels = 0;
+        const Value texts = Look()["texts"];
+        for (const Value& text : texts.AsList()) {
+            if (!text["path"].AsText().ends_with("EventButton/Label")) continue;
+            ++labels;
+            EXPECT_TRUE(text["fits"] == Value(true)) << language << ": " << text["text"].AsText();
+        }
+        EXPECT_EQ(labels, 1) << language;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, EventName,
+                         ::testing::Values("neon", "trucks", "planes", "gems", "animals", "food", "tanks", "sports"));
+
 // The sports day beyond its first merge: boxes land on the tactics board, the hand merges by itself, the speed-up
 // doubles what the players bring in, and the event's end pays its diamonds at home.
 TEST_F(LiveEvent, TheSportsDayTakesBoxesTheHandAndTheSpeedUpToItsEnd) {

@@ -49,7 +49,7 @@ protected:
         const double shown = std::stod(Shown(box));
         const double before = Diamonds();
         Tap(fmt::format("Box{}/VideoButton", box));
-        Wait(VideoSeconds + 1);
+        FinishVideo(VideoSeconds + 1);
         return {shown, Diamonds() - before};
     }
 };

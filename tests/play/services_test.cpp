@@ -47,6 +47,14 @@ TEST_F(Services, HalfAnHourOfPlayLeavesItsAnalyticsInTheSaveFolder) {
     }
     int turns = 0;
     PlayUntil([&](const Value&) { return ++turns >= 1800; }, "half an hour", 1900);
+    // By now the quests have come; the player turns one down.
+    CloseWindows();
+    Tap("QuestsButton");
+    Wait(1.5);
+    Tap("SkipButton");
+    Wait(1.5);
+    Tap("Confirmation/Panel/Buttons/Right");
+    Wait(1.5);
     Quit();
 
     const std::map<std::string, std::vector<std::string>> layouts{
@@ -54,9 +62,12 @@ TEST_F(Services, HalfAnHourOfPlayLeavesItsAnalyticsInTheSaveFolder) {
         {"playerLevelUp", {"level", "currentUnitLevel", "timeInGame", "levelReward"}},
         {"video_ad_watched", {"context", "timeInGame"}},
         {"video_ad_cancel", {"context", "timeInGame"}},
+        {"questResult",
+         {"timeToResolve", "timeToClaim", "questDouble", "questName", "resolvedFrom", "timeInGame", "currentUnitLevel",
+          "questReward"}},
         {"userAction",
-         {"actName", "adWatched", "gemsGained", "gemsSpent", "actReward", "actCancel", "turboSpeed", "timeInGame",
-          "currentUnitLevel", "actContext"}},
+         {"actName", "adWatched", "gemsGained", "gemsSpent", "actReward", "actCancel", "turboSpeed", "boxAD",
+          "timeInGame", "currentUnitLevel", "actContext"}},
     };
     std::set<std::string> events;
     std::set<std::string> properties;
@@ -80,6 +91,10 @@ TEST_F(Services, HalfAnHourOfPlayLeavesItsAnalyticsInTheSaveFolder) {
             EXPECT_TRUE(IsOrderedSubsetOf(keys, layouts.at(name))) << line.ToJson();
             if (name == "userAction") EXPECT_EQ(keys.front(), "actName");
             if (name == "newMaxMerge") EXPECT_EQ(keys.size(), 3u) << line.ToJson();
+            if (name == "questResult") {
+                EXPECT_EQ(line["params"]["resolvedFrom"], "questCancel");
+                EXPECT_THAT(line["params"]["questReward"].AsText(), ::testing::StartsWith("{\"timeSkip\":"));
+            }
             if (name == "playerLevelUp") {
                 EXPECT_THAT(line["params"]["levelReward"].AsText(), ::testing::StartsWith("{\"Coins\":"));
             }
@@ -87,7 +102,7 @@ TEST_F(Services, HalfAnHourOfPlayLeavesItsAnalyticsInTheSaveFolder) {
             EXPECT_TRUE(line.Find("screen") && line.Find("class")) << line.ToJson();
         }
     }
-    EXPECT_THAT(events, ::testing::IsSupersetOf({"tutorial_step_", "newMaxMerge", "playerLevelUp"}));
+    EXPECT_THAT(events, ::testing::IsSupersetOf({"tutorial_step_", "newMaxMerge", "playerLevelUp", "questResult"}));
     EXPECT_THAT(properties, ::testing::Contains("max_merge"));
 }
 

@@ -43,7 +43,7 @@ protected:
 
     void WatchVideo() {
         Tap("VideoButton");
-        Wait(6);
+        FinishVideo(6);
     }
 };
 

@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
     app.add_flag("--session-bus", sessionBus, "Shows the reminders on the desktop's session bus");
     app.add_option("--fault", fault, "A fault in the save directory's file operations, such as 17:kill:before");
     app.add_option("--record-states", states, "A file to write a digest of each state of the saves to");
+    app.add_flag("--cheats", options.DeveloperTools, "Offers the developer tools, on saves of their own");
     CLI11_PARSE(app, argc, argv);
+    if (options.DeveloperTools) options.SaveDirectory = game::DeveloperSaveDirectory(options.SaveDirectory);
 
     engine::DesktopNotifications::SetAllowed(sessionBus);
     try {

@@ -67,6 +67,14 @@ void Player::Follow(const Value& hand) {
     Wait(1);
 }
 
+void Player::FinishVideo(double seconds) {
+    Wait(seconds);
+    const Value windows = Look()["windows"];
+    if (windows.AsList().empty() || windows.AsList().back() != Value("InjectedCrossPromo")) return;
+    Tap("InjectedCrossPromo/Panel/CloseButton");
+    Wait(1);
+}
+
 void Player::CloseWindows() {
     const auto pressBackUntilClear = [this](const Value& look) {
         if (look["windows"].AsList().empty()) return true;

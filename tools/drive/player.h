@@ -34,6 +34,10 @@ public:
     // Does what a hint hand shows; `hand` is that member of a look.
     void Follow(const Value& hand);
 
+    // Lets the video that was just asked for play to its end, or closes the promotion of our other games that came in
+    // its place once it may be closed. Either way the video's reward is due.
+    void FinishVideo(double seconds);
+
     // Closes the new car's window and any other, until the screen is in front.
     void CloseWindows();
     // The same, and skips a tutorial that was waiting behind them.

@@ -25,7 +25,8 @@ constexpr double DragSeconds = 0.3;
 EngineOptions EngineOptionsFor(const SessionOptions& options, const Clock& clock) {
     std::vector packs{game::OpenGameContent()};
     if (options.Scene.starts_with("test/")) packs.push_back(Pack::Open(InstalledPack("test")));
-    return {packs, options.SaveDirectory, options.Remote, options.Size, options.Seed, &clock, true};
+    return {packs, options.SaveDirectory, options.Remote, options.Size, options.Seed, &clock,
+            true,  options.DeveloperTools};
 }
 
 std::string EncodeWav(std::span<const Vec2> frames) {
@@ -60,7 +61,13 @@ Session::Session(SessionOptions options)
       _lock(_options.SaveDirectory),
       _clock(StartTime()),
       _engine(EngineOptionsFor(_options, _clock)) {
-    if (!_options.SoundFile.empty()) Sound::Output();
+    if (!_options.SoundFile.empty()) {
+        Sound::Output();
+        // Names each sound in the log at the second of the recording it starts at, to tell what is heard.
+        Sound::OnPlayed.Add(&_engine, [this](const SoundClip& clip) {
+            Log::Info("Heard {} at {:.2f} s", clip.Data, static_cast<double>(_heard.size()) / SampleRate);
+        });
+    }
     Device::OnOpenUrl.Add(&_engine, [this](const std::string& url) { _openedUrls.push_back(url); });
     Scenes::LoadNow(_options.Scene);
 }

@@ -31,6 +31,8 @@ struct SessionOptions {
     std::filesystem::path SoundFile = {};
     // Steps the engine through a frame, for whoever wants to draw or time them all.
     std::function<void(Engine&)> Tick = {};
+    // The developer tools; SaveDirectory should then be game::DeveloperSaveDirectory of the player's.
+    bool DeveloperTools = false;
 };
 
 // How the frames drawn only where they changed compared with the same frames drawn whole.

@@ -43,6 +43,8 @@ struct EngineOptions {
     // Set by tests and the driver, where the same input must give the same frames: work that runs on another thread is
     // then waited for at the point where it is polled, and nothing is opened outside the process.
     bool Deterministic = false;
+    // The game's tools for trying things out; never on in a normal start.
+    bool DeveloperTools = false;
 };
 
 // One run of the game: owns the scenes and the systems, and steps the frames. There is at most one at a time.

@@ -117,11 +117,7 @@ float TimeControler::GetTByFunction(float t, EaseFunctions ease) {
     return t < 0.5f ? 1 : 0;
 }
 
-void TimeControler::OnPlayModeEdited() {
-    if (PlayMode == PlayMode::OnPlay) Stop();
-}
-
-void TimeControler::OnEaseCurveEdited() {
+void TimeControler::OnFieldsChanged() {
     if (OverrideDuration && !EaseCurve.Keys().empty()) Duration = EaseCurve.EndTime();
 }
 

@@ -33,7 +33,8 @@ public:
     static constexpr float MINIMAL_DURATION = 1e-4f;
 
     void Describe(Fields& f);
-    void OnFieldsChanged() { OnEaseCurveEdited(); }
+    // A curve that sets the duration gives its own length.
+    void OnFieldsChanged();
 
     float Update(float delta);
     void ProcessPlay();
@@ -56,11 +57,6 @@ public:
     // False during the delays.
     bool IsLoopingProgressing() const { return _sequence.IsProgressing(); }
     Signal<BasicT::ActionTypes>& Action() { return _sequence.GetBasicT().Action; }
-
-    // For a tool that changes the fields of a running record.
-    void OnPlayModeEdited();
-    void OnCustomEaseEdited() { OverrideDuration = false; }
-    void OnEaseCurveEdited();
 
     float Duration = 1;
     float FirstDelay = 0;

@@ -6,6 +6,7 @@
 #include "game/hud/windows/open_shop.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
+#include "game/model/notifications/notification_presets.h"
 #include "game/model/remote/remote_config_value.h"
 #include "game/progression/offers/special_offer_pointers.h"
 #include "game/progression/offers/special_offers_manager.h"
@@ -183,6 +184,19 @@ TEST_F(SpecialOffersTest, AnExpiryIsCountedOnceAndABoughtOfferNeverExpires) {
     Restart();
     EXPECT_EQ(Expiries(0), 1) << "the pause that preceded the purchase left the timer expired";
     EXPECT_EQ(SpecialOffersManager::SpecialOfferCooldownTimerRef()->State(), TimerState::Running);
+}
+
+TEST_F(SpecialOffersTest, TheOffersReminderComesWhenThePauseAfterAnOfferEnds) {
+    const auto preset = Make<SpecialOfferAvailableNotificationPreset>();
+    Unlock();
+    StartOffer();
+    EXPECT_FALSE(preset->OnRescheduleRequest()) << "no pause while an offer runs";
+    BuyRunningOffer();
+    const Ref<TimerController> cooldown = SpecialOffersManager::SpecialOfferCooldownTimerRef();
+    ASSERT_EQ(cooldown->State(), TimerState::Running);
+    const auto answer = preset->OnRescheduleRequest();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->Setup.FirstTriggerInSeconds, RoundedSeconds(cooldown->GetRemainingTimeInSeconds()));
 }
 
 TEST_F(SpecialOffersTest, APurchaseThatDoesNotCompleteLetsTheOfferGoOn) {

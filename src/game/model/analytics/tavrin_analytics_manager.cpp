@@ -22,6 +22,8 @@
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
 #include "game/progression/lucky_wheel/lucky_wheel.h"
+#include "game/progression/quests/quest.h"
+#include "game/progression/quests/quest_definition.h"
 #include "game/progression/towns/town_manager.h"
 #include "game/windows/lucky_wheel/lucky_wheel_rewards.h"
 #include "game/world/skins/game_mode_skin.h"
@@ -74,6 +76,8 @@ Routine TavrinAnalyticsManager::StartListening() {
                                wallet.As<Tracked>());
     }
     RegisterEventHandler<EventNewUnitLevelDiscovered>(this, &TavrinAnalyticsManager::OnNewUnitLevelDiscovered);
+    RegisterEventHandler<EventQuestClaimed>(this, &TavrinAnalyticsManager::OnQuestClaimed);
+    RegisterEventHandler<EventQuestCanceled>(this, &TavrinAnalyticsManager::OnQuestCanceled);
     RegisterEventHandler<EventOnPrestigeRankChanged>(this, &TavrinAnalyticsManager::OnPrestigeRankChanged);
     RegisterEventHandler<EventTownUpdate>(this, &TavrinAnalyticsManager::OnTownUpdate);
 
@@ -81,6 +85,8 @@ Routine TavrinAnalyticsManager::StartListening() {
     RegisterEventHandler<EventFreeUnitForVideo>(this, &TavrinAnalyticsManager::OnFreeUnitForVideo);
     RegisterEventHandler<EventFreeGemsClaimResult>(this, &TavrinAnalyticsManager::OnFreeGemsClaimResult);
     RegisterEventHandler<EventTownToolsObtained>(this, &TavrinAnalyticsManager::OnTownToolsObtained);
+    RegisterEventHandler<EventMysterySubBoxOpened>(this, &TavrinAnalyticsManager::OnMysterySubBoxOpened);
+    RegisterEventHandler<EventFinalMysteryBoxOpened>(this, &TavrinAnalyticsManager::OnFinalMysteryBoxOpened);
     RegisterEventHandler<EventSpeedUpActivated>(this, &TavrinAnalyticsManager::OnSpeedUpActivated);
     RegisterEventHandler<EventAutoMergeActivated>(this, &TavrinAnalyticsManager::OnAutoMergeActivated);
     RegisterEventHandler<EventTownKeysObtained>(this, &TavrinAnalyticsManager::OnTownKeysObtained);
@@ -268,6 +274,45 @@ void TavrinAnalyticsManager::OnPlayerLevelChanged(int level) {
                                 ParamTimeInGame(), Param("levelReward", NumberMapJson(rewards))});
 }
 
+// What the quest paid: minutes skipped as seconds, or the diamonds or tools that its state holds.
+std::string TavrinAnalyticsManager::QuestRewardJson(const Quest& quest) {
+    const CurrencyReward& reward = quest.Definition()->CompletionReward;
+    const std::optional<CurrencyAmount>& stored = quest.State()->Reward;
+    const auto paid = [&](CurrencyID id) {
+        return !reward.IsTimeSkip && stored && stored->ID == id ? stored->Value : 0.0;
+    };
+    return NumberMapJson({{AnalyticsRewardID::TimeSkipSeconds, reward.IsTimeSkip ? reward.SkipMinutes * 60.0 : 0.0},
+                          {AnalyticsRewardID::Gems, paid(CurrencyID::Diamonds)},
+                          {AnalyticsRewardID::TownTools, paid(CurrencyID::TownTools)}});
+}
+
+void TavrinAnalyticsManager::OnQuestClaimed(const EventQuestClaimed& event) {
+    if (!IsMainMode() || !event.Quest) return;
+    const QuestStateSO& state = *event.Quest->State();
+    const std::optional<std::int64_t> now = Engagement::Time();
+    std::optional<AnalyticsParameter> toResolve;
+    if (state.ReceivedAt && state.CompletedAt)
+        toResolve = Param("timeToResolve", *state.CompletedAt - *state.ReceivedAt);
+    std::optional<AnalyticsParameter> toClaim;
+    if (now && state.CompletedAt) toClaim = Param("timeToClaim", *now - *state.CompletedAt);
+    LogEvent(EventQuestResultName,
+             {toResolve, toClaim, Param("questDouble", event.IsDoubled ? 1 : 0),
+              Param("questName", event.Quest->Definition()->Name), Param("resolvedFrom", event.Source),
+              ParamTimeInGame(), ParamCurrentUnitLevel(), Param("questReward", QuestRewardJson(*event.Quest))});
+}
+
+// Only the player's own cancels are reported; a prestige or a kind that is gone cancels quests silently.
+void TavrinAnalyticsManager::OnQuestCanceled(const EventQuestCanceled& event) {
+    if (!IsMainMode() || !event.Quest || event.QuestCancelSource != QuestCancelSourceType::User) return;
+    const QuestStateSO& state = *event.Quest->State();
+    const std::optional<std::int64_t> now = Engagement::Time();
+    std::optional<AnalyticsParameter> toResolve;
+    if (now && state.ReceivedAt) toResolve = Param("timeToResolve", *now - *state.ReceivedAt);
+    LogEvent(EventQuestResultName,
+             {toResolve, Param("questName", event.Quest->Definition()->Name), Param("resolvedFrom", "questCancel"),
+              ParamTimeInGame(), ParamCurrentUnitLevel(), Param("questReward", QuestRewardJson(*event.Quest))});
+}
+
 void TavrinAnalyticsManager::OnPrestigeRankChanged(const EventOnPrestigeRankChanged& event) {
     if (!IsMainMode()) return;
     std::optional<AnalyticsParameter> timeToPrestige;
@@ -360,6 +405,47 @@ void TavrinAnalyticsManager::OnAutoMergeActivated(const EventAutoMergeActivated&
 void TavrinAnalyticsManager::OnTownKeysObtained(const EventTownKeysObtained& event) {
     LogUserAction({ParamActName("townKey"), ParamAdWatched(event.AdWatched), ParamSingleReward(event.NumKeysReceived),
                    ParamTimeInGame(), ParamCurrentUnitLevel()});
+}
+
+std::optional<AnalyticsParameter> TavrinAnalyticsManager::ParamBoxAdverts() const {
+    if (!GlobalData::IsLoaded()) return std::nullopt;
+    return Param("boxAD", static_cast<std::int32_t>(GlobalData::AppData()->TotalMysteryBoxAdsWatched()));
+}
+
+void TavrinAnalyticsManager::OnMysterySubBoxOpened(const EventMysterySubBoxOpened& event) {
+    if (!IsMainMode()) return;
+    const auto paid = [&](RewardType type) { return event.Reward.RewardType == type ? event.Reward.Amount : 0.0; };
+    // A time skip is reported by the least that the sub-box's first time-skip entry could give.
+    double skip = 0;
+    if (event.Reward.RewardType == RewardType::TimeSkip) {
+        const auto& pairs = event.Definition.RewardProbabilityPairs;
+        const auto first = std::ranges::find(pairs, RewardType::TimeSkip, &MysteryBoxRewardProbabilityPair::RewardType);
+        if (first != pairs.end()) skip = static_cast<double>(first->MinRewardValue) * 60;
+    }
+    LogUserAction({ParamActName("mysteryBox"), ParamAdWatched(true),
+                   ParamRewardList({{AnalyticsRewardID::Gems, paid(RewardType::Diamonds)},
+                                    {AnalyticsRewardID::TownTools, paid(RewardType::TownTools)},
+                                    {AnalyticsRewardID::EarningsX5Seconds, paid(RewardType::EarningsMultiplier)},
+                                    {AnalyticsRewardID::GoldenBoxes, paid(RewardType::Cars)},
+                                    {AnalyticsRewardID::SpeedUpSeconds, paid(RewardType::SpeedUp)},
+                                    {AnalyticsRewardID::TimeSkipSeconds, skip}}),
+                   ParamBoxAdverts(), ParamTimeInGame(), ParamCurrentUnitLevel()});
+}
+
+void TavrinAnalyticsManager::OnFinalMysteryBoxOpened(const EventFinalMysteryBoxOpened& event) {
+    if (!IsMainMode()) return;
+    const auto paid = [&](RewardType type) {
+        const auto found = event.Rewards.find(type);
+        return found != event.Rewards.end() ? found->second : 0.0;
+    };
+    LogUserAction({ParamActName("mysteryBox"), ParamAdWatched(false),
+                   ParamRewardList({{AnalyticsRewardID::Gems, paid(RewardType::Diamonds)},
+                                    {AnalyticsRewardID::TownTools, paid(RewardType::TownTools)},
+                                    {AnalyticsRewardID::EarningsX5Seconds, paid(RewardType::EarningsMultiplier)},
+                                    {AnalyticsRewardID::GoldenBoxes, paid(RewardType::Cars)},
+                                    {AnalyticsRewardID::SpeedUpSeconds, paid(RewardType::SpeedUp)},
+                                    {AnalyticsRewardID::TimeSkipSeconds, paid(RewardType::TimeSkip) * 60}}),
+                   ParamBoxAdverts(), ParamTimeInGame(), ParamCurrentUnitLevel()});
 }
 
 void TavrinAnalyticsManager::OnFreeUpgradeResult(const EventFreeUpgradeResult& event) {

@@ -15,6 +15,9 @@ class Economy;
 class GameMode;
 struct EventOfflineEarningsClaimed;
 struct EventLuckyWheelSpin;
+struct EventQuestClaimed;
+struct EventQuestCanceled;
+class Quest;
 
 // Turns the game's events into analytics. Features never log themselves: they raise their events, and this listens.
 class TavrinAnalyticsManager : public BaseAnalyticsManager {
@@ -23,6 +26,7 @@ public:
     static constexpr const char* EventVideoAdCancelName = "video_ad_cancel";
     static constexpr const char* EventNotificationClicked = "notification_clicked";
     static constexpr const char* EventNewUnitLevelDiscoveredName = "newMaxMerge";
+    static constexpr const char* EventQuestResultName = "questResult";
     static constexpr const char* EventPrestigeUpName = "prestigeUp";
     static constexpr const char* EventTownUpdateName = "townUpdate";
     static constexpr const char* EventUserAction = "userAction";
@@ -70,6 +74,9 @@ private:
     void OnDiamondsChanged(double amount, double change, Vec3 position);
     void OnTownToolsChanged(double amount, double change, Vec3 position);
     void OnNewUnitLevelDiscovered(const EventNewUnitLevelDiscovered& event);
+    void OnQuestClaimed(const EventQuestClaimed& event);
+    void OnQuestCanceled(const EventQuestCanceled& event);
+    static std::string QuestRewardJson(const Quest& quest);
     void OnPrestigeRankChanged(const EventOnPrestigeRankChanged& event);
     void OnTownUpdate(const EventTownUpdate& event);
     void OnTutorialStepStarted(int step);
@@ -82,6 +89,9 @@ private:
     void OnSpeedUpActivated(const EventSpeedUpActivated& event);
     void OnAutoMergeActivated(const EventAutoMergeActivated& event);
     void OnTownKeysObtained(const EventTownKeysObtained& event);
+    void OnMysterySubBoxOpened(const EventMysterySubBoxOpened& event);
+    void OnFinalMysteryBoxOpened(const EventFinalMysteryBoxOpened& event);
+    std::optional<AnalyticsParameter> ParamBoxAdverts() const;
     void OnFreeUpgradeResult(const EventFreeUpgradeResult& event);
     void OnBalloonResult(const EventBalloonResult& event);
     void OnShopUpgradePurchased(const EventShopUpgradePurchased& event);

@@ -14,6 +14,8 @@ namespace game {
 
 REGISTER_TYPE(CrossPromoAds);
 REGISTER_TYPE(CrossPromoInterstitialAds);
+REGISTER_TYPE(CrossPromoPopupAds);
+REGISTER_TYPE(CrossPromoRewardedAds);
 
 void ABaseCrossPromoAdsProvider::Describe(Fields& f) {
     f("ChanceToShow", _chanceToShow)("NumAdsCooldown", _numAdsCooldown);
@@ -81,6 +83,26 @@ int CrossPromoInterstitialAds::CurrentCooldown() const {
 
 void CrossPromoInterstitialAds::SetCurrentCooldown(int count) {
     GlobalData::AppData()->SetCrossPromoCooldownInterstitial(count);
+}
+
+void CrossPromoPopupAds::LoadAndShow(const std::string&, const std::string&) {
+    throw std::logic_error("A promotion is only shown when asked for");
+}
+
+int CrossPromoPopupAds::CurrentCooldown() const {
+    return GlobalData::AppData()->CrossPromoCooldownPopup();
+}
+
+void CrossPromoPopupAds::SetCurrentCooldown(int count) {
+    GlobalData::AppData()->SetCrossPromoCooldownPopup(count);
+}
+
+int CrossPromoRewardedAds::CurrentCooldown() const {
+    return GlobalData::AppData()->CrossPromoCooldownRewarded();
+}
+
+void CrossPromoRewardedAds::SetCurrentCooldown(int count) {
+    GlobalData::AppData()->SetCrossPromoCooldownRewarded(count);
 }
 
 }  // namespace game

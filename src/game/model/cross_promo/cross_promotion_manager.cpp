@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/platform/device.h"
 #include "engine/render/sprite.h"
+#include "framework/core/root/game.h"
 #include "framework/core/timers/timer_manager.h"
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
@@ -10,6 +11,7 @@
 #include "game/model/modes/game_mode_definition.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/world/skins/game_mode_skin.h"
+#include "services/adverts/ads.h"
 
 namespace game {
 
@@ -57,11 +59,14 @@ void CrossPromotionManager::Start() {
                                            Guarded("should_injected_ad_use_countdown",
                                                    [&] { _shouldInjectedAdUseCountdown = value.As<bool>(); });
                                    }});
+    SetNextPopupTime();
     RemoteConfigFetcher::GetValue("popup_delay_seconds", {this, [this](const RemoteConfigValue& value) {
-                                                              if (value.HasValue())
-                                                                  Guarded("popup_delay_seconds", [&] {
-                                                                      _intervalSeconds = value.AsAmount<float>();
-                                                                  });
+                                                              if (!value.HasValue()) return;
+                                                              Guarded("popup_delay_seconds", [&] {
+                                                                  const float interval = value.AsAmount<float>();
+                                                                  _nextPopupTime += interval - _intervalSeconds;
+                                                                  _intervalSeconds = interval;
+                                                              });
                                                           }});
     RemoteConfigFetcher::GetValue("cross_promotion_store_urls_dict",
                                   {this, [this](const RemoteConfigValue& value) {
@@ -218,6 +223,18 @@ void CrossPromotionManager::Preselect(PromotedApp package) {
     _preloading = nullptr;
     _preselected = std::move(package);
     SignalOnPreloadReady.Dispatch();
+}
+
+bool CrossPromotionManager::TryShowInsufficientFundsPopupCrossPromotion() {
+    if (Time::Unscaled() < _nextPopupTime) return false;
+    const Ref<IAds> ads = AGame::Service<IAds>();
+    if (!ads || !ads->ShowPopupIfReady("_lowFunds")) return false;
+    SetNextPopupTime();
+    return true;
+}
+
+void CrossPromotionManager::SetNextPopupTime() {
+    _nextPopupTime = Time::Unscaled() + _intervalSeconds;
 }
 
 std::optional<EventCrossPromotionResourcePackage> CrossPromotionManager::GetStoreListingResourcePackage(

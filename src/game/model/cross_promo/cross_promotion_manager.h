@@ -35,7 +35,12 @@ public:
     // Nothing until the store list has come, or for an event that is no game of its own.
     std::optional<EventCrossPromotionResourcePackage> GetStoreListingResourcePackage(const std::string& prefix) const;
     bool ShouldInjectedAdUseCountdown() const { return _shouldInjectedAdUseCountdown; }
-    int CooldownSeconds() const { return _crossPromoAdCooldown; }
+
+    // Shows a promotion as the advert service's pop-up, unless one came less than the interval ago. True when shown.
+    bool TryShowInsufficientFundsPopupCrossPromotion();
+    void SetNextPopupTime();
+    // In unscaled seconds of play.
+    double NextPopupTime() const { return _nextPopupTime; }
 
     // This game's own name in referrers: the main mode's prefix.
     static std::string OwnPrefix();
@@ -52,8 +57,9 @@ private:
 
     std::shared_ptr<CrossPromoApps> _apps;
     int _crossPromoAdCooldown = 82800;
-    // Between two promotions where the player runs short of coins; no control asks for one yet.
+    // Between two promotions where the player runs short of coins.
     float _intervalSeconds = 120;
+    double _nextPopupTime = 0;
     bool _shouldInjectedAdUseCountdown = false;
     std::map<std::string, EventCrossPromotionResourcePackage> _eventCrossPromotionUrlDict;
     bool _crossPromotionUrlDictFetched = false;

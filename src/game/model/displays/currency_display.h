@@ -41,7 +41,6 @@ public:
 
     double Amount() const { return _amount; }
     CurrencyID CurrentCurrencyID() const { return _currentCurrencyID; }
-    void SetCurrentCurrencyID(CurrencyID id) { UpdateGraphic(id); }
 
     // Of the present currency; the icon and the colours stay as they are.
     virtual void SetCurrency(double amount);

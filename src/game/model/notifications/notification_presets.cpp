@@ -16,6 +16,7 @@
 #include "game/progression/live_events/event_definitions.h"
 #include "game/progression/live_events/event_manager.h"
 #include "game/progression/lucky_wheel/lucky_wheel.h"
+#include "game/progression/offers/special_offers_manager.h"
 #include "game/progression/quests/quest.h"
 #include "game/progression/quests/quests_manager.h"
 #include "game/windows/iap_shop/shop_free_gems.h"
@@ -25,6 +26,7 @@ namespace game {
 REGISTER_TYPE(EventEndNotificationPreset);
 REGISTER_TYPE(EventStartNotificationPreset);
 REGISTER_TYPE(TimerExpireNotification);
+REGISTER_TYPE(SpecialOfferAvailableNotificationPreset);
 REGISTER_TYPE(FreeGemsNotificationPreset);
 REGISTER_TYPE(OfflineEarningsNotificationPreset);
 REGISTER_TYPE(LuckyWheelNotificationPreset);
@@ -122,6 +124,13 @@ std::optional<Answer> QuestReceivedNotificationPreset::OnRescheduleRequest() {
     const std::optional<double> left = SecondsLeftOn(QuestsManager::RefillTimerID);
     if (!left) return std::nullopt;
     return After(static_cast<std::int64_t>(*left));
+}
+
+std::optional<Answer> SpecialOfferAvailableNotificationPreset::OnRescheduleRequest() {
+    if (!TimerManager::Active() || !SpecialOffersManager::Instance()) return std::nullopt;
+    const Ref<TimerController> cooldown = SpecialOffersManager::SpecialOfferCooldownTimerRef();
+    if (!cooldown || cooldown->State() != TimerState::Running) return std::nullopt;
+    return After(RoundedSeconds(cooldown->GetRemainingTimeInSeconds()));
 }
 
 std::optional<Answer> LocalUnclaimedQuestReminderPreset::OnRescheduleRequest() {

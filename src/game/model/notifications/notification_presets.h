@@ -67,6 +67,12 @@ public:
     std::optional<Answer> OnRescheduleRequest() override;
 };
 
+// The special offers' pause is over, and a new offer is about to come.
+class SpecialOfferAvailableNotificationPreset : public LocalNotificationPreset {
+public:
+    std::optional<Answer> OnRescheduleRequest() override;
+};
+
 // A quest is done and waits to be claimed.
 class LocalUnclaimedQuestReminderPreset : public LocalAutoNotificationPreset {
 public:

@@ -3,11 +3,13 @@
 #include "engine/anim/tween_shortcuts.h"
 #include "engine/core/fields.h"
 #include "engine/ui/image.h"
+#include "game/model/cross_promo/cross_promotion_manager.h"
 #include "game/model/economy/economy.h"
 #include "game/model/events/game_events.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/model/wallet/currency.h"
+#include "game/windows/purchase/unit_purchase_button.h"
 #include "game/windows/purchase/unit_purchase_display.h"
 #include "game/world/skins/game_mode_skin.h"
 
@@ -20,6 +22,8 @@ namespace {
 constexpr float PunchScale = -0.15f;
 constexpr float PunchSeconds = 0.5f;
 constexpr int PunchVibrato = 5;
+// Between a tap that finds too few coins and the promotion, in real seconds.
+constexpr float LowFundsPopupDelay = 3.5f;
 
 }  // namespace
 
@@ -47,6 +51,7 @@ void UnitInstantBuyController::Initialize() {
     TavrinGame::EventAggregator()->Register<EventNewUnitLevelDiscovered>(
         this, &UnitInstantBuyController::OnNewUnitLevelDiscovered);
     Currency::Instance()->SignalOnCurrencyChange.Add(this, &UnitInstantBuyController::OnCurrencyChange);
+    _display->Button->SignalOnClicked.Add(this, &UnitInstantBuyController::CheckFunds);
     _display->Initialize(GetGameMode(), GetGameMode()->UnitStore(), nullptr, 1);
     UpdateDisplay();
 }
@@ -56,6 +61,7 @@ void UnitInstantBuyController::ResetState() {
     TavrinGame::EventAggregator()->Unregister<EventNewUnitLevelDiscovered>(
         this, &UnitInstantBuyController::OnNewUnitLevelDiscovered);
     Currency::Instance()->SignalOnCurrencyChange.RemoveAll(this);
+    if (_display) _display->Button->SignalOnClicked.Remove(this, &UnitInstantBuyController::CheckFunds);
 }
 
 void UnitInstantBuyController::OnCurrencyChange(CurrencyID id, double, double, Vec3) {
@@ -66,9 +72,31 @@ void UnitInstantBuyController::OnNewUnitLevelDiscovered(const EventNewUnitLevelD
     if (event.GameMode == GetGameMode()->Definition()) UpdateDisplay();
 }
 
+int UnitInstantBuyController::ShownLevel() const {
+    GameMode& mode = *GetGameMode();
+    return mode.Economy()->GetInstantBuyUnitLevel(Currency::Instance()->GetCurrency(mode.PrimaryCurrency()));
+}
+
+void UnitInstantBuyController::CheckFunds() {
+    if (!GetGameMode()) return;
+    const Economy& economy = *GetGameMode()->Economy();
+    const int level = ShownLevel();
+    const double both = economy.GetUnitCoinPrice(level).Value + economy.GetNextUnitCoinPrice(level).Value;
+    if (Currency::Instance()->HasEnoughCurrency(GetGameMode()->PrimaryCurrency(), both)) return;
+    SignalOnLowFunds.Dispatch();
+    // The promotion's own interval keeps taps in a row from bringing more than one.
+    TavrinGame::Instance()->WaitAndInvoke(
+        LowFundsPopupDelay,
+        {this, [] {
+             if (const Ref<CrossPromotionManager> promotion = AGame::Service<CrossPromotionManager>()) {
+                 promotion->TryShowInsufficientFundsPopupCrossPromotion();
+             }
+         }});
+}
+
 void UnitInstantBuyController::UpdateDisplay() {
     GameMode& mode = *GetGameMode();
-    const int level = mode.Economy()->GetInstantBuyUnitLevel(Currency::Instance()->GetCurrency(mode.PrimaryCurrency()));
+    const int level = ShownLevel();
     _display->SetUnitLevel(level);
     _display->SetUnitSprite(mode.GameModeSkin()->GetUnitSkinByLevel(level)->SpriteFront());
     if (std::exchange(_shownLevel, level) == level) return;

@@ -15,6 +15,9 @@ public:
 
     bool IsEnabledByRemoteConfig() const { return !_isReplacedByBoxButton; }
 
+    // A tap found too few coins for this unit and the next; a promotion is asked for a little later.
+    Signal<> SignalOnLowFunds;
+
     using AGameModeBehaviour::Initialize;
 
 private:
@@ -26,6 +29,8 @@ private:
     void OnCurrencyChange(CurrencyID id, double newAmount, double change, Vec3 position);
     void OnNewUnitLevelDiscovered(const EventNewUnitLevelDiscovered& event);
     void UpdateDisplay();
+    int ShownLevel() const;
+    void CheckFunds();
 
     Ref<UnitPurchaseDisplay> _display;
     bool _isReplacedByBoxButton = false;

@@ -173,6 +173,7 @@ void UnitPurchaseButton::OnPointerDown(PointerEventData&) {
 
 void UnitPurchaseButton::OnClick() {
     if (!_gameMode) return;
+    SignalOnClicked.Dispatch();
     // A purchase can change the level that the button offers.
     const int level = _level;
     const CurrencyAmount price = _economy->GetUnitShopPrice(level);

@@ -43,6 +43,8 @@ public:
     // Only a button with an offer manager, as in the shop, offers free upgrades.
     void Initialize(const Ref<GameMode>& gameMode, const Ref<UnitStore>& store,
                     const Ref<FreeUnitOfferManager>& offerManager);
+    // A tap, before anything is bought for it.
+    Signal<> SignalOnClicked;
     void ResetState();
 
     int Level() const { return _level; }

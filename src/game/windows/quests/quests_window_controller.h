@@ -33,7 +33,6 @@ public:
     void Deactivate();
     void UpdateEntries(bool withAnimations);
     std::size_t EntryCount() const { return _entries.size(); }
-    std::size_t EmptySlotCount() const { return _emptySlots.size(); }
 
 private:
     void OnDestroy() override;

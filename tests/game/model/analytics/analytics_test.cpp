@@ -5,6 +5,8 @@
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/events/game_events.h"
+#include "game/progression/quests/quest.h"
+#include "game/progression/quests/quest_definition.h"
 #include "services/adverts/ads.h"
 #include "services/analytics/file_analytics.h"
 #include "support/game_test.h"
@@ -151,6 +153,68 @@ TEST_F(AnalyticsTest, ANewUnitSetsTheBestMergeFirst) {
     EXPECT_EQ(merge["event"], "newMaxMerge");
     EXPECT_EQ(merge["params"]["mergeNumber"].AsInteger(), 6);
     EXPECT_TRUE(merge["params"].Find("userLevel"));
+}
+
+TEST_F(AnalyticsTest, QuestsReportHowLongTheyTookAndWhatTheyPaidButOnlyThePlayersOwnCancels) {
+    const auto diamondQuest = Quest::Create(Assets::Load<AQuestDefinition>("quests/kinds/complete_quests"));
+    diamondQuest->State()->ReceivedAt = 100;
+    diamondQuest->State()->CompletedAt = 160;
+    diamondQuest->State()->Reward = CurrencyAmount{CurrencyID::Diamonds, 5};
+    const auto skipQuest = Quest::Create(Assets::Load<AQuestDefinition>("quests/kinds/merge"));
+    skipQuest->State()->ReceivedAt.reset();
+    TavrinGame::Trigger(EventQuestClaimed{.Quest = diamondQuest, .Source = "questWindow", .IsDoubled = true});
+    TavrinGame::Trigger(EventQuestClaimed{.Quest = skipQuest, .Source = "instantQuestClaim"});
+    TavrinGame::Trigger(
+        EventQuestCanceled{.Quest = diamondQuest, .QuestCancelSource = QuestCancelSourceType::Prestige});
+    TavrinGame::Trigger(EventQuestCanceled{.Quest = diamondQuest, .QuestCancelSource = QuestCancelSourceType::User});
+    const std::vector<Value> events = Events();
+    ASSERT_EQ(events.size(), 3u) << "a prestige's cancel is not the player's";
+    for (const Value& event : events) EXPECT_EQ(event["event"], "questResult");
+
+    const Value& claim = events[0]["params"];
+    EXPECT_EQ(Keys(claim), (std::vector<std::string>{"timeToResolve", "timeToClaim", "questDouble", "questName",
+                                                     "resolvedFrom", "timeInGame", "currentUnitLevel", "questReward"}));
+    EXPECT_EQ(claim["timeToResolve"].AsInteger(), 60);
+    EXPECT_EQ(claim["questDouble"].AsInteger(), 1);
+    EXPECT_EQ(claim["questName"], "complete_quests");
+    EXPECT_EQ(claim["questReward"], R"({"timeSkip":0.0,"gems":5.0,"tools":0.0})");
+
+    const Value& unstamped = events[1]["params"];
+    EXPECT_FALSE(unstamped.Find("timeToResolve"));
+    EXPECT_FALSE(unstamped.Find("timeToClaim"));
+    EXPECT_EQ(unstamped["questDouble"].AsInteger(), 0);
+    EXPECT_EQ(unstamped["resolvedFrom"], "instantQuestClaim");
+    EXPECT_EQ(unstamped["questReward"], R"({"timeSkip":240.0,"gems":0.0,"tools":0.0})");
+
+    const Value& cancel = events[2]["params"];
+    EXPECT_EQ(Keys(cancel), (std::vector<std::string>{"timeToResolve", "questName", "resolvedFrom", "timeInGame",
+                                                      "currentUnitLevel", "questReward"}));
+    EXPECT_EQ(cancel["resolvedFrom"], "questCancel");
+}
+
+TEST_F(AnalyticsTest, MysteryBoxesReportTheirRewardUnderEveryKey) {
+    MysteryBoxRewardSubBox subBox;
+    subBox.RewardProbabilityPairs = {{.RewardType = RewardType::Diamonds, .MinRewardValue = 2},
+                                     {.RewardType = RewardType::TimeSkip, .MinRewardValue = 3, .MaxRewardValue = 9}};
+    TavrinGame::Trigger(EventMysterySubBoxOpened{.Reward = {RewardType::TimeSkip, 7}, .Definition = subBox});
+    TavrinGame::Trigger(EventMysterySubBoxOpened{.Reward = {RewardType::Cars, 2}, .Definition = subBox});
+    TavrinGame::Trigger(EventFinalMysteryBoxOpened{.Rewards = {{RewardType::Diamonds, 19}}});
+    const std::vector<Value> events = Events();
+    ASSERT_EQ(events.size(), 3u);
+    const Value& skip = events[0]["params"];
+    EXPECT_EQ(Keys(skip), (std::vector<std::string>{"actName", "adWatched", "actReward", "boxAD", "timeInGame",
+                                                    "currentUnitLevel"}));
+    EXPECT_EQ(skip["actName"], "mysteryBox");
+    EXPECT_EQ(skip["adWatched"].AsInteger(), 1);
+    // A time skip counts the least of the sub-box's first time-skip entry, in seconds.
+    EXPECT_EQ(skip["actReward"],
+              R"({"gems":"0","tools":"0","coinsX5":"0","goldBox":"0","speedUp":"0","timeSkip":"180"})");
+    EXPECT_EQ(events[1]["params"]["actReward"],
+              R"({"gems":"0","tools":"0","coinsX5":"0","goldBox":"2","speedUp":"0","timeSkip":"0"})");
+    const Value& chest = events[2]["params"];
+    EXPECT_EQ(chest["adWatched"].AsInteger(), 0);
+    EXPECT_EQ(chest["actReward"],
+              R"({"gems":"19","tools":"0","coinsX5":"0","goldBox":"0","speedUp":"0","timeSkip":"0"})");
 }
 
 TEST_F(AnalyticsTest, TheScreenIsReportedOncePerChange) {

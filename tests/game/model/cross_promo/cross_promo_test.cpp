@@ -1,4 +1,5 @@
 #include "engine/platform/device.h"
+#include "engine/ui/controls/button.h"
 #include "framework/core/timers/timer_manager.h"
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
@@ -7,7 +8,9 @@
 #include "game/model/cross_promo/cross_promo_ads.h"
 #include "game/model/cross_promo/cross_promotion_manager.h"
 #include "game/model/events/game_events.h"
-#include "support/game_test.h"
+#include "game/windows/purchase/unit_instant_buy_controller.h"
+#include "services/adverts/ads.h"
+#include "support/board_test.h"
 
 namespace test {
 namespace {
@@ -67,6 +70,85 @@ TEST_F(CrossPromoTest, ADownloadWithoutAStoreAddressPaysNothingAndStillCloses) {
     EXPECT_TRUE(opened.empty());
     ASSERT_EQ(results->size(), 1u);
     EXPECT_EQ(results->front().GemReward, 0);
+}
+
+class LowFundsPromotionTest : public BoardTest {
+protected:
+    static CrossPromotionManager& Manager() { return *AGame::Service<CrossPromotionManager>(); }
+    void SetUp() override {
+        BoardTest::SetUp();
+        // Sooner than the usual two minutes after the start.
+        RestartWithRemote(R"({"popup_delay_seconds": "2"})");
+    }
+
+    void TapInstantBuy() { Tap(At("Screen/Hud/Bottom/MainButtons/Dock/Buttons/InstantBuyButton")); }
+    static bool IsPromotionOpen() { return TavrinGame::WindowMgr()->IsWindowOpened(WindowID::InjectedCrossPromo); }
+};
+
+TEST_F(LowFundsPromotionTest, ATapShortOfTwoUnitsAsksOnceEvenAfterModeChangesAndThePromotionComesLater) {
+    const auto main = GameMode::Current()->Definition();
+    for (const auto& mode : {OtherMode(), main, OtherMode(), main}) ChangeMode(mode);
+    int lowFunds = 0;
+    GameMode::Current()->UnitInstantBuyController()->SignalOnLowFunds.Add(this, [&] { ++lowFunds; });
+    const double price = CurrentEconomy().GetUnitCoinPrice(1).Value;
+    const double next = CurrentEconomy().GetNextUnitCoinPrice(1).Value;
+
+    Wallet().SetCurrency(CurrencyID::Coins, price + next);
+    RunFrames();
+    TapInstantBuy();
+    EXPECT_EQ(lowFunds, 0) << "enough for this one and the next";
+
+    Lay(". . . .");
+    Wallet().SetCurrency(CurrencyID::Coins, CurrentEconomy().GetUnitCoinPrice(1).Value);
+    RunFrames();
+    TapInstantBuy();
+    EXPECT_EQ(lowFunds, 1);
+    RunSeconds(3.2);
+    EXPECT_FALSE(IsPromotionOpen()) << "it waits three and a half seconds";
+    RunSeconds(0.5);
+    ASSERT_TRUE(IsPromotionOpen());
+    EXPECT_GE(Manager().NextPopupTime(), Time::Unscaled() + 1.5);
+
+    // Within the interval a further request is refused, and leaves the time as it was.
+    TavrinGame::WindowMgr()->CloseAllWindowsImmediately();
+    const double due = Manager().NextPopupTime();
+    EXPECT_FALSE(Manager().TryShowInsufficientFundsPopupCrossPromotion());
+    EXPECT_EQ(Manager().NextPopupTime(), due);
+}
+
+class RewardedPromotionTest : public GameTest {
+protected:
+    static IAds& Ads() { return *AGame::Service<IAds>(); }
+    static bool IsPromotionOpen() { return TavrinGame::WindowMgr()->IsWindowOpened(WindowID::InjectedCrossPromo); }
+};
+
+TEST_F(RewardedPromotionTest, AfterThreeVideosOfOthersAPromotionStandsInForTheFourthAndItsRewardIsGivenHoweverItEnds) {
+    std::vector<std::pair<std::string, bool>> results;
+    Ads().OnRewardedVideoResultSignal.Add(
+        this, [&](const std::string& id, bool finished) { results.emplace_back(id, finished); });
+    for (const std::string_view leave : {"CloseButton", "DownloadButton"}) {
+        GlobalData::AppData()->SetCrossPromoCooldownRewarded(2);
+        ASSERT_TRUE(Ads().ShowRewardedVideoIfReady("speedUp"));
+        RunFrames(3);
+        EXPECT_FALSE(IsPromotionOpen()) << "two videos since the last promotion are not enough";
+        ASSERT_TRUE(RunUntil([&] { return !results.empty(); }, 120)) << "the house video ends by itself";
+        results.clear();
+        EXPECT_EQ(GlobalData::AppData()->CrossPromoCooldownRewarded(), 3);
+
+        const double diamonds = Wallet().Diamonds();
+        ASSERT_TRUE(Ads().ShowRewardedVideoIfReady("speedUp"));
+        RunFrames(3);
+        ASSERT_TRUE(IsPromotionOpen()) << leave;
+        EXPECT_EQ(GlobalData::AppData()->CrossPromoCooldownRewarded(), 0);
+        // Like a video, it may be left only after its countdown.
+        RunSeconds(5);
+        Tap(At(fmt::format("Game/Windows/Canvas/Main/InjectedCrossPromo/Panel/{}", leave)));
+        RunSeconds(1);
+        EXPECT_FALSE(IsPromotionOpen());
+        EXPECT_EQ(results, (std::vector<std::pair<std::string, bool>>{{"speedUp", true}})) << leave;
+        EXPECT_EQ(Wallet().Diamonds() > diamonds, leave == "DownloadButton") << "only a download pays its own reward";
+        results.clear();
+    }
 }
 
 }  // namespace
