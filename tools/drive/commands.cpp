@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/look.h"
+#include "engine/scene/scene.h"
 
 namespace drive {
 namespace {
@@ -67,6 +68,12 @@ Value Run(Session& session, const std::string& command, Arguments arguments) {
         Value::List opened(session.OpenedUrls().begin(), session.OpenedUrls().end());
         look.Set("openedUrls", std::move(opened));
         return look;
+    }
+    if (command == "census") {
+        arguments.None();
+        Value::Map census;
+        for (const auto& [kind, count] : engine::Scenes::CensusObjects()) census.push_back({kind, count});
+        return Value::Map{{"census", std::move(census)}};
     }
     if (command == "frames") return Describe(session.DrawFrames(RoundToInt(arguments.Amount())));
     if (command == "redraw-check") {

@@ -32,6 +32,11 @@ int CountFrom(const SceneObject& object) {
     return count;
 }
 
+void CensusFrom(const SceneObject& object, const std::string& key, std::map<std::string, int>& census) {
+    ++census[key];
+    for (const auto& child : object.ChildList()) CensusFrom(*child, object.Name() + "/" + child->Name(), census);
+}
+
 }  // namespace
 
 std::vector<Ref<SceneObject>> Scene::Roots() const {
@@ -148,6 +153,12 @@ int Scenes::CountObjects() {
     int count = 0;
     for (const Ref<SceneObject>& root : Roots()) count += CountFrom(*root);
     return count;
+}
+
+std::map<std::string, int> Scenes::CensusObjects() {
+    std::map<std::string, int> census;
+    for (const Ref<SceneObject>& root : Roots()) CensusFrom(*root, root->Name(), census);
+    return census;
 }
 
 }  // namespace engine

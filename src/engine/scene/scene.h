@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -82,6 +83,8 @@ public:
     static std::vector<Ref<SceneObject>> Roots(Inactive inactive = Inactive::Include);
     // Objects in all loaded scenes, active or not.
     static int CountObjects();
+    // The same objects counted by "parent/name" (a root by its own name), to see which kind there are more of.
+    static std::map<std::string, int> CensusObjects();
 
 private:
     friend class SceneLoads;

@@ -45,6 +45,12 @@ TEST_F(SceneLoadsTest, AHigherPriorityLoadsTheSameSceneInFewerFrames) {
         ASSERT_TRUE(Scenes::Find("Wide"));
         EXPECT_EQ(Scenes::Find("Wide")->Roots().size(), 4u);
         EXPECT_EQ(Scenes::CountObjects(), before + 4 * 30);
+        const std::map<std::string, int> census = Scenes::CensusObjects();
+        EXPECT_EQ(census.at("R0"), 1);
+        EXPECT_EQ(census.at("R3/C28"), 1);
+        int counted = 0;
+        for (const auto& [kind, count] : census) counted += count;
+        EXPECT_EQ(counted, Scenes::CountObjects());
         Scenes::UnloadNow("Wide");
         RunFrames();
     }
