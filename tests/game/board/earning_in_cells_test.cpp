@@ -468,8 +468,9 @@ TEST_F(TankCampTest, EveryTankFiresInItsCellAndEachLapShootsItsWeapons) {
         for (const Ref<TankTracksView>& tracks : view->TracksViews()) rolling += tracks && tracks->IsSpinning();
         EXPECT_GE(rolling, 2) << "a near and a far side at least";
     }
-    ASSERT_TRUE(WeaponOn(1, 0).As<FullAutoWeaponView>());
-    EXPECT_TRUE(WeaponOn(1, 0).As<FullAutoWeaponView>()->IsFiring()) << "the popgun pops all the while";
+    // The scout's popgun rides on its back fender, clear of its face.
+    ASSERT_TRUE(WeaponOn(1, 4).As<FullAutoWeaponView>());
+    EXPECT_TRUE(WeaponOn(1, 4).As<FullAutoWeaponView>()->IsFiring()) << "the popgun pops all the while";
     const Ref<Animator> rockets = WeaponOn(2, 0)->GetComponent<Animator>();
     ASSERT_TRUE(WeaponOn(2, 0).As<SingleShotWeaponView>());
     ASSERT_EQ(ExplosionGlow::LiveCount(), 3);
