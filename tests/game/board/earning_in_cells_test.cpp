@@ -21,6 +21,7 @@
 #include "game/world/views/figure_views.h"
 #include "game/world/views/tank_view.h"
 #include "support/board_test.h"
+#include "support/pixels.h"
 
 namespace test {
 namespace {
@@ -485,6 +486,24 @@ TEST_F(TankCampTest, EveryTankFiresInItsCellAndEachLapShootsItsWeapons) {
     RunSeconds(0.4);
     EXPECT_EQ(FireworksAlight(), 3);
     EXPECT_EQ(_bangs, 1) << "every firework goes up with one bang";
+}
+
+// The two-storey turret fires both its guns at once, a flash at each muzzle, and lights the fireworks.
+TEST_F(TankCampTest, TheTwoStoreyTurretFlashesAtBothMuzzles) {
+    Lay("23 . . .");
+    const Ref<SceneObject> tower = ViewIn(0)->TowerView()->Object();
+    const Ref<SceneObject> flashes[] = {tower->Find("Flash"), tower->Find("Flash2")};
+    for (const Ref<SceneObject>& flash : flashes) {
+        ASSERT_TRUE(flash);
+        EXPECT_FALSE(flash->IsActiveSelf()) << "not before the shot";
+    }
+    FireALap(0);
+    RunSeconds(0.3);
+    Screenshot();
+    for (const Ref<SceneObject>& flash : flashes) EXPECT_TRUE(flash->IsActiveSelf()) << flash->Name();
+    EXPECT_EQ(FireworksAlight(), 3);
+    RunSeconds(0.4);
+    for (const Ref<SceneObject>& flash : flashes) EXPECT_FALSE(flash->IsActiveSelf()) << "over with the shot";
 }
 
 // A tank is played as a gem is: dragged, merged, swapped, sold, unboxed and merged by itself; wherever it lands it
