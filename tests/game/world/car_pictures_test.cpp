@@ -174,6 +174,7 @@ TEST_F(CarPicturesTest, EachTankShowsItsOwnHull) {
         tanks.emplace_back(tank, hullBelow);
     }
 
+    // A picture is drawn with the next frame, so each is drawn before its hull is dressed again.
     UnitPictures pictures;
     std::vector<std::pair<std::shared_ptr<Sprite>, std::shared_ptr<Sprite>>> pairs;
     for (const auto& [tank, below] : tanks) {
@@ -187,7 +188,7 @@ TEST_F(CarPicturesTest, EachTankShowsItsOwnHull) {
         Screenshot();
         dress(hull, ownArt);
     }
-    ASSERT_EQ(pairs.size(), tanks.size() - 1);
+    ASSERT_EQ(pairs.size(), tanks.size() - 1) << "every tank but the first has a hull below it";
 
     std::map<Texture*, Bitmap> pages;
     const auto corner = [&](const Sprite& sprite) -> std::pair<const Bitmap&, glm::ivec2> {
@@ -195,9 +196,9 @@ TEST_F(CarPicturesTest, EachTankShowsItsOwnHull) {
         const Bitmap& page = pages.at(sprite.Texture.get());
         return {page, glm::round(sprite.Uv.Min() * Vec2(page.Width(), page.Height()))};
     };
-    for (const auto& [own, other] : pairs) {
-        const auto level = (&own - &pairs.front().first) / 2 + 2;
-        SCOPED_TRACE(level);
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(fmt::format("level {}", i + 2));
+        const auto& [own, other] = pairs[i];
         const auto [page, a] = corner(*own);
         const auto [otherPage, b] = corner(*other);
         const glm::ivec2 size = glm::round(own->Uv.Size() * Vec2(page.Width(), page.Height()));
