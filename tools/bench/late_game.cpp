@@ -226,7 +226,13 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.Away(2 * 3600);
         // The event's summary is closed, which pays its reward.
         const auto isHome = [&](const Value& look) {
-            if (!look["windows"].AsList().empty()) player.Do("back");
+            // A cross promotion that comes after the summary has no answer to the back key.
+            const Value::List& windows = look["windows"].AsList();
+            if (!windows.empty() && windows.back() == Value("InjectedCrossPromo")) {
+                player.Tap("InjectedCrossPromo/Panel/CloseButton");
+            } else if (!windows.empty()) {
+                player.Do("back");
+            }
             return look["mode"] == "main" && IsBoardAtRest(look);
         };
         player.WaitFor(isHome, "home", 60);

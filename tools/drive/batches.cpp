@@ -91,8 +91,14 @@ engine::Value ListBatches() {
     std::map<std::string, int> byTexture;
     for (const Ref<Camera>& camera : Camera::All()) {
         if (camera->TargetTexture) continue;
-        const DrawList* list = camera->Collect();
+        const DrawList* list = camera->Collect(true);
         if (list == nullptr) continue;
+        std::vector<Value::List> areas(list->Batches().size());
+        for (const DrawList::Drawn& drawn : list->DrawnMeshes()) {
+            const PixelRect& box = drawn.Covers;
+            areas[drawn.Batch].push_back(fmt::format("{},{} {}x{}", box.X, list->Viewport().Height - box.Y - box.Height,
+                                                     box.Width, box.Height));
+        }
         for (const DrawList::Batch& batch : list->Batches()) {
             const std::string texture = NameOf(batch.With.Texture, pages);
             const auto material = materials.find(batch.With.Material);
@@ -105,7 +111,8 @@ engine::Value ListBatches() {
                                               : fmt::format("unnamed {}", unnamed.emplace(batch.With.Material,
                                                                                           unnamed.size())
                                                                               .first->second)},
-                             {"triangles", static_cast<double>(batch.IndexCount / 3)}};
+                             {"triangles", static_cast<double>(batch.IndexCount / 3)},
+                             {"areas", std::move(areas[&batch - list->Batches().data()])}};
             if (const auto onPage = sprites.find(texture); onPage != sprites.end())
                 entry.push_back({"sprites", SpritesIn(*list, batch, onPage->second)});
             batches.push_back(std::move(entry));
