@@ -19,13 +19,11 @@ using namespace engine;
 // Assets by what they are, for naming what a draw list holds. Looking them up loads their descriptions, not their
 // pixels.
 template <class T>
-std::map<const void*, std::string> NamesOf(std::string_view prefix) {
+std::map<const void*, std::string> NamesOf(std::string_view type) {
     std::map<const void*, std::string> names;
-    for (const std::string& path : Assets::List(prefix)) {
+    for (const std::string& path : Assets::List("")) {
         const std::optional<Value> document = Assets::Document(path);
-        if (!document || !document->IsMap()) continue;
-        const Value& type = (*document)["type"];
-        if (!type.IsText() || (type.AsText() != "StoredTexture" && type.AsText() != "Material")) continue;
+        if (!document || !document->IsMap() || (*document)["type"] != Value(std::string(type))) continue;
         if (const std::shared_ptr<T> asset = Assets::Find<T>(path)) names[asset.get()] = path;
     }
     return names;
@@ -83,8 +81,8 @@ Value::List SpritesIn(const DrawList& list, const DrawList::Batch& batch, const 
 }  // namespace
 
 engine::Value ListBatches() {
-    static const std::map<const void*, std::string> pages = NamesOf<Texture>("");
-    static const std::map<const void*, std::string> materials = NamesOf<Material>("");
+    static const std::map<const void*, std::string> pages = NamesOf<Texture>("StoredTexture");
+    static const std::map<const void*, std::string> materials = NamesOf<Material>("Material");
     static const std::map<std::string, std::vector<SpriteArea>> sprites = SpritesByPage();
     std::map<const void*, int> unnamed;
     Value::List batches;
