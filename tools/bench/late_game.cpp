@@ -138,7 +138,8 @@ public:
                         sprites += " " + std::filesystem::path(sprite.AsText()).stem().string();
                     }
                 }
-                batches.push_back(fmt::format("{} {}{}", batch["texture"].AsText(), batch["material"].AsText(), sprites));
+                batches.push_back(
+                    fmt::format("{} {}{}", batch["texture"].AsText(), batch["material"].AsText(), sprites));
             }
             fmt::print("{}\n", Value(Value::Map{{"scene", "batches"},
                                                 {"of", scene},

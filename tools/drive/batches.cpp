@@ -94,23 +94,23 @@ engine::Value ListBatches() {
         std::vector<Value::List> areas(list->Batches().size());
         for (const DrawList::Drawn& drawn : list->DrawnMeshes()) {
             const PixelRect& box = drawn.Covers;
-            areas[drawn.Batch].push_back(fmt::format("{},{} {}x{}", box.X, list->Viewport().Height - box.Y - box.Height,
-                                                     box.Width, box.Height));
+            areas[drawn.Batch].push_back(
+                fmt::format("{},{} {}x{}", box.X, list->Viewport().Height - box.Y - box.Height, box.Width, box.Height));
         }
         for (const DrawList::Batch& batch : list->Batches()) {
             const std::string texture = NameOf(batch.With.Texture, pages);
             const auto material = materials.find(batch.With.Material);
             ++byTexture[texture];
-            Value::Map entry{{"camera", camera->Object().Path()},
-                             {"texture", texture},
-                             {"material", batch.With.Material == nullptr ? "default"
-                                          : material != materials.end()
-                                              ? material->second
-                                              : fmt::format("unnamed {}", unnamed.emplace(batch.With.Material,
-                                                                                          unnamed.size())
-                                                                              .first->second)},
-                             {"triangles", static_cast<double>(batch.IndexCount / 3)},
-                             {"areas", std::move(areas[&batch - list->Batches().data()])}};
+            Value::Map entry{
+                {"camera", camera->Object().Path()},
+                {"texture", texture},
+                {"material",
+                 batch.With.Material == nullptr ? "default"
+                 : material != materials.end()
+                     ? material->second
+                     : fmt::format("unnamed {}", unnamed.emplace(batch.With.Material, unnamed.size()).first->second)},
+                {"triangles", static_cast<double>(batch.IndexCount / 3)},
+                {"areas", std::move(areas[&batch - list->Batches().data()])}};
             if (const auto onPage = sprites.find(texture); onPage != sprites.end())
                 entry.push_back({"sprites", SpritesIn(*list, batch, onPage->second)});
             batches.push_back(std::move(entry));
@@ -124,7 +124,8 @@ engine::Value ListBatches() {
         if (byTexture.contains(name)) sizes.push_back({name, fmt::format("{}x{}", page->Width(), page->Height())});
     }
     const double calls = static_cast<double>(batches.size());
-    return Value::Map{{"calls", calls}, {"pages", std::move(counts)}, {"sizes", std::move(sizes)}, {"batches", std::move(batches)}};
+    return Value::Map{
+        {"calls", calls}, {"pages", std::move(counts)}, {"sizes", std::move(sizes)}, {"batches", std::move(batches)}};
 }
 
 }  // namespace drive
