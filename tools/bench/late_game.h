@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace bench {
@@ -17,5 +18,9 @@ struct LateGameOptions {
 // Plays a late save with a full board and track, under nitro and automatic merging, and opens each of the main screen's
 // windows for the first time. Every frame is drawn and timed. With a display, it also measures launches (launches.h).
 void RunLateGame(const LateGameOptions& options);
+
+// Writes that late save into `saves`, with the file of quick events beside it, and prints where its shop button is. The
+// game must be started on it at once, or it finds that it has been away.
+void WriteLateSave(const std::filesystem::path& saves);
 
 }  // namespace bench
