@@ -181,7 +181,12 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.Away(2 * 3600);
         // The event's summary is closed, which pays its reward.
         const auto isHome = [&](const Value& look) {
-            if (!look["windows"].AsList().empty()) player.Do("back");
+            // A promotion over the summary takes its close button, not the back key.
+            if (const Value close = drive::Operator::Named(look["controls"], "CloseButton"); !close.IsNull()) {
+                player.TapAt(close);
+            } else if (!look["windows"].AsList().empty()) {
+                player.Do("back");
+            }
             return look["mode"] == "main" && IsBoardAtRest(look);
         };
         player.WaitFor(isHome, "home", 60);
