@@ -68,8 +68,10 @@ void StartNitroAndAutoMerge() {
 // Events that follow each other at once, so that one run can go through every theme; the towns as the game has them.
 std::string WriteQuickEvents(const std::filesystem::path& directory) {
     const std::filesystem::path file = directory / "remote.json";
+    // No promotion of our other games in an advert's place: one over an event's summary would keep the run from home.
     std::ofstream(file) << R"({"town_enabled": "true", "event_unlock_unit_level": "1", "event_duration_days": "0.05",)"
-                        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0"})";
+                        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0",)"
+                        << R"( "cross_promo_rewarded_chance": "0"})";
     return file.string();
 }
 
@@ -132,6 +134,17 @@ private:
     std::map<std::string, FrameMeter> _themes;
 };
 
+// What the process holds now, and the most it has held: after a change of mode, or with a window just opened.
+void PrintResident(const std::string& where, double seconds, double longestFrameMs) {
+    fmt::print(
+        "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
+        "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
+        "\"peakResidentMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
+        where, seconds, StatusMb("self", "VmRSS:"), StatusMb("self", "RssAnon:"), HeapInUseMb(),
+        static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte, StatusMb("self", "RssFile:"),
+        PeakResidentMb("self"), longestFrameMs);
+}
+
 bool IsBoardAtRest(const Value& look) {
     return look["changingMode"] == false && look["windows"].AsList().empty() &&
            !drive::Operator::Named(look["controls"], drive::Player::BuyButton).IsNull();
@@ -150,13 +163,7 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.WaitFor([&](const Value& look) { return arrived(look) && IsBoardAtRest(look); }, "the board", 60);
         changeSeconds.push_back(Time::Real() - start);
         changeFrameMs.push_back(frames.TakeFrameMs());
-        fmt::print(
-            "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
-            "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
-            "\"peakResidentMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
-            player.Look()["mode"].AsText(), changeSeconds.back(), StatusMb("self", "VmRSS:"),
-            StatusMb("self", "RssAnon:"), HeapInUseMb(), static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte,
-            StatusMb("self", "RssFile:"), PeakResidentMb("self"), frames.TakeLongestFrameMs());
+        PrintResident(player.Look()["mode"].AsText(), changeSeconds.back(), frames.TakeLongestFrameMs());
     };
     for (;;) {
         player.CloseWindows();
@@ -181,12 +188,7 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.Away(2 * 3600);
         // The event's summary is closed, which pays its reward.
         const auto isHome = [&](const Value& look) {
-            // A promotion over the summary takes its close button, not the back key.
-            if (const Value close = drive::Operator::Named(look["controls"], "CloseButton"); !close.IsNull()) {
-                player.TapAt(close);
-            } else if (!look["windows"].AsList().empty()) {
-                player.Do("back");
-            }
+            if (!look["windows"].AsList().empty()) player.Do("back");
             return look["mode"] == "main" && IsBoardAtRest(look);
         };
         player.WaitFor(isHome, "home", 60);
@@ -227,11 +229,14 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     if (!options.Shot.empty()) player.Do("shot " + options.Shot);
     LevelUp(player, frames);
 
+    PrintResident("main", 0, frames.TakeLongestFrameMs());
     for (const std::string_view button : WindowButtons) {
         player.CloseWindows();
+        const double start = Time::Real();
         player.Tap(button);
         player.WaitFor([](const Value& look) { return !look["windows"].AsList().empty(); }, button);
         player.Wait(1);
+        PrintResident(fmt::format("main, {}", button), Time::Real() - start, frames.TakeLongestFrameMs());
     }
     PlayEveryTheme(player, frames, options.Seconds / 4);
     frames.Print();

@@ -1,5 +1,7 @@
 #include "engine/render/stored_texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
@@ -92,6 +94,9 @@ void StoredTexture::ReleaseIdle() {
     for (StoredTexture* texture : instances) {
         if (texture->IsResident() && texture->_framesUnused >= FramesUntilIdle) texture->_onDevice = {};
     }
+    // This follows a screen or window that went as a whole: the allocator gives back the free pages amid its heap too,
+    // which it otherwise keeps for the next allocations.
+    malloc_trim(0);
 }
 
 void StoredTexture::KeepOnlyThoseDrawnNext() {
