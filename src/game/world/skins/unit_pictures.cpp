@@ -61,7 +61,9 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
 }
 
 void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
-    Graphics::BeforeNextDraw({this, [picture] {
+    // One let go before it was drawn waits to be made again with the others.
+    Graphics::BeforeNextDraw({this, [this, picture] {
+                                  if (_isLetGo) return;
                                   Render(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, *picture.Page,
                                          picture.Area);
                               }});
