@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -134,15 +135,31 @@ private:
     std::map<std::string, FrameMeter> _themes;
 };
 
-// What the process holds now, and the most it has held: after a change of mode, or with a window just opened.
+// The most the process has held, over all the spans that the system's peak was started again for.
+double mostResidentMb = 0;
+
+// The most held since the last call, which starts the peak again.
+double TakePeakResidentMb() {
+    const double peak = PeakResidentMb("self");
+    mostResidentMb = std::max(mostResidentMb, peak);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
+}
+
+double MostResidentMb() {
+    return std::max(mostResidentMb, PeakResidentMb("self"));
+}
+
+// What the process holds now, and the most it held since the line before: after a change of mode, or with a window
+// just opened.
 void PrintResident(const std::string& where, double seconds, double longestFrameMs) {
     fmt::print(
         "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
         "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
-        "\"peakResidentMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
+        "\"peakSinceMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
         where, seconds, StatusMb("self", "VmRSS:"), StatusMb("self", "RssAnon:"), HeapInUseMb(),
         static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte, StatusMb("self", "RssFile:"),
-        PeakResidentMb("self"), longestFrameMs);
+        TakePeakResidentMb(), longestFrameMs);
 }
 
 bool IsBoardAtRest(const Value& look) {
@@ -197,7 +214,7 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
     fmt::print(
         "{{\"scene\": \"change of mode\", \"themes\": {}, \"changes\": {}, \"mostSeconds\": {:.2f}, "
         "\"mostFrameMs\": {:.0f}, \"peakResidentMb\": {:.0f}}}\n",
-        seen.size(), changeSeconds.size(), most(changeSeconds), most(changeFrameMs), PeakResidentMb("self"));
+        seen.size(), changeSeconds.size(), most(changeSeconds), most(changeFrameMs), MostResidentMb());
 }
 
 // Gives the experience that is missing for the next level: its card comes and goes, and the rewards fly in.
@@ -227,9 +244,10 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     }
     player.CloseWindows();
     if (!options.Shot.empty()) player.Do("shot " + options.Shot);
+    PrintResident("main, played", 0, frames.TakeLongestFrameMs());
     LevelUp(player, frames);
 
-    PrintResident("main", 0, frames.TakeLongestFrameMs());
+    PrintResident("main, level up", 0, frames.TakeLongestFrameMs());
     for (const std::string_view button : WindowButtons) {
         player.CloseWindows();
         const double start = Time::Real();
@@ -240,7 +258,7 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     }
     PlayEveryTheme(player, frames, options.Seconds / 4);
     frames.Print();
-    fmt::print("{{\"scene\": \"memory\", \"peakResidentMb\": {:.0f}}}\n", PeakResidentMb("self"));
+    fmt::print("{{\"scene\": \"memory\", \"peakResidentMb\": {:.0f}}}\n", MostResidentMb());
 }
 
 }  // namespace
