@@ -122,11 +122,11 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     const double holdUntil = Time::Real() + SplashHoldSeconds;
     ResetState();
     co_await GameMode->ResetState();
-    // The mode that was left keeps none of its pictures, and its pages go before the new board's come, so that the two
-    // are never resident together. What the splash and the rest of the screen show loads again as it is drawn.
+    // The mode that was left keeps none of its pictures, and its pages go with the next frame, before the new board's
+    // come: the two are never resident together. Letting them go at once would not help: what the next frame draws
+    // would load again while software GL still holds the old copies.
     AGameModeSkin::LetPicturesGoExcept(gameModeDef->GameModeSkin.get());
-    StoredTexture::CountAllAsIdle();
-    StoredTexture::ReleaseIdle();
+    StoredTexture::KeepOnlyThoseDrawnNext();
     GameMode->SetMode(gameModeDef);
     co_await InitializeGameMode();
     co_await Until([holdUntil] { return Time::Real() >= holdUntil; });
