@@ -123,8 +123,7 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     ResetState();
     co_await GameMode->ResetState();
     // The mode that was left keeps none of its pictures, and its pages go with the next frame, before the new board's
-    // come: the two are never resident together. Letting them go at once would not help: what the next frame draws
-    // would load again while software GL still holds the old copies.
+    // come. Letting them go at once, the splash's and the rest of the screen's with them, raised the peak instead.
     AGameModeSkin::LetPicturesGoExcept(gameModeDef->GameModeSkin.get());
     StoredTexture::KeepOnlyThoseDrawnNext();
     GameMode->SetMode(gameModeDef);
