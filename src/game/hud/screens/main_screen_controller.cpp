@@ -122,8 +122,8 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     const double holdUntil = Time::Real() + SplashHoldSeconds;
     ResetState();
     co_await GameMode->ResetState();
-    // The mode that was left keeps none of its pictures, and its pages go with the next frame, before the new board's
-    // come. Letting them go at once, the splash's and the rest of the screen's with them, raised the peak instead.
+    // The mode that was left keeps none of its pictures, and its pages go after the next frame, which is drawn whole.
+    // Letting them go at once, the splash's and the rest of the screen's with them, raised the peak instead.
     AGameModeSkin::LetPicturesGoExcept(gameModeDef->GameModeSkin.get());
     StoredTexture::KeepOnlyThoseDrawnNext();
     GameMode->SetMode(gameModeDef);
