@@ -9,6 +9,13 @@
 #include <map>
 #include <set>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
+
 #include "bench/frame_meter.h"
 #include "bench/launches.h"
 #include "content/content_build.h"
@@ -25,6 +32,7 @@
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
+#include "game/progression/live_events/event_manager.h"
 
 namespace bench {
 namespace {
@@ -66,17 +74,21 @@ void StartNitroAndAutoMerge() {
 }
 
 // Events that follow each other at once, so that one run can go through every theme; the towns as the game has them.
-std::string WriteQuickEvents(const std::filesystem::path& directory) {
+// With `first`, that event comes first.
+std::string WriteQuickEvents(const std::filesystem::path& directory, std::string_view first = {}) {
     const std::filesystem::path file = directory / "remote.json";
-    std::ofstream(file) << R"({"town_enabled": "true", "event_unlock_unit_level": "1", "event_duration_days": "0.05",)"
-                        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0"})";
+    std::ofstream out(file);
+    out << R"({"town_enabled": "true", "event_unlock_unit_level": "1", "event_duration_days": "0.05",)"
+        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0")";
+    if (!first.empty()) out << fmt::format(R"(, "event_priority_order": "[\"{}\"]")", first);
+    out << "}";
     return file.string();
 }
 
 // Answers where the shop button is, for a tap on the real game.
-glm::ivec2 MakeBusySave(const std::filesystem::path& saves) {
+glm::ivec2 MakeBusySave(const std::filesystem::path& saves, std::string_view firstEvent = {}) {
     // The real game is started on it too, and must not find that it has been away.
-    const std::string remote = WriteQuickEvents(saves.parent_path());
+    const std::string remote = WriteQuickEvents(saves.parent_path(), firstEvent);
     drive::MakeLateSave({.SaveDirectory = saves, .Now = Time::UtcNow().AddSeconds(-10), .Remote = remote});
     LocalPlayer player({.SaveDirectory = saves, .Remote = remote});
     StartNitroAndAutoMerge();
@@ -137,6 +149,16 @@ bool IsBoardAtRest(const Value& look) {
            !drive::Operator::Named(look["controls"], drive::Player::BuyButton).IsNull();
 }
 
+// Keeps the board full and busy: buys while a cell is free, and merges when few are.
+void PlayASecond(drive::Player& player) {
+    player.CloseWindows();
+    const Value look = player.Look();
+    const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
+    if (!buy.IsNull() && drive::Cells::Read(look).CountEmpty() > 0) player.TapAt(buy);
+    if (drive::Cells::Read(look).CountEmpty() < 2) player.MergeAPair();
+    player.Wait(1);
+}
+
 // Goes into each live event in turn from the main mode, plays its board, and comes back as the event ends.
 void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
     frames.TimeThemes();
@@ -166,14 +188,7 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.Tap("EventButton");
         change([](const Value& look) { return look["mode"] != "main"; });
         if (!seen.insert(player.Look()["mode"].AsText()).second) break;
-        for (int second = 0; second < seconds; ++second) {
-            player.CloseWindows();
-            const Value look = player.Look();
-            const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
-            if (!buy.IsNull() && drive::Cells::Read(look).CountEmpty() > 0) player.TapAt(buy);
-            if (drive::Cells::Read(look).CountEmpty() < 2) player.MergeAPair();
-            player.Wait(1);
-        }
+        for (int second = 0; second < seconds; ++second) PlayASecond(player);
         player.CloseWindows();
         player.Tap("EventButton");
         change([](const Value& look) { return look["mode"] == "main"; });
@@ -233,7 +248,75 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     fmt::print("{{\"scene\": \"memory\", \"peakResidentMb\": {:.0f}}}\n", PeakResidentMb("self"));
 }
 
+void PlayOneBoard(const std::filesystem::path& saves, const BoardOptions& options) {
+    FrameMeter meter;
+    bool isTiming = false;
+    const auto tick = [&](Engine& engine) {
+        if (!isTiming) return engine.Tick(Engine::Drawing::Draw);
+        // A frame with a window is neither timed nor profiled.
+        if (!TavrinGame::WindowMgr()->StackedWindows().empty()) return engine.Tick(Engine::Drawing::Draw);
+        const FrameCost cost = FrameMeter::Time([&] { MeasuredBoardFrame(engine); });
+        if (TavrinGame::WindowMgr()->StackedWindows().empty()) meter.Add(cost);
+    };
+    LocalPlayer player(
+        {.SaveDirectory = saves, .Remote = WriteQuickEvents(saves.parent_path(), options.Theme), .Tick = tick});
+    // The events come in turn: let each that is not the one asked for end, as the run of every theme does.
+    for (std::size_t event = 0; options.Theme != "main"; ++event) {
+        if (event > EventManager::Instance()->Definitions->Events.size())
+            throw std::runtime_error(fmt::format("no event shows {}", options.Theme));
+        player.CloseWindows();
+        player.WaitFor(
+            [](const Value& look) { return !drive::Operator::Named(look["controls"], "EventButton").IsNull(); },
+            "an event", 600);
+        // Dismisses what a change brings: a new unit, the summary of the event that ended.
+        const auto arrived = [&](bool isHome) {
+            return [&player, isHome](const Value& look) {
+                if (!look["windows"].AsList().empty()) player.Do("back");
+                return (look["mode"] == "main") == isHome && IsBoardAtRest(look);
+            };
+        };
+        player.Tap("EventButton");
+        player.WaitFor(arrived(false), "an event", 60);
+        if (player.Look()["mode"] == options.Theme) break;
+        player.Tap("EventButton");
+        player.WaitFor(arrived(true), "home", 60);
+        player.Away(2 * 3600);
+        player.WaitFor(arrived(true), "home", 60);
+    }
+    for (int second = 0; second < options.WarmSeconds; ++second) PlayASecond(player);
+    player.CloseWindows();
+    isTiming = true;
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int frame = 0; frame < options.Frames; frame += 60) {
+        if (frame > 0) player.CloseWindows();
+        player.Wait(std::min(60, options.Frames - frame) / 60.0);
+        const Value look = player.Look();
+        if (drive::Cells::Read(look).CountEmpty() > 0) {
+            const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
+            if (!buy.IsNull()) player.TapAt(buy);
+        }
+        if (drive::Cells::Read(look).CountEmpty() < 2) player.MergeAPair();
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    isTiming = false;
+    if (player.Look()["mode"] != options.Theme) throw std::runtime_error("the board left its theme");
+    meter.Print(fmt::format("board {}", options.Theme));
+}
+
 }  // namespace
+
+[[gnu::noinline]] void MeasuredBoardFrame(Engine& engine) {
+    engine.Tick(Engine::Drawing::Draw);
+}
+
+void RunBoard(const BoardOptions& options) {
+    const content::ScratchDirectory scratch;
+    const std::filesystem::path saves = scratch.Path() / "saves";
+    MakeBusySave(saves, options.Theme);
+    std::optional<Window> window;
+    if (std::getenv("DISPLAY")) window.emplace(Window::Options{.Title = "Tavrin", .WaitsForDisplay = false});
+    PlayOneBoard(saves, options);
+}
 
 void RunLateGame(const LateGameOptions& options) {
     const content::ScratchDirectory scratch;

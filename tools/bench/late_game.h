@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace engine {
+class Engine;
+}
+
 namespace bench {
 
 struct LateGameOptions {
@@ -15,5 +19,23 @@ struct LateGameOptions {
 // Plays a late save with a full board and track, under nitro and automatic merging, and opens each of the main screen's
 // windows for the first time. Every frame is drawn and timed. With a display, it also measures launches (launches.h).
 void RunLateGame(const LateGameOptions& options);
+
+struct BoardOptions {
+    // A mode's save prefix: "main", or a live event's.
+    std::string Theme = "main";
+    int Frames = 600;
+    // How long to play the board before the timed frames, so that it is full and busy.
+    int WarmSeconds = 20;
+};
+
+// Plays one theme's board on a late save and times a number of its frames, buying and merging as the run of every
+// theme does. Under callgrind only the timed part is instrumented, and only `MeasuredBoardFrame` runs the timed frames,
+// so that it can be told to count those alone:
+//     valgrind --tool=callgrind --instr-atstart=no --collect-atstart=no \
+//         --toggle-collect='bench::MeasuredBoardFrame*' tavrin-bench board THEME
+void RunBoard(const BoardOptions& options);
+
+// One timed frame of RunBoard.
+void MeasuredBoardFrame(engine::Engine& engine);
 
 }  // namespace bench

@@ -25,6 +25,14 @@ int main(int argc, char** argv) {
     game.add_flag("--launches-only", gameOptions.LaunchesOnly, "Only the figures of other processes");
     game.callback([&] { bench::RunLateGame(gameOptions); });
 
+    bench::BoardOptions boardOptions;
+    CLI::App& board = *app.add_subcommand("board", "Times the frames of one theme's board on a late save");
+    board.add_option("theme", boardOptions.Theme, "main, or a live event's mode")->required();
+    board.add_option("--frames", boardOptions.Frames, "How many frames to time")->check(CLI::PositiveNumber);
+    board.add_option("--warm-seconds", boardOptions.WarmSeconds, "How long to play before timing")
+        ->check(CLI::NonNegativeNumber);
+    board.callback([&] { bench::RunBoard(boardOptions); });
+
     std::filesystem::path saves;
     CLI::App& launch = *app.add_subcommand("launch", "Starts the game, says when it is playable, and quits");
     launch.add_option("saves", saves, "The save directory")->required();

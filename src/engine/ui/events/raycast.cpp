@@ -38,9 +38,10 @@ bool LooksAt(const Camera& camera, Vec2 screenPoint) {
 
 REGISTER_TYPE(GraphicRaycaster);
 
-std::vector<RaycastHit> RaycastAll(Vec2 screenPoint) {
+std::vector<RaycastHit> RaycastAll(Vec2 screenPoint, const SceneObject* related) {
     std::vector<RaycastHit> hits;
     for (const Ref<Canvas>& canvas : Canvas::AllSorted()) {
+        if (related && !canvas->Object().IsWithin(*related) && !related->IsWithin(canvas->Object())) continue;
         const Ref<Camera> camera = canvas->GetCamera();
         if (!camera || !LooksAt(*camera, screenPoint)) continue;
         const Ray ray = camera->ScreenPointToRay(screenPoint);
@@ -55,7 +56,7 @@ std::vector<RaycastHit> RaycastAll(Vec2 screenPoint) {
 
 std::vector<Ref<SceneObject>> GraphicRaycaster::Raycast(Vec2 screenPoint) const {
     std::vector<Ref<SceneObject>> objects;
-    for (const RaycastHit& hit : RaycastAll(screenPoint)) {
+    for (const RaycastHit& hit : RaycastAll(screenPoint, &Object())) {
         if (hit.Object->GetComponentInParent<GraphicRaycaster>() == this) objects.push_back(hit.Object);
     }
     return objects;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -67,10 +68,23 @@ private:
     void LateUpdate() override;
     void Apply(float scale, float down);
 
+    // What Wanted was last asked and answered, so that it works the room out again only when that changes.
+    struct Answer {
+        Vec2 Origin{0};
+        Rect Area;
+        float Floor = 0;
+        float MinScale = 0;
+        std::vector<Rect> Obstacles;
+        engine::Room Found;
+    };
+
     Vec2 _basePosition{0};
     Vec3 _baseScale{1};
     float _scale = 1;
     float _down = 0;
+    // Filled again in each frame, without allocating.
+    mutable std::vector<Rect> _obstacles;
+    mutable std::optional<Answer> _answered;
 };
 
 // Moves and scales its object with the first enabled KeepClear, about that one's origin, so that what was laid out
