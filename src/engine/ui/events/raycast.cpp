@@ -45,10 +45,10 @@ std::vector<RaycastHit> RaycastAll(Vec2 screenPoint, const SceneObject* related)
         const Ref<Camera> camera = canvas->GetCamera();
         if (!camera || !LooksAt(*camera, screenPoint)) continue;
         const Ray ray = camera->ScreenPointToRay(screenPoint);
-        for (const Graphic* graphic : canvas->Contents().Graphics()) {
-            if (!Crosses(ray, graphic->GetTransform(), graphic->HitRect()) || !graphic->IsRaycastTarget()) continue;
-            if (PassesAncestors(ray, graphic->Object(), *canvas)) hits.push_back({graphic->Object(), camera});
-        }
+        canvas->Contents().ForEachGraphic([&](const Graphic& graphic) {
+            if (!Crosses(ray, graphic.GetTransform(), graphic.HitRect()) || !graphic.IsRaycastTarget()) return;
+            if (PassesAncestors(ray, graphic.Object(), *canvas)) hits.push_back({graphic.Object(), camera});
+        });
     }
     std::ranges::reverse(hits);
     return hits;
