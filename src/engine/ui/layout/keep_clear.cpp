@@ -138,7 +138,7 @@ Rect KeepClear::Area() const {
     return Inset.Shrink(GetTransform().LocalRect());
 }
 
-std::vector<Ref<KeepClear>> KeepClear::All() {
+const std::vector<Ref<KeepClear>>& KeepClear::All() {
     return ObstacleSystem::Current().Keepers;
 }
 
@@ -154,7 +154,7 @@ void FollowsKeptClear::OnDisable() {
 }
 
 void FollowsKeptClear::LateUpdate() {
-    const auto keepers = KeepClear::All();
+    const auto& keepers = KeepClear::All();
     const Ref<SceneObject> parent = Object().Parent();
     const Ref<SceneObject> keeperParent = keepers.empty() ? nullptr : keepers.front()->Object().Parent();
     if (!parent || !keeperParent) {

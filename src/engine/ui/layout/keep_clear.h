@@ -55,7 +55,8 @@ public:
     Room Wanted() const;
     // Whether any enabled one has its object moved or shrunk now.
     static bool AnyHasMadeRoom();
-    static std::vector<Ref<KeepClear>> All();
+    // The enabled ones, in the order enabled; the list changes as they are enabled and disabled.
+    static const std::vector<Ref<KeepClear>>& All();
     // The part of its rectangle that it keeps clear, in its own space, and how far it has shrunk.
     Rect Area() const;
     float Scale() const { return _scale; }
