@@ -149,9 +149,27 @@ bool IsBoardAtRest(const Value& look) {
            !drive::Operator::Named(look["controls"], drive::Player::BuyButton).IsNull();
 }
 
+// Closes the topmost window, if any. The promotion that may come in a video's place does not go with the back key: it
+// is closed by its button once that is shown.
+void DismissTopWindow(drive::Player& player, const Value& look) {
+    const auto& windows = look["windows"].AsList();
+    if (windows.empty()) return;
+    if (windows.back() != Value("InjectedCrossPromo")) return (void)player.Do("back");
+    const Value close = drive::Operator::Named(look["controls"], "InjectedCrossPromo/Panel/CloseButton");
+    if (!close.IsNull()) player.TapAt(close);
+}
+
+void CloseAllWindows(drive::Player& player) {
+    const auto closed = [&](const Value& look) {
+        DismissTopWindow(player, look);
+        return look["windows"].AsList().empty();
+    };
+    player.WaitFor(closed, "the windows to close", 60);
+}
+
 // Keeps the board full and busy: buys while a cell is free, and merges when few are.
 void PlayASecond(drive::Player& player) {
-    player.CloseWindows();
+    CloseAllWindows(player);
     const Value look = player.Look();
     const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
     if (!buy.IsNull() && drive::Cells::Read(look).CountEmpty() > 0) player.TapAt(buy);
@@ -181,7 +199,7 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
             StatusMb("self", "RssFile:"), PeakResidentMb("self"), frames.TakeLongestFrameMs());
     };
     for (;;) {
-        player.CloseWindows();
+        CloseAllWindows(player);
         player.WaitFor(
             [](const Value& look) { return !drive::Operator::Named(look["controls"], "EventButton").IsNull(); },
             "an event", 600);
@@ -189,14 +207,14 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         change([](const Value& look) { return look["mode"] != "main"; });
         if (!seen.insert(player.Look()["mode"].AsText()).second) break;
         for (int second = 0; second < seconds; ++second) PlayASecond(player);
-        player.CloseWindows();
+        CloseAllWindows(player);
         player.Tap("EventButton");
         change([](const Value& look) { return look["mode"] == "main"; });
         // The event ends, and the next one begins at once.
         player.Away(2 * 3600);
         // The event's summary is closed, which pays its reward.
         const auto isHome = [&](const Value& look) {
-            if (!look["windows"].AsList().empty()) player.Do("back");
+            DismissTopWindow(player, look);
             return look["mode"] == "main" && IsBoardAtRest(look);
         };
         player.WaitFor(isHome, "home", 60);
@@ -210,7 +228,7 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
 
 // Gives the experience that is missing for the next level: its card comes and goes, and the rewards fly in.
 void LevelUp(drive::Player& player, TimedFrames& frames) {
-    player.CloseWindows();
+    CloseAllWindows(player);
     const std::shared_ptr<Economy> economy = GameMode::Current()->Economy();
     economy->AddPlayerXP(economy->GetPlayerNextLevelXPRequirement() - economy->PlayerLevelXP());
     frames.TimeLevelUp(true);
@@ -227,18 +245,18 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
 
     // The hand merges and drives; buying keeps the board full and gives it more to do.
     for (int second = 0; second < options.Seconds; ++second) {
-        player.CloseWindows();
+        CloseAllWindows(player);
         const Value look = player.Look();
         const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
         if (!buy.IsNull() && drive::Cells::Read(look).CountEmpty() > 0) player.TapAt(buy);
         player.Wait(1);
     }
-    player.CloseWindows();
+    CloseAllWindows(player);
     if (!options.Shot.empty()) player.Do("shot " + options.Shot);
     LevelUp(player, frames);
 
     for (const std::string_view button : WindowButtons) {
-        player.CloseWindows();
+        CloseAllWindows(player);
         player.Tap(button);
         player.WaitFor([](const Value& look) { return !look["windows"].AsList().empty(); }, button);
         player.Wait(1);
@@ -264,14 +282,14 @@ void PlayOneBoard(const std::filesystem::path& saves, const BoardOptions& option
     for (std::size_t event = 0; options.Theme != "main"; ++event) {
         if (event > EventManager::Instance()->Definitions->Events.size())
             throw std::runtime_error(fmt::format("no event shows {}", options.Theme));
-        player.CloseWindows();
+        CloseAllWindows(player);
         player.WaitFor(
             [](const Value& look) { return !drive::Operator::Named(look["controls"], "EventButton").IsNull(); },
             "an event", 600);
         // Dismisses what a change brings: a new unit, the summary of the event that ended.
         const auto arrived = [&](bool isHome) {
             return [&player, isHome](const Value& look) {
-                if (!look["windows"].AsList().empty()) player.Do("back");
+                DismissTopWindow(player, look);
                 return (look["mode"] == "main") == isHome && IsBoardAtRest(look);
             };
         };
@@ -284,11 +302,11 @@ void PlayOneBoard(const std::filesystem::path& saves, const BoardOptions& option
         player.WaitFor(arrived(true), "home", 60);
     }
     for (int second = 0; second < options.WarmSeconds; ++second) PlayASecond(player);
-    player.CloseWindows();
+    CloseAllWindows(player);
     isTiming = true;
     CALLGRIND_START_INSTRUMENTATION;
     for (int frame = 0; frame < options.Frames; frame += 60) {
-        if (frame > 0) player.CloseWindows();
+        if (frame > 0) CloseAllWindows(player);
         player.Wait(std::min(60, options.Frames - frame) / 60.0);
         const Value look = player.Look();
         if (drive::Cells::Read(look).CountEmpty() > 0) {
