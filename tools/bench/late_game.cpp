@@ -14,6 +14,7 @@
 #else
 #define CALLGRIND_START_INSTRUMENTATION
 #define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS
 #endif
 
 #include "bench/frame_meter.h"
@@ -275,6 +276,7 @@ void PlayOneBoard(const std::filesystem::path& saves, const BoardOptions& option
         if (!TavrinGame::WindowMgr()->StackedWindows().empty()) return engine.Tick(Engine::Drawing::Draw);
         const FrameCost cost = FrameMeter::Time([&] { MeasuredBoardFrame(engine); });
         if (TavrinGame::WindowMgr()->StackedWindows().empty()) meter.Add(cost);
+        if (options.ProfileEachFrame) CALLGRIND_DUMP_STATS;
     };
     LocalPlayer player(
         {.SaveDirectory = saves, .Remote = WriteQuickEvents(saves.parent_path(), options.Theme), .Tick = tick});

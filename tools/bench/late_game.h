@@ -26,6 +26,8 @@ struct BoardOptions {
     int Frames = 600;
     // How long to play the board before the timed frames, so that it is full and busy.
     int WarmSeconds = 20;
+    // Under callgrind, writes a profile of each frame on its own, to find what the longest ones do.
+    bool ProfileEachFrame = false;
 };
 
 // Plays one theme's board on a late save and times a number of its frames, buying and merging as the run of every

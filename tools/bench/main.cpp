@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     board.add_option("--frames", boardOptions.Frames, "How many frames to time")->check(CLI::PositiveNumber);
     board.add_option("--warm-seconds", boardOptions.WarmSeconds, "How long to play before timing")
         ->check(CLI::NonNegativeNumber);
+    board.add_flag("--profile-each-frame", boardOptions.ProfileEachFrame, "Under callgrind, a profile of each frame");
     board.callback([&] { bench::RunBoard(boardOptions); });
 
     std::filesystem::path saves;
