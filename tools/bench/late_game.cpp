@@ -94,6 +94,9 @@ glm::ivec2 MakeBusySave(const std::filesystem::path& saves, std::string_view fir
     drive::MakeLateSave({.SaveDirectory = saves, .Now = Time::UtcNow().AddSeconds(-10), .Remote = remote});
     LocalPlayer player({.SaveDirectory = saves, .Remote = remote});
     StartNitroAndAutoMerge();
+    // The board's best pair merges within seconds; were its car new, its window would cover the board for the rest of
+    // a measurement of the board.
+    GameMode::Current()->Economy()->SetCurrentLastUnitLevelDiscovered(drive::LateSaveOptions{}.BestUnit + 2);
     const Value shop = drive::Operator::Named(player.Look()["controls"], WindowButtons.front());
     return glm::round(Vec2(shop["x"].AsNumber(), shop["y"].AsNumber()));
 }
@@ -396,6 +399,11 @@ void RunLateGame(const LateGameOptions& options) {
         window.emplace(Window::Options{.Title = "Tavrin", .WaitsForDisplay = false});
     }
     Play(saves, options);
+}
+
+void WriteLateSave(const std::filesystem::path& saves) {
+    const glm::ivec2 shop = MakeBusySave(saves);
+    fmt::print("{{\"shop\": [{}, {}]}}\n", shop.x, shop.y);
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -41,5 +42,9 @@ void RunBoard(const BoardOptions& options);
 
 // One timed frame of RunBoard.
 void MeasuredBoardFrame(engine::Engine& engine);
+
+// Writes that late save into `saves`, with the file of quick events beside it, and prints where its shop button is. The
+// game must be started on it at once, or it finds that it has been away.
+void WriteLateSave(const std::filesystem::path& saves);
 
 }  // namespace bench

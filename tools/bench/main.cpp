@@ -41,6 +41,11 @@ int main(int argc, char** argv) {
     launch.add_option("saves", saves, "The save directory")->required();
     launch.callback([&] { bench::LaunchUntilPlayable(saves); });
 
+    std::filesystem::path lateSaves;
+    CLI::App& lateSave = *app.add_subcommand("late-save", "Makes the busy late save that `game` plays, for a profile");
+    lateSave.add_option("saves", lateSaves, "A save directory that does not exist yet")->required();
+    lateSave.callback([&] { bench::WriteLateSave(lateSaves); });
+
     try {
         CLI11_PARSE(app, argc, argv);
     } catch (const std::exception& error) {
