@@ -4,6 +4,7 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -79,9 +80,10 @@ void StartNitroAndAutoMerge() {
 // With `first`, that event comes first.
 std::string WriteQuickEvents(const std::filesystem::path& directory, std::string_view first = {}) {
     const std::filesystem::path file = directory / "remote.json";
+    // No promotion of our other games in an advert's place: one over an event's summary would keep the run from home.
     std::ofstream out(file);
     out << R"({"town_enabled": "true", "event_unlock_unit_level": "1", "event_duration_days": "0.05",)"
-        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0")";
+        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0", "cross_promo_rewarded_chance": "0")";
     if (!first.empty()) out << fmt::format(R"(, "event_priority_order": "[\"{}\"]")", first);
     out << "}";
     return file.string();
@@ -194,6 +196,33 @@ private:
     std::map<std::string, FrameMeter> _themes;
 };
 
+// The most the process has held, over all the spans that the system's peak was started again for.
+double mostResidentMb = 0;
+
+// The most held since the last call, which starts the peak again.
+double TakePeakResidentMb() {
+    const double peak = PeakResidentMb("self");
+    mostResidentMb = std::max(mostResidentMb, peak);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
+}
+
+double MostResidentMb() {
+    return std::max(mostResidentMb, PeakResidentMb("self"));
+}
+
+// What the process holds now, and the most it held since the line before: after a change of mode, or with a window
+// just opened.
+void PrintResident(const std::string& where, double seconds, double longestFrameMs) {
+    fmt::print(
+        "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
+        "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
+        "\"peakSinceMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
+        where, seconds, StatusMb("self", "VmRSS:"), StatusMb("self", "RssAnon:"), HeapInUseMb(),
+        static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte, StatusMb("self", "RssFile:"),
+        TakePeakResidentMb(), longestFrameMs);
+}
+
 bool IsBoardAtRest(const Value& look) {
     return look["changingMode"] == false && look["windows"].AsList().empty() &&
            !drive::Operator::Named(look["controls"], drive::Player::BuyButton).IsNull();
@@ -240,13 +269,7 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.WaitFor([&](const Value& look) { return arrived(look) && IsBoardAtRest(look); }, "the board", 60);
         changeSeconds.push_back(Time::Real() - start);
         changeFrameMs.push_back(frames.TakeFrameMs());
-        fmt::print(
-            "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
-            "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
-            "\"peakResidentMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
-            player.Look()["mode"].AsText(), changeSeconds.back(), StatusMb("self", "VmRSS:"),
-            StatusMb("self", "RssAnon:"), HeapInUseMb(), static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte,
-            StatusMb("self", "RssFile:"), PeakResidentMb("self"), frames.TakeLongestFrameMs());
+        PrintResident(player.Look()["mode"].AsText(), changeSeconds.back(), frames.TakeLongestFrameMs());
     };
     for (;;) {
         CloseAllWindows(player);
@@ -273,7 +296,7 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
     fmt::print(
         "{{\"scene\": \"change of mode\", \"themes\": {}, \"changes\": {}, \"mostSeconds\": {:.2f}, "
         "\"mostFrameMs\": {:.0f}, \"peakResidentMb\": {:.0f}}}\n",
-        seen.size(), changeSeconds.size(), most(changeSeconds), most(changeFrameMs), PeakResidentMb("self"));
+        seen.size(), changeSeconds.size(), most(changeSeconds), most(changeFrameMs), MostResidentMb());
 }
 
 // Gives the experience that is missing for the next level: its card comes and goes, and the rewards fly in.
@@ -303,17 +326,21 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     }
     CloseAllWindows(player);
     if (!options.Shot.empty()) player.Do("shot " + options.Shot);
+    PrintResident("main, played", 0, frames.TakeLongestFrameMs());
     LevelUp(player, frames);
 
+    PrintResident("main, level up", 0, frames.TakeLongestFrameMs());
     for (const std::string_view button : WindowButtons) {
         CloseAllWindows(player);
+        const double start = Time::Real();
         player.Tap(button);
         player.WaitFor([](const Value& look) { return !look["windows"].AsList().empty(); }, button);
         player.Wait(1);
+        PrintResident(fmt::format("main, {}", button), Time::Real() - start, frames.TakeLongestFrameMs());
     }
     PlayEveryTheme(player, frames, options.Seconds / 4);
     frames.Print();
-    fmt::print("{{\"scene\": \"memory\", \"peakResidentMb\": {:.0f}}}\n", PeakResidentMb("self"));
+    fmt::print("{{\"scene\": \"memory\", \"peakResidentMb\": {:.0f}}}\n", MostResidentMb());
 }
 
 void PlayOneBoard(const std::filesystem::path& saves, const BoardOptions& options) {

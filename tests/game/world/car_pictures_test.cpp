@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -103,6 +104,25 @@ TEST_F(CarPicturesTest, PicturesLetGoWithTheirModeAreMadeAgainWhole) {
     AGameModeSkin::LetPicturesGoExcept(nullptr);
     CheckEveryCar(27);
     EXPECT_EQ(_skin->GetUnitSkinByLevel(3)->SpriteFront(), before);
+}
+
+// Whatever still shows a picture that was let go draws nothing there, and does not take the page's memory back for it.
+TEST_F(CarPicturesTest, APictureLetGoTakesNoMemoryUntilItsModeAsksForItAgain) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    const std::shared_ptr<Sprite> picture = _skin->GetUnitSkinByLevel(3)->SpriteFront();
+    const auto page = std::dynamic_pointer_cast<RenderTexture>(picture->Texture);
+    ASSERT_TRUE(page);
+    Show(picture, {0, 0}, {400, 284});
+    EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
+    EXPECT_TRUE(page->IsResident());
+
+    AGameModeSkin::LetPicturesGoExcept(nullptr);
+    EXPECT_THAT(Screenshot().At(270, 480), IsColor("#e3dac4"));
+    EXPECT_FALSE(page->IsResident());
+
+    _skin->GetUnitSkinByLevel(3);
+    EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
+    EXPECT_TRUE(page->IsResident());
 }
 
 TEST_F(CarPicturesTest, SoHasEveryTruck) {
