@@ -31,9 +31,21 @@ vec3 Shade(vec3 paint, float grey) {
     return mix(mix(paint, deepShade, shadow), vec3(1.0), light);
 }
 
+float Revealed() {
+#ifdef PAINTING
+    float reachedAt = texture(_BlendMap, gl_FragCoord.xy * _Target_TexelSize.xy).r;
+    return smoothstep(reachedAt, reachedAt + _BlendRadius, _BlendParam * (1.0 + _BlendRadius));
+#else
+    return 1.0;
+#endif
+}
+
 void main() {
     if (vUv3.x < 0.5) {
         fragColor = MainTexture(vUv0) * vTint;
+#ifdef PAINTING
+        fragColor *= Revealed();
+#endif
         return;
     }
     vec4 art = Unpremultiply(MainTexture(vUv0));
@@ -44,8 +56,7 @@ void main() {
     float alpha = art.a * vColor.a;
 
 #ifdef PAINTING
-    float reachedAt = texture(_BlendMap, gl_FragCoord.xy * _Target_TexelSize.xy).r;
-    alpha *= smoothstep(reachedAt, reachedAt + _BlendRadius, _BlendParam * (1.0 + _BlendRadius));
+    alpha *= Revealed();
 #endif
 
     fragColor = Premultiply(vec4(color, alpha));
