@@ -115,6 +115,27 @@ std::size_t StoredTexture::ResidentBytes() {
     return pixels * sizeof(Color32) * 4 / 3;
 }
 
+StoredTexture::LoadedForAMoment::LoadedForAMoment() {
+    for (StoredTexture* texture : instances) {
+        if (texture->IsResident()) _resident.emplace_back(texture, texture->_framesUnused);
+    }
+}
+
+StoredTexture::LoadedForAMoment::~LoadedForAMoment() {
+    bool released = false;
+    for (StoredTexture* texture : instances) {
+        if (!texture->IsResident()) continue;
+        const auto before = std::ranges::find(_resident, texture, &std::pair<StoredTexture*, int>::first);
+        if (before != _resident.end()) {
+            texture->_framesUnused = before->second;
+        } else {
+            texture->_onDevice = {};
+            released = true;
+        }
+    }
+    if (released) malloc_trim(0);
+}
+
 std::size_t StoredTexture::PixelsOnDevice() const {
     return static_cast<std::size_t>(Width()) * Height() / (_isHalved ? 4 : 1);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -30,6 +32,19 @@ public:
     static void KeepOnlyThoseDrawnNext();
     // What the resident pages take on the device, with their smaller levels.
     static std::size_t ResidentBytes();
+
+    // While one lives, pages are drawn into something other than the screen: those it loads go again after it, before
+    // the screen's own pages are loaded beside them, and those already loaded keep their count.
+    class LoadedForAMoment {
+    public:
+        LoadedForAMoment();
+        ~LoadedForAMoment();
+        LoadedForAMoment(const LoadedForAMoment&) = delete;
+        LoadedForAMoment& operator=(const LoadedForAMoment&) = delete;
+
+    private:
+        std::vector<std::pair<StoredTexture*, int>> _resident;
+    };
 
     bool IsResident() const { return static_cast<bool>(_onDevice); }
     Bitmap ReadPixels() override;

@@ -3,6 +3,7 @@
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
+#include "engine/render/stored_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "game/world/skins/game_mode_skin.h"
@@ -123,6 +124,15 @@ TEST_F(CarPicturesTest, APictureLetGoTakesNoMemoryUntilItsModeAsksForItAgain) {
     _skin->GetUnitSkinByLevel(3);
     EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
     EXPECT_TRUE(page->IsResident());
+}
+
+TEST_F(CarPicturesTest, ThePagesOfAUnitsPartsGoOnceItsPicturesAreMade) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    Screenshot();
+    const std::size_t screensOwn = StoredTexture::ResidentBytes();
+    Show(_skin->GetUnitSkinByLevel(3)->SpriteFront(), {0, 0}, {400, 284});
+    EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
+    EXPECT_EQ(StoredTexture::ResidentBytes(), screensOwn);
 }
 
 TEST_F(CarPicturesTest, SoHasEveryTruck) {

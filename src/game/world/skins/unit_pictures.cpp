@@ -9,6 +9,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
+#include "engine/render/stored_texture.h"
 #include "engine/ui/draw_order.h"
 #include "game/world/views/unit_view.h"
 
@@ -61,17 +62,27 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
 }
 
 void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
+    _waiting.push_back(picture);
+    if (_waiting.size() > 1) return;
+    Graphics::BeforeNextDraw({this, [this] { RenderWaiting(); }});
+}
+
+void UnitPictures::RenderWaiting() {
+    const std::vector<Picture> waiting = std::exchange(_waiting, {});
     // One let go before it was drawn waits to be made again with the others.
-    Graphics::BeforeNextDraw({this, [this, picture] {
-                                  if (_isLetGo) return;
-                                  Render(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, *picture.Page,
-                                         picture.Area);
-                              }});
+    if (_isLetGo) return;
+    // The pages of the units' parts are seldom on the screen itself: made all at once, the pictures leave them to
+    // make room for the screen's own pages in the same frame, rather than beside them.
+    const StoredTexture::LoadedForAMoment parts;
+    for (const Picture& picture : waiting) {
+        Render(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, *picture.Page, picture.Area);
+    }
 }
 
 void UnitPictures::LetGo() {
     if (_made.empty()) return;
     for (const Picture& picture : _made) picture.Page->Release();
+    _waiting.clear();
     _isLetGo = true;
 }
 

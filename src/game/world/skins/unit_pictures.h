@@ -46,11 +46,13 @@ private:
         PixelRect Area;
     };
     void RenderBeforeNextDraw(const Picture& picture);
+    void RenderWaiting();
 
     // Of the pictures and their pages, for the size of the screen; chosen with the first picture.
     float _scale = 0;
     std::shared_ptr<RenderTexture> _page;
     std::vector<Picture> _made;
+    std::vector<Picture> _waiting;
     bool _isLetGo = false;
     int _nextX = 0;
     int _shelfBottom = 0;
