@@ -10,9 +10,10 @@
 namespace {
 
 bool RunMonkey(const soak::SoakOptions& options, bool listControls) {
-    constexpr int ReturnsBetweenLines = 10;
-    const soak::SoakReport report = soak::Soak(options, [](const soak::SoakReport& sofar) {
-        if (sofar.ReturnsToBoard % ReturnsBetweenLines != 0) return;
+    // A single life is followed at every return, since that is where growth would show.
+    const int returnsBetweenLines = options.OneLife ? 1 : 10;
+    const soak::SoakReport report = soak::Soak(options, [&](const soak::SoakReport& sofar) {
+        if (sofar.ReturnsToBoard % returnsBetweenLines != 0) return;
         fmt::print(stderr, "{:7} actions {:4} lives {:5} objects {:7} kB of heap\n", sofar.Actions, sofar.Lives,
                    sofar.Latest.Objects, sofar.Latest.HeapBytes / 1000);
     });
