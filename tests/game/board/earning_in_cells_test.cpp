@@ -21,6 +21,7 @@
 #include "game/world/views/figure_views.h"
 #include "game/world/views/tank_view.h"
 #include "support/board_test.h"
+#include "support/pixels.h"
 
 namespace test {
 namespace {
@@ -468,8 +469,9 @@ TEST_F(TankCampTest, EveryTankFiresInItsCellAndEachLapShootsItsWeapons) {
         for (const Ref<TankTracksView>& tracks : view->TracksViews()) rolling += tracks && tracks->IsSpinning();
         EXPECT_GE(rolling, 2) << "a near and a far side at least";
     }
-    ASSERT_TRUE(WeaponOn(1, 0).As<FullAutoWeaponView>());
-    EXPECT_TRUE(WeaponOn(1, 0).As<FullAutoWeaponView>()->IsFiring()) << "the popgun pops all the while";
+    // The scout's popgun rides on its back fender, clear of its face.
+    ASSERT_TRUE(WeaponOn(1, 4).As<FullAutoWeaponView>());
+    EXPECT_TRUE(WeaponOn(1, 4).As<FullAutoWeaponView>()->IsFiring()) << "the popgun pops all the while";
     const Ref<Animator> rockets = WeaponOn(2, 0)->GetComponent<Animator>();
     ASSERT_TRUE(WeaponOn(2, 0).As<SingleShotWeaponView>());
     ASSERT_EQ(ExplosionGlow::LiveCount(), 3);
@@ -484,6 +486,24 @@ TEST_F(TankCampTest, EveryTankFiresInItsCellAndEachLapShootsItsWeapons) {
     RunSeconds(0.4);
     EXPECT_EQ(FireworksAlight(), 3);
     EXPECT_EQ(_bangs, 1) << "every firework goes up with one bang";
+}
+
+// The two-storey turret fires both its guns at once, a flash at each muzzle, and lights the fireworks.
+TEST_F(TankCampTest, TheTwoStoreyTurretFlashesAtBothMuzzles) {
+    Lay("23 . . .");
+    const Ref<SceneObject> tower = ViewIn(0)->TowerView()->Object();
+    const Ref<SceneObject> flashes[] = {tower->Find("Flash"), tower->Find("Flash2")};
+    for (const Ref<SceneObject>& flash : flashes) {
+        ASSERT_TRUE(flash);
+        EXPECT_FALSE(flash->IsActiveSelf()) << "not before the shot";
+    }
+    FireALap(0);
+    RunSeconds(0.3);
+    Screenshot();
+    for (const Ref<SceneObject>& flash : flashes) EXPECT_TRUE(flash->IsActiveSelf()) << flash->Name();
+    EXPECT_EQ(FireworksAlight(), 3);
+    RunSeconds(0.4);
+    for (const Ref<SceneObject>& flash : flashes) EXPECT_FALSE(flash->IsActiveSelf()) << "over with the shot";
 }
 
 // A tank is played as a gem is: dragged, merged, swapped, sold, unboxed and merged by itself; wherever it lands it

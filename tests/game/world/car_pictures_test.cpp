@@ -5,7 +5,10 @@
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
 #include "game/world/skins/game_mode_skin.h"
+#include "game/world/skins/tank_skin_definition.h"
+#include "game/world/skins/unit_pictures.h"
 #include "game/world/views/colorized_effect.h"
+#include "game/world/views/tank_view.h"
 #include "support/pixels.h"
 #include "support/touch_test.h"
 
@@ -139,6 +142,81 @@ TEST_F(CarPicturesTest, SoHasEveryTank) {
     _skin = Assets::Load<AGameModeSkin>("modes/tanks/skin");
     _canvas->GetComponentInChildren<Image>()->SetColor({0.55f, 0.78f, 0.35f});
     CheckEveryCar(30);
+}
+
+// Each tank's own hull shows round its tracks, tower and weapons: drawn with the art of the last other hull below it,
+// every picture looks plainly different. The fortress once wore the titan's stripe, which hid its windows and gate,
+// and under the grand turret it passed for a titan.
+TEST_F(CarPicturesTest, EachTankShowsItsOwnHull) {
+    _skin = Assets::Load<AGameModeSkin>("modes/tanks/skin");
+    const char* const layers[] = {"Fit/Tank/Body/Primer", "Fit/Tank/Body/Paint", "Fit/Tank/Body/Details/Stripe"};
+    const auto art = [&](const Ref<TankView>& hull) {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        for (const char* layer : layers)
+            sprites.push_back(hull->Object().Find(layer)->GetComponent<Image>()->GetSprite());
+        return sprites;
+    };
+    const auto dress = [&](const Ref<TankView>& hull, const std::vector<std::shared_ptr<Sprite>>& sprites) {
+        for (std::size_t i = 0; i < sprites.size(); ++i) {
+            hull->Object().Find(layers[i])->GetComponent<Image>()->SetSprite(sprites[i]);
+        }
+    };
+
+    // Level by level: the tank, and the art of the last different hull below it.
+    std::vector<std::pair<std::shared_ptr<const TankSkinDefinition>, Ref<TankView>>> tanks;
+    Ref<TankView> hullBelow;
+    for (int level = 1; level <= _skin->GetUnitSkinCount(); ++level) {
+        const auto tank = std::dynamic_pointer_cast<const TankSkinDefinition>(_skin->GetUnitSkinByLevel(level));
+        ASSERT_TRUE(tank && tank->ChassisTemplate);
+        if (!tanks.empty() && tanks.back().first->ChassisTemplate != tank->ChassisTemplate) {
+            hullBelow = tanks.back().first->ChassisTemplate;
+        }
+        tanks.emplace_back(tank, hullBelow);
+    }
+
+    // A picture is drawn with the next frame, so each is drawn before its hull is dressed again.
+    UnitPictures pictures;
+    std::vector<std::pair<std::shared_ptr<Sprite>, std::shared_ptr<Sprite>>> pairs;
+    for (const auto& [tank, below] : tanks) {
+        if (!below) continue;
+        const Ref<TankView> hull = tank->ChassisTemplate;
+        const auto own = pictures.Add(hull->Object(), tank, nullptr);
+        Screenshot();
+        const auto ownArt = art(hull);
+        dress(hull, art(below));
+        pairs.emplace_back(own, pictures.Add(hull->Object(), tank, nullptr));
+        Screenshot();
+        dress(hull, ownArt);
+    }
+    ASSERT_EQ(pairs.size(), tanks.size() - 1) << "every tank but the first has a hull below it";
+
+    std::map<Texture*, Bitmap> pages;
+    const auto corner = [&](const Sprite& sprite) -> std::pair<const Bitmap&, glm::ivec2> {
+        if (!pages.contains(sprite.Texture.get())) pages.emplace(sprite.Texture.get(), sprite.Texture->ReadPixels());
+        const Bitmap& page = pages.at(sprite.Texture.get());
+        return {page, glm::round(sprite.Uv.Min() * Vec2(page.Width(), page.Height()))};
+    };
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
+        SCOPED_TRACE(fmt::format("level {}", i + 2));
+        const auto& [own, other] = pairs[i];
+        const auto [page, a] = corner(*own);
+        const auto [otherPage, b] = corner(*other);
+        const glm::ivec2 size = glm::round(own->Uv.Size() * Vec2(page.Width(), page.Height()));
+        int shown = 0;
+        int differing = 0;
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) {
+                const Color32 p = page.At(a.x + x, a.y + y);
+                const Color32 q = otherPage.At(b.x + x, b.y + y);
+                if (p.A < 128 && q.A < 128) continue;
+                ++shown;
+                differing += std::abs(p.R - q.R) + std::abs(p.G - q.G) + std::abs(p.B - q.B) + std::abs(p.A - q.A) > 96;
+            }
+        }
+        ASSERT_GT(shown, 0);
+        // Hulls that share no outline differ in some 12 to 25 in a hundred; a hull hidden under its parts, in 6 or 7.
+        EXPECT_GT(differing, shown / 11) << "of " << shown << " pixels shown";
+    }
 }
 
 // A player's picture is taken from the rig dressed in its kit, standing.
