@@ -71,6 +71,7 @@ int main(int argc, char** argv) {
     app.add_flag("--one-life", options.OneLife, "Never quit or kill the game");
     app.add_option("--favour", options.Favourite, "Seek out the controls that have this in their path");
     app.add_flag("--controls", listControls, "List the controls that were tapped");
+    app.add_option("--census", options.Census, "Add the live objects by kind to this file at each return to the board");
     const CLI::Option* remote =
         app.add_option("--spoil-remote", keys, "Do all that for each bad value of these remote keys, or of all")
             ->expected(0, -1);

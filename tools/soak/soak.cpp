@@ -1,6 +1,7 @@
 #include "soak/soak.h"
 
 #include "engine/scene/pack.h"
+#include "engine/scene/scene.h"
 #include "soak/monkey.h"
 
 namespace soak {
@@ -94,8 +95,16 @@ private:
         ReturnToBoard(life);
         ++_report.ReturnsToBoard;
         _report.Latest = Footprint::Measure();
+        if (!_options.Census.empty()) WriteCensus();
         if (_onProgress) _onProgress(_report);
         growth.Add(_report.Latest);
+    }
+
+    void WriteCensus() {
+        Value census;
+        for (const auto& [kind, count] : Scenes::CensusObjects()) census.Set(kind, count);
+        const Value line = Value::Map{{"actions", _report.Actions}, {"lives", _report.Lives}, {"census", census}};
+        std::ofstream(_options.Census, std::ios::app) << line.ToJson() << '\n';
     }
 
     // A screen, with the windows open on it, that differs from the one before.
