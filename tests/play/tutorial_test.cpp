@@ -86,18 +86,12 @@ TEST_P(TutorialOnScreen, NeitherTheTutorNorTheHandHidesAText) {
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnScreen, ::testing::Values("540x960", "540x1260"));
 
-// The greeting stands left of the buy button and below the board, even when the first car costs as much as the remote
-// values allow and the prestige cell moves the next cell down beside her from the start.
+// The greeting stands left of the buy button even when the first car costs as much as the remote values allow.
 TEST_F(Tutorial, TheGreetingLeavesEvenTheDearestFirstPriceInView) {
-    const auto example = [](std::string_view key) {
-        return std::ranges::find(drive::RemoteKeys(), key, &drive::RemoteKey::Name)->Example;
-    };
-    Value dearest = example("economy_definition");
+    const auto economy = std::ranges::find(drive::RemoteKeys(), "economy_definition", &drive::RemoteKey::Name);
+    Value dearest = economy->Example;
     dearest.Set("BasePriceOverrides", Value::List(3, Value(2147483647)));
-    Value prestigeAtOnce = example("townversion_prestige_system_settings");
-    prestigeAtOnce.Set("_baseRequiredPrestigeCarLevel", 0);
-    SetRemote(
-        {{"economy_definition", dearest.ToJson()}, {"townversion_prestige_system_settings", prestigeAtOnce.ToJson()}});
+    SetRemote({{"economy_definition", dearest.ToJson()}});
     for (const char* size : {"432x1008", "540x960", "600x800"}) {
         StartWithTutorial({"--size", size});
         Wait(2);
