@@ -1,3 +1,5 @@
+#include <set>
+
 #include "drive/late_save.h"
 #include "support/played_game.h"
 
@@ -43,7 +45,8 @@ TEST_F(HudPlayTest, TheControlsLieOnTheScreenWhateverItsShape) {
 }
 
 // A late player has every side button. On each shape of phone, in the main mode and the event's, the field makes room
-// so that they stand beside or above the track, never on it or on each other, and each is still a fingertip wide.
+// so that they stand beside or above the track, never on it or on each other, and each is still a fingertip wide, as
+// are the rows of the main board's cells.
 TEST_F(HudPlayTest, TheSideButtonsStandClearOfTheTrackOnEveryShapeOfPhone) {
     drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
     for (const auto& [width, height] : {std::pair{540, 960}, {540, 1170}, {540, 1260}}) {
@@ -70,6 +73,17 @@ TEST_F(HudPlayTest, TheSideButtonsStandClearOfTheTrackOnEveryShapeOfPhone) {
                     << path << ", " << where;
             }
             EXPECT_GE(buttons, look["mode"].AsText() == "main" ? 10 : 4) << where;
+            if (look["mode"].AsText() == "main") {
+                // The cells are as tall as their rows stand apart: even shrunk, the full board's six rows.
+                std::set<double> rows;
+                for (const Value& cell : look["cells"].AsList()) rows.insert(cell["y"].AsNumber());
+                ASSERT_GE(rows.size(), 5u) << where;
+                double pitch = height;
+                for (auto row = rows.begin(); std::next(row) != rows.end(); ++row) {
+                    pitch = std::min(pitch, *std::next(row) - *row);
+                }
+                EXPECT_GE(pitch, 120.0 * width / 1080 - 1) << "the cells' height, " << where;
+            }
             EXPECT_THAT(look["overlaps"].AsList(), ::testing::IsEmpty()) << where;
             // A button's own text, such as the offer's time left, is not hidden under the next button.
             for (const Value& text : look["texts"].AsList()) {

@@ -433,6 +433,26 @@ TEST_F(LateQuestsPlayTest, ThePrestigeAndTheEventQuestsLeadWhereTheySay) {
     ExpectGoesToLeadTo({"Prestige alone", "neon with 0 windows"});
 }
 
+// A complete quest's claim button pulses on its row's right; the skip button of the row below reaches up beside it.
+// Looked at through a whole pulse on the tall screen, where they came closest, the two never meet.
+TEST_F(LateQuestsPlayTest, AClaimButtonStaysClearOfTheSkipButtonBelowIt) {
+    Quit();
+    Start({"--size", "540x1260", "--fps", "10"});
+    OpenQuests();
+    const auto rows = Rows();
+    ASSERT_TRUE(std::any_of(rows.begin(), std::prev(rows.end()), [](const Row& row) { return !row.Claim.IsNull(); }))
+        << "a complete quest with another below it";
+    for (int look = 0; look < 12; ++look) {
+        Wait(0.1);
+        const Value now = Look();
+        for (const Value& pair : now["overlaps"].AsList()) {
+            const std::string both = pair.ToJson();
+            EXPECT_FALSE(both.find("ClaimButton") != std::string::npos && both.find("SkipButton") != std::string::npos)
+                << both << " at " << 0.1 * (look + 1) << " s";
+        }
+    }
+}
+
 TEST_F(LateQuestsPlayTest, APrestigeKeepsThePrestigeQuestAndCountsIt) {
     const auto prestige = FindQuest("Fresh start");
     ASSERT_TRUE(prestige);

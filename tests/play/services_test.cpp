@@ -46,8 +46,9 @@ TEST_F(Services, HalfAnHourOfPlayLeavesItsAnalyticsInTheSaveFolder) {
         Wait(1.5);
     }
     int turns = 0;
-    PlayUntil([&](const Value&) { return ++turns >= 1800; }, "half an hour", 1900);
-    // By now the quests have come; the player turns one down.
+    // As soon as the quests come, before any is complete, the player turns one down; then plays on.
+    PlayUntil([&](const Value& look) { return ++turns >= 1800 || !Named(look["controls"], "QuestsButton").IsNull(); },
+              "the quests", 1900);
     CloseWindows();
     Tap("QuestsButton");
     Wait(1.5);
@@ -55,6 +56,8 @@ TEST_F(Services, HalfAnHourOfPlayLeavesItsAnalyticsInTheSaveFolder) {
     Wait(1.5);
     Tap("Confirmation/Panel/Buttons/Right");
     Wait(1.5);
+    CloseWindows();
+    PlayUntil([&](const Value&) { return ++turns >= 1800; }, "half an hour", 1900);
     Quit();
 
     const std::map<std::string, std::vector<std::string>> layouts{

@@ -12,6 +12,7 @@
 #include "bench/frame_meter.h"
 #include "bench/launches.h"
 #include "content/content_build.h"
+#include "drive/batches.h"
 #include "drive/commands.h"
 #include "drive/late_save.h"
 #include "drive/player.h"
@@ -88,6 +89,8 @@ glm::ivec2 MakeBusySave(const std::filesystem::path& saves) {
 // without a window in each theme.
 class TimedFrames {
 public:
+    explicit TimedFrames(bool listsBatches) : _listsBatches(listsBatches) {}
+
     void Tick(Engine& engine) {
         const auto frame = [&] { engine.Tick(Engine::Drawing::Draw); };
         if (!_isTiming) return frame();
@@ -95,13 +98,20 @@ public:
         const FrameCost cost = FrameMeter::Time(frame);
         _all.Add(cost);
         _sinceMarkMs += cost.FrameMs;
-        if (_isInLevelUp) _levelUp.Add(cost);
+        if (_isInLevelUp) {
+            _levelUp.Add(cost);
+            KeepBatchesIfBusiest("level up", cost);
+        }
         _longestSinceMarkMs = std::max(_longestSinceMarkMs, cost.FrameMs);
         if (isCovered || !TavrinGame::WindowMgr()->StackedWindows().empty() || !GameMode::IsHostReady()) return;
-        if (_isInTheme)
-            _themes[GameMode::Current()->Definition()->GameModePrefix()].Add(cost);
-        else
+        if (_isInTheme) {
+            const std::string theme = GameMode::Current()->Definition()->GameModePrefix();
+            _themes[theme].Add(cost);
+            KeepBatchesIfBusiest(fmt::format("board {}", theme), cost);
+        } else {
             _mainScreen.Add(cost);
+            KeepBatchesIfBusiest("main screen", cost);
+        }
     }
 
     void StartTiming() { _isTiming = true; }
@@ -118,9 +128,45 @@ public:
         _mainScreen.Print("main screen");
         _levelUp.Print("level up");
         for (const auto& [theme, frames] : _themes) frames.Print(fmt::format("board {}", theme));
+        for (const auto& [scene, busiest] : _busiest) {
+            Value::List batches;
+            for (const Value& batch : busiest.Batches["batches"].AsList()) {
+                std::string sprites;
+                if (!batch["sprites"].IsNull()) {
+                    for (const Value& sprite : batch["sprites"].AsList()) {
+                        if (sprites.size() > 60) break;
+                        sprites += " " + std::filesystem::path(sprite.AsText()).stem().string();
+                    }
+                }
+                batches.push_back(
+                    fmt::format("{} {}{}", batch["texture"].AsText(), batch["material"].AsText(), sprites));
+            }
+            fmt::print("{}\n", Value(Value::Map{{"scene", "batches"},
+                                                {"of", scene},
+                                                {"drawCalls", busiest.DrawCalls},
+                                                {"wholeFrame", busiest.Batches["calls"]},
+                                                {"pages", busiest.Batches["pages"]},
+                                                {"batches", std::move(batches)}})
+                                   .ToJson());
+        }
     }
 
 private:
+    struct Busiest {
+        int DrawCalls = 0;
+        Value Batches;
+    };
+
+    // What a whole frame would draw now, kept for the frame with the most draw calls of each scene.
+    void KeepBatchesIfBusiest(const std::string& scene, const FrameCost& cost) {
+        if (!_listsBatches) return;
+        Busiest& busiest = _busiest[scene];
+        if (!busiest.Batches.IsNull() && cost.DrawCalls <= busiest.DrawCalls) return;
+        busiest = {cost.DrawCalls, drive::ListBatches()};
+    }
+
+    bool _listsBatches;
+    std::map<std::string, Busiest> _busiest;
     bool _isTiming = false;
     bool _isInTheme = false;
     bool _isInLevelUp = false;
@@ -181,7 +227,13 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.Away(2 * 3600);
         // The event's summary is closed, which pays its reward.
         const auto isHome = [&](const Value& look) {
-            if (!look["windows"].AsList().empty()) player.Do("back");
+            // A cross promotion that comes after the summary has no answer to the back key.
+            const Value::List& windows = look["windows"].AsList();
+            if (!windows.empty() && windows.back() == Value("InjectedCrossPromo")) {
+                player.Tap("InjectedCrossPromo/Panel/CloseButton");
+            } else if (!windows.empty()) {
+                player.Do("back");
+            }
             return look["mode"] == "main" && IsBoardAtRest(look);
         };
         player.WaitFor(isHome, "home", 60);
@@ -204,7 +256,7 @@ void LevelUp(drive::Player& player, TimedFrames& frames) {
 }
 
 void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
-    TimedFrames frames;
+    TimedFrames frames(options.ListsBatches);
     LocalPlayer player({.SaveDirectory = saves,
                         .Remote = WriteQuickEvents(saves.parent_path()),
                         .Tick = [&](Engine& engine) { frames.Tick(engine); }});

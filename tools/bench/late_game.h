@@ -10,6 +10,8 @@ struct LateGameOptions {
     std::string Shot;
     bool FramesOnly = false;
     bool LaunchesOnly = false;
+    // Also lists the draw calls of the frame with the most of them in the level-up and on each board.
+    bool ListsBatches = false;
 };
 
 // Plays a late save with a full board and track, under nitro and automatic merging, and opens each of the main screen's

@@ -23,6 +23,8 @@ int main(int argc, char** argv) {
     game.add_option("--shot", gameOptions.Shot, "A PNG file to show the board in");
     game.add_flag("--frames-only", gameOptions.FramesOnly, "Leave out the figures that need other processes");
     game.add_flag("--launches-only", gameOptions.LaunchesOnly, "Only the figures of other processes");
+    game.add_flag("--batches", gameOptions.ListsBatches,
+                  "List the draw calls of the busiest frame of the level-up and of each board");
     game.callback([&] { bench::RunLateGame(gameOptions); });
 
     std::filesystem::path saves;

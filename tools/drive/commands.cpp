@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "drive/batches.h"
 #include "drive/look.h"
 #include "engine/scene/scene.h"
 
@@ -74,6 +75,10 @@ Value Run(Session& session, const std::string& command, Arguments arguments) {
         Value::Map census;
         for (const auto& [kind, count] : engine::Scenes::CensusObjects()) census.push_back({kind, count});
         return Value::Map{{"census", std::move(census)}};
+    }
+    if (command == "batches") {
+        arguments.None();
+        return ListBatches();
     }
     if (command == "frames") return Describe(session.DrawFrames(RoundToInt(arguments.Amount())));
     if (command == "redraw-check") {

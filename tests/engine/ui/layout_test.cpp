@@ -93,5 +93,26 @@ TEST_F(LayoutTest, AGroupFollowsChildrenThatSizeThemselves) {
     EXPECT_EQ(Placement(row), "0,0 70x10 | 70,0 30x10 | 100,0 10x10");
 }
 
+// A column as wide as the screen up to its cap, with what is anchored at its edge, follows the screen as it changes.
+TEST_F(LayoutTest, AColumnTakesItsParentsWidthUpToItsCap) {
+    const auto screen = Make(R"(
+        size: [1000, 400]
+        children:
+          Column:
+            anchor: stretch-y
+            size: [800, 0]
+            components: {ParentWidthFitter: {Max: 1100}}
+            children: {Edge: {anchor: top-left, at: [50, -50], size: 20}})");
+    const Ref<SceneObject> edge = screen->Find("Column/Edge");
+    const auto columnAfter = [&](float screenWidth) {
+        screen->GetTransform().SetSize({screenWidth, 400});
+        RunFrames();
+        return Placement(screen) + " edge at " + std::to_string(RoundToInt(edge->GetTransform().Position().x));
+    };
+    EXPECT_EQ(columnAfter(1000), "0,0 1000x400 edge at -450");
+    EXPECT_EQ(columnAfter(1300), "100,0 1100x400 edge at -500");
+    EXPECT_EQ(columnAfter(900), "0,0 900x400 edge at -400");
+}
+
 }  // namespace
 }  // namespace test

@@ -20,4 +20,21 @@ private:
     void FitSelf(Axis axis) override;
 };
 
+// Gives its object its parent's width, but no more than Max: a column that widens with a narrow screen's spare room
+// and keeps to a phone's width on a broad one. Its anchors must not stretch across.
+class ParentWidthFitter : public LayoutController {
+public:
+    void Describe(Fields& f) override;
+
+    float Max = 1080;
+
+private:
+    void FitSelf(Axis axis) override;
+    bool IsOutdated() const override;
+    void OnLaidOut() override;
+    float ParentWidth() const;
+
+    float _laidOutParentWidth = -1;
+};
+
 }  // namespace engine

@@ -112,13 +112,6 @@ void SlotUnitControllerAlwaysEarning::SetFill(float fill) {
     }
 }
 
-float SlotUnitControllerAlwaysEarning::ShownFill() const {
-    for (const Ref<Image>& image : _earningProgressFill) {
-        if (image) return image->FillAmount();
-    }
-    return 0;
-}
-
 void SlotUnitControllerAlwaysEarning::ApplySkin(const AUnitSkinDefinition& skin) {
     SlotUnitController::ApplySkin(skin);
     const Ref<ABaseEarningArea> area = GetGameMode()->EarningArea();

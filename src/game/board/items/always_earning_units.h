@@ -31,7 +31,6 @@ public:
     void OnDespawned() override;
 
     const Ref<EarningUnit>& LinkedEarningUnit() const { return _linkedEarningUnit; }
-    float ShownFill() const;
 
 protected:
     void Initialize(UnitSO& data) override;

@@ -77,7 +77,6 @@ void LeaderboardsManager::Describe(Fields& f) {
     AServiceManager::Describe(f);
     f.Required("NameRandomGenerator", _nameRandomGenerator);
     f("LeaderboardsGenerationSettings", _leaderboardsGenerationSettings);
-    f("ShouldGenerateGraphData", _shouldGenerateGraphData);
 }
 
 void LeaderboardsManager::Check() const {
@@ -214,12 +213,6 @@ void LeaderboardsManager::GenerateLeaderboardEntities(LeaderboardVersion version
         if (a.LeaderboardValue != b.LeaderboardValue) return a.LeaderboardValue > b.LeaderboardValue;
         return a.IsPlayer && !b.IsPlayer;
     });
-    if (_shouldGenerateGraphData) {
-        for (std::size_t i = 0; i < board.size(); ++i) {
-            _newestGeneratedPopulationGraphSet.push_back(
-                {static_cast<double>(i + 1), board[i].LeaderboardValue, board[i].BehaviourType});
-        }
-    }
 
     const std::size_t kept = static_cast<std::size_t>(std::max(settings->LastPositionOutsideTheTop - 1, 1));
     if (board.size() > kept) board.resize(kept);

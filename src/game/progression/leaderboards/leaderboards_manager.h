@@ -25,13 +25,6 @@ struct LeaderboardEntity {
     BotProgressionBehaviourType BehaviourType = BotProgressionBehaviourType::NOOB;
 };
 
-// A point of a generated population, for looking at its curves.
-struct LeaderboardDebugGraphSet {
-    double Position = 0;
-    double Value = 0;
-    BotProgressionBehaviourType BehaviourType = BotProgressionBehaviourType::NOOB;
-};
-
 // The leaderboards of the main mode and of the latest event. There is no server: each board is made up on the
 // device from a seed of the device, the board and the event, so that it comes out the same every time, with the
 // player's own total earnings among opponents whose values follow the player's along their curves.
@@ -51,9 +44,6 @@ public:
     const LeaderboardEntity& NewestGeneratedPlayerEntity() const { return _newestGeneratedPlayerEntity; }
     const std::vector<LeaderboardEntity>& NewestGeneratedLeaderboardEntities() const {
         return _newestGeneratedLeaderboardEntities;
-    }
-    const std::vector<LeaderboardDebugGraphSet>& NewestGeneratedPopulationGraphSet() const {
-        return _newestGeneratedPopulationGraphSet;
     }
 
     void GenerateLeaderboardEntities(LeaderboardVersion version);
@@ -82,12 +72,10 @@ private:
 
     std::shared_ptr<BaseRandomWordGenerator> _nameRandomGenerator;
     std::vector<std::shared_ptr<LeaderboardGenerationSettings>> _leaderboardsGenerationSettings;
-    bool _shouldGenerateGraphData = false;
 
     LeaderboardVersion _newestGeneratedLeaderboardType = LeaderboardVersion::UNDEFINED;
     LeaderboardEntity _newestGeneratedPlayerEntity;
     std::vector<LeaderboardEntity> _newestGeneratedLeaderboardEntities;
-    std::vector<LeaderboardDebugGraphSet> _newestGeneratedPopulationGraphSet;
 };
 
 }  // namespace game

@@ -58,8 +58,6 @@ public:
     static Vec3 OntoBackNet(Vec3 shares) { return {shares.x, shares.y, 0}; }
     static Vec3 OntoLeftSide(Vec3 shares) { return {0, shares.y, shares.z}; }
     static Vec3 OntoCrossbar(Vec3 shares) { return {shares.x, 1, 1}; }
-    static Vec3 OntoTop(Vec3 shares) { return {shares.x, 1, shares.z}; }
-    static Vec3 OntoGround(Vec3 shares) { return {shares.x, 0, shares.z}; }
 
     void Describe(Fields& f) override;
 
