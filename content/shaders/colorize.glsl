@@ -5,6 +5,9 @@
 //
 // With PAINTING, the part appears as _BlendParam passes the values of _BlendMap. The map lies over the whole screen,
 // so that all the layers of a unit are reached at the same moment.
+//
+// A part that takes no paint (vUv3.x of 0: no UIColorizedEffect wrote its vertices) is drawn as the default material
+// draws it, to the bit, so that a unit's plain and painted parts share one material and one draw call.
 
 const vec3 Ink = vec3(0.122, 0.165, 0.290);
 
@@ -28,7 +31,23 @@ vec3 Shade(vec3 paint, float grey) {
     return mix(mix(paint, deepShade, shadow), vec3(1.0), light);
 }
 
+float Revealed() {
+#ifdef PAINTING
+    float reachedAt = texture(_BlendMap, gl_FragCoord.xy * _Target_TexelSize.xy).r;
+    return smoothstep(reachedAt, reachedAt + _BlendRadius, _BlendParam * (1.0 + _BlendRadius));
+#else
+    return 1.0;
+#endif
+}
+
 void main() {
+    if (vUv3.x < 0.5) {
+        fragColor = MainTexture(vUv0) * vTint;
+#ifdef PAINTING
+        fragColor *= Revealed();
+#endif
+        return;
+    }
     vec4 art = Unpremultiply(MainTexture(vUv0));
     float high = max(art.r, max(art.g, art.b));
     float low = min(art.r, min(art.g, art.b));
@@ -37,8 +56,7 @@ void main() {
     float alpha = art.a * vColor.a;
 
 #ifdef PAINTING
-    float reachedAt = texture(_BlendMap, gl_FragCoord.xy * _Target_TexelSize.xy).r;
-    alpha *= smoothstep(reachedAt, reachedAt + _BlendRadius, _BlendParam * (1.0 + _BlendRadius));
+    alpha *= Revealed();
 #endif
 
     fragColor = Premultiply(vec4(color, alpha));

@@ -36,5 +36,21 @@ TEST_F(DrawCalls, ALateMainScreenAndItsEventsBoardKeepToTheBudget) {
     ExpectWithinBudget(Look()["mode"].AsText());
 }
 
+// The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,
+// so that a tank takes a call for each page of parts and tanks side by side share them.
+TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
+    SetRemoteWithoutBoxes({{"event_unlock_unit_level", "1"}, {"event_priority_order", R"(["tanks"])"}});
+    Start();
+    Tap("EventButton");
+    WaitFor([](const Value& look) { return look["mode"] == "tanks" && look["changingMode"] == false; }, "the camp");
+    for (int i = 0; i < 5; ++i) {
+        CloseWindows();
+        Buy();
+    }
+    CloseWindows();
+    Wait(3);
+    ExpectWithinBudget("the tank camp");
+}
+
 }  // namespace
 }  // namespace test

@@ -58,7 +58,7 @@ void FrameMeter::Add(const FrameCost& cost) {
     _threadCpuMs.push_back(cost.ThreadCpuMs);
     _processCpuMs.push_back(cost.ProcessCpuMs);
     _drawCalls.push_back(cost.DrawCalls);
-    _allocations = std::max(_allocations, cost.Allocations);
+    _allocations.push_back(static_cast<double>(cost.Allocations));
 }
 
 void FrameMeter::Print(std::string_view name) const {
@@ -67,7 +67,7 @@ void FrameMeter::Print(std::string_view name) const {
                name, _frameMs.size(), Summary(_ownMs), Summary(_frameMs), Summary(_threadCpuMs),
                Summary(_processCpuMs));
     fmt::print("\"fps\": {:.0f}, \"drawCalls\": {}, \"allocations\": {}}}\n",
-               static_cast<double>(_frameMs.size()) / seconds, Summary(_drawCalls), _allocations);
+               static_cast<double>(_frameMs.size()) / seconds, Summary(_drawCalls), Summary(_allocations));
 }
 
 }  // namespace bench

@@ -25,7 +25,8 @@ public:
     // One line of JSON. Times are in milliseconds: `ownMs` is the main thread outside GL calls, `frameMs` the whole
     // frame, and `threadCpuMs` the processor time of the main thread, GL included, which other programs hardly affect.
     // `processCpuMs` is that of all threads, software GL's included; 16.7 of it in each frame is a core at 60 frames a
-    // second. `fps` is the rate when nothing waits for a display. `allocations` is the most in any one frame.
+    // second. `fps` is the rate when nothing waits for a display. `allocations` counts those of the main thread in a
+    // frame.
     void Print(std::string_view name) const;
 
 private:
@@ -34,7 +35,7 @@ private:
     std::vector<double> _threadCpuMs;
     std::vector<double> _processCpuMs;
     std::vector<double> _drawCalls;
-    std::size_t _allocations = 0;
+    std::vector<double> _allocations;
 };
 
 }  // namespace bench

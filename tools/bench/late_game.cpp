@@ -4,10 +4,19 @@
 
 #include <malloc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <set>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_DUMP_STATS
+#endif
 
 #include "bench/frame_meter.h"
 #include "bench/launches.h"
@@ -26,6 +35,7 @@
 #include "game/model/economy/economy.h"
 #include "game/model/modes/game_mode.h"
 #include "game/model/root/tavrin_game.h"
+#include "game/progression/live_events/event_manager.h"
 
 namespace bench {
 namespace {
@@ -67,20 +77,28 @@ void StartNitroAndAutoMerge() {
 }
 
 // Events that follow each other at once, so that one run can go through every theme; the towns as the game has them.
-std::string WriteQuickEvents(const std::filesystem::path& directory) {
+// With `first`, that event comes first.
+std::string WriteQuickEvents(const std::filesystem::path& directory, std::string_view first = {}) {
     const std::filesystem::path file = directory / "remote.json";
-    std::ofstream(file) << R"({"town_enabled": "true", "event_unlock_unit_level": "1", "event_duration_days": "0.05",)"
-                        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0"})";
+    // No promotion of our other games in an advert's place: one over an event's summary would keep the run from home.
+    std::ofstream out(file);
+    out << R"({"town_enabled": "true", "event_unlock_unit_level": "1", "event_duration_days": "0.05",)"
+        << R"( "event_interval_min_days": "0", "event_interval_max_days": "0", "cross_promo_rewarded_chance": "0")";
+    if (!first.empty()) out << fmt::format(R"(, "event_priority_order": "[\"{}\"]")", first);
+    out << "}";
     return file.string();
 }
 
 // Answers where the shop button is, for a tap on the real game.
-glm::ivec2 MakeBusySave(const std::filesystem::path& saves) {
+glm::ivec2 MakeBusySave(const std::filesystem::path& saves, std::string_view firstEvent = {}) {
     // The real game is started on it too, and must not find that it has been away.
-    const std::string remote = WriteQuickEvents(saves.parent_path());
+    const std::string remote = WriteQuickEvents(saves.parent_path(), firstEvent);
     drive::MakeLateSave({.SaveDirectory = saves, .Now = Time::UtcNow().AddSeconds(-10), .Remote = remote});
     LocalPlayer player({.SaveDirectory = saves, .Remote = remote});
     StartNitroAndAutoMerge();
+    // The board's best pair merges within seconds; were its car new, its window would cover the board for the rest of
+    // a measurement of the board.
+    GameMode::Current()->Economy()->SetCurrentLastUnitLevelDiscovered(drive::LateSaveOptions{}.BestUnit + 2);
     const Value shop = drive::Operator::Named(player.Look()["controls"], WindowButtons.front());
     return glm::round(Vec2(shop["x"].AsNumber(), shop["y"].AsNumber()));
 }
@@ -178,9 +196,64 @@ private:
     std::map<std::string, FrameMeter> _themes;
 };
 
+// The most the process has held, over all the spans that the system's peak was started again for.
+double mostResidentMb = 0;
+
+// The most held since the last call, which starts the peak again.
+double TakePeakResidentMb() {
+    const double peak = PeakResidentMb("self");
+    mostResidentMb = std::max(mostResidentMb, peak);
+    std::ofstream("/proc/self/clear_refs") << "5";
+    return peak;
+}
+
+double MostResidentMb() {
+    return std::max(mostResidentMb, PeakResidentMb("self"));
+}
+
+// What the process holds now, and the most it held since the line before: after a change of mode, or with a window
+// just opened.
+void PrintResident(const std::string& where, double seconds, double longestFrameMs) {
+    fmt::print(
+        "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
+        "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
+        "\"peakSinceMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
+        where, seconds, StatusMb("self", "VmRSS:"), StatusMb("self", "RssAnon:"), HeapInUseMb(),
+        static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte, StatusMb("self", "RssFile:"),
+        TakePeakResidentMb(), longestFrameMs);
+}
+
 bool IsBoardAtRest(const Value& look) {
     return look["changingMode"] == false && look["windows"].AsList().empty() &&
            !drive::Operator::Named(look["controls"], drive::Player::BuyButton).IsNull();
+}
+
+// Closes the topmost window, if any. The promotion that may come in a video's place does not go with the back key: it
+// is closed by its button once that is shown.
+void DismissTopWindow(drive::Player& player, const Value& look) {
+    const auto& windows = look["windows"].AsList();
+    if (windows.empty()) return;
+    if (windows.back() != Value("InjectedCrossPromo")) return (void)player.Do("back");
+    const Value close = drive::Operator::Named(look["controls"], "InjectedCrossPromo/Panel/CloseButton");
+    if (!close.IsNull()) player.TapAt(close);
+}
+
+void CloseAllWindows(drive::Player& player) {
+    const auto closed = [&](const Value& look) {
+        DismissTopWindow(player, look);
+        return look["windows"].AsList().empty();
+    };
+    player.WaitFor(closed, "the windows to close", 60);
+}
+
+// Keeps the board full and busy: buys while a cell is free, and merges when few are.
+void PlayASecond(drive::Player& player) {
+    CloseAllWindows(player);
+    const Value look = player.Look();
+    const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
+    if (!buy.IsNull() && drive::Cells::Read(look).CountEmpty() > 0) player.TapAt(buy);
+    if (drive::Cells::Read(look).CountEmpty() < 2) player.MergeAPair();
+    player.Wait(1);
 }
 
 // Goes into each live event in turn from the main mode, plays its board, and comes back as the event ends.
@@ -196,44 +269,25 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.WaitFor([&](const Value& look) { return arrived(look) && IsBoardAtRest(look); }, "the board", 60);
         changeSeconds.push_back(Time::Real() - start);
         changeFrameMs.push_back(frames.TakeFrameMs());
-        fmt::print(
-            "{{\"scene\": \"resident\", \"mode\": \"{}\", \"seconds\": {:.2f}, \"residentMb\": {:.0f}, "
-            "\"anonMb\": {:.0f}, \"heapMb\": {:.0f}, \"texturesMb\": {:.0f}, \"fileMb\": {:.0f}, "
-            "\"peakResidentMb\": {:.0f}, \"longestFrameMs\": {:.0f}}}\n",
-            player.Look()["mode"].AsText(), changeSeconds.back(), StatusMb("self", "VmRSS:"),
-            StatusMb("self", "RssAnon:"), HeapInUseMb(), static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte,
-            StatusMb("self", "RssFile:"), PeakResidentMb("self"), frames.TakeLongestFrameMs());
+        PrintResident(player.Look()["mode"].AsText(), changeSeconds.back(), frames.TakeLongestFrameMs());
     };
     for (;;) {
-        player.CloseWindows();
+        CloseAllWindows(player);
         player.WaitFor(
             [](const Value& look) { return !drive::Operator::Named(look["controls"], "EventButton").IsNull(); },
             "an event", 600);
         player.Tap("EventButton");
         change([](const Value& look) { return look["mode"] != "main"; });
         if (!seen.insert(player.Look()["mode"].AsText()).second) break;
-        for (int second = 0; second < seconds; ++second) {
-            player.CloseWindows();
-            const Value look = player.Look();
-            const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
-            if (!buy.IsNull() && drive::Cells::Read(look).CountEmpty() > 0) player.TapAt(buy);
-            if (drive::Cells::Read(look).CountEmpty() < 2) player.MergeAPair();
-            player.Wait(1);
-        }
-        player.CloseWindows();
+        for (int second = 0; second < seconds; ++second) PlayASecond(player);
+        CloseAllWindows(player);
         player.Tap("EventButton");
         change([](const Value& look) { return look["mode"] == "main"; });
         // The event ends, and the next one begins at once.
         player.Away(2 * 3600);
         // The event's summary is closed, which pays its reward.
         const auto isHome = [&](const Value& look) {
-            // A cross promotion that comes after the summary has no answer to the back key.
-            const Value::List& windows = look["windows"].AsList();
-            if (!windows.empty() && windows.back() == Value("InjectedCrossPromo")) {
-                player.Tap("InjectedCrossPromo/Panel/CloseButton");
-            } else if (!windows.empty()) {
-                player.Do("back");
-            }
+            DismissTopWindow(player, look);
             return look["mode"] == "main" && IsBoardAtRest(look);
         };
         player.WaitFor(isHome, "home", 60);
@@ -242,12 +296,12 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
     fmt::print(
         "{{\"scene\": \"change of mode\", \"themes\": {}, \"changes\": {}, \"mostSeconds\": {:.2f}, "
         "\"mostFrameMs\": {:.0f}, \"peakResidentMb\": {:.0f}}}\n",
-        seen.size(), changeSeconds.size(), most(changeSeconds), most(changeFrameMs), PeakResidentMb("self"));
+        seen.size(), changeSeconds.size(), most(changeSeconds), most(changeFrameMs), MostResidentMb());
 }
 
 // Gives the experience that is missing for the next level: its card comes and goes, and the rewards fly in.
 void LevelUp(drive::Player& player, TimedFrames& frames) {
-    player.CloseWindows();
+    CloseAllWindows(player);
     const std::shared_ptr<Economy> economy = GameMode::Current()->Economy();
     economy->AddPlayerXP(economy->GetPlayerNextLevelXPRequirement() - economy->PlayerLevelXP());
     frames.TimeLevelUp(true);
@@ -264,28 +318,101 @@ void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
 
     // The hand merges and drives; buying keeps the board full and gives it more to do.
     for (int second = 0; second < options.Seconds; ++second) {
-        player.CloseWindows();
+        CloseAllWindows(player);
         const Value look = player.Look();
         const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
         if (!buy.IsNull() && drive::Cells::Read(look).CountEmpty() > 0) player.TapAt(buy);
         player.Wait(1);
     }
-    player.CloseWindows();
+    CloseAllWindows(player);
     if (!options.Shot.empty()) player.Do("shot " + options.Shot);
+    PrintResident("main, played", 0, frames.TakeLongestFrameMs());
     LevelUp(player, frames);
 
+    PrintResident("main, level up", 0, frames.TakeLongestFrameMs());
     for (const std::string_view button : WindowButtons) {
-        player.CloseWindows();
+        CloseAllWindows(player);
+        const double start = Time::Real();
         player.Tap(button);
         player.WaitFor([](const Value& look) { return !look["windows"].AsList().empty(); }, button);
         player.Wait(1);
+        PrintResident(fmt::format("main, {}", button), Time::Real() - start, frames.TakeLongestFrameMs());
     }
     PlayEveryTheme(player, frames, options.Seconds / 4);
     frames.Print();
-    fmt::print("{{\"scene\": \"memory\", \"peakResidentMb\": {:.0f}}}\n", PeakResidentMb("self"));
+    fmt::print("{{\"scene\": \"memory\", \"peakResidentMb\": {:.0f}}}\n", MostResidentMb());
+}
+
+void PlayOneBoard(const std::filesystem::path& saves, const BoardOptions& options) {
+    FrameMeter meter;
+    bool isTiming = false;
+    const auto tick = [&](Engine& engine) {
+        if (!isTiming) return engine.Tick(Engine::Drawing::Draw);
+        // A frame with a window is neither timed nor profiled.
+        if (!TavrinGame::WindowMgr()->StackedWindows().empty()) return engine.Tick(Engine::Drawing::Draw);
+        const FrameCost cost = FrameMeter::Time([&] { MeasuredBoardFrame(engine); });
+        if (TavrinGame::WindowMgr()->StackedWindows().empty()) meter.Add(cost);
+        if (options.ProfileEachFrame) CALLGRIND_DUMP_STATS;
+    };
+    LocalPlayer player(
+        {.SaveDirectory = saves, .Remote = WriteQuickEvents(saves.parent_path(), options.Theme), .Tick = tick});
+    // The events come in turn: let each that is not the one asked for end, as the run of every theme does.
+    for (std::size_t event = 0; options.Theme != "main"; ++event) {
+        if (event > EventManager::Instance()->Definitions->Events.size())
+            throw std::runtime_error(fmt::format("no event shows {}", options.Theme));
+        CloseAllWindows(player);
+        player.WaitFor(
+            [](const Value& look) { return !drive::Operator::Named(look["controls"], "EventButton").IsNull(); },
+            "an event", 600);
+        // Dismisses what a change brings: a new unit, the summary of the event that ended.
+        const auto arrived = [&](bool isHome) {
+            return [&player, isHome](const Value& look) {
+                DismissTopWindow(player, look);
+                return (look["mode"] == "main") == isHome && IsBoardAtRest(look);
+            };
+        };
+        player.Tap("EventButton");
+        player.WaitFor(arrived(false), "an event", 60);
+        if (player.Look()["mode"] == options.Theme) break;
+        player.Tap("EventButton");
+        player.WaitFor(arrived(true), "home", 60);
+        player.Away(2 * 3600);
+        player.WaitFor(arrived(true), "home", 60);
+    }
+    for (int second = 0; second < options.WarmSeconds; ++second) PlayASecond(player);
+    CloseAllWindows(player);
+    isTiming = true;
+    CALLGRIND_START_INSTRUMENTATION;
+    for (int frame = 0; frame < options.Frames; frame += 60) {
+        if (frame > 0) CloseAllWindows(player);
+        player.Wait(std::min(60, options.Frames - frame) / 60.0);
+        const Value look = player.Look();
+        if (drive::Cells::Read(look).CountEmpty() > 0) {
+            const Value buy = drive::Operator::Named(look["controls"], drive::Player::BuyButton);
+            if (!buy.IsNull()) player.TapAt(buy);
+        }
+        if (drive::Cells::Read(look).CountEmpty() < 2) player.MergeAPair();
+    }
+    CALLGRIND_STOP_INSTRUMENTATION;
+    isTiming = false;
+    if (player.Look()["mode"] != options.Theme) throw std::runtime_error("the board left its theme");
+    meter.Print(fmt::format("board {}", options.Theme));
 }
 
 }  // namespace
+
+[[gnu::noinline]] void MeasuredBoardFrame(Engine& engine) {
+    engine.Tick(Engine::Drawing::Draw);
+}
+
+void RunBoard(const BoardOptions& options) {
+    const content::ScratchDirectory scratch;
+    const std::filesystem::path saves = scratch.Path() / "saves";
+    MakeBusySave(saves, options.Theme);
+    std::optional<Window> window;
+    if (std::getenv("DISPLAY")) window.emplace(Window::Options{.Title = "Tavrin", .WaitsForDisplay = false});
+    PlayOneBoard(saves, options);
+}
 
 void RunLateGame(const LateGameOptions& options) {
     const content::ScratchDirectory scratch;
@@ -299,6 +426,11 @@ void RunLateGame(const LateGameOptions& options) {
         window.emplace(Window::Options{.Title = "Tavrin", .WaitsForDisplay = false});
     }
     Play(saves, options);
+}
+
+void WriteLateSave(const std::filesystem::path& saves) {
+    const glm::ivec2 shop = MakeBusySave(saves);
+    fmt::print("{{\"shop\": [{}, {}]}}\n", shop.x, shop.y);
 }
 
 }  // namespace bench

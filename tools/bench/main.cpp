@@ -27,10 +27,24 @@ int main(int argc, char** argv) {
                   "List the draw calls of the busiest frame of the level-up and of each board");
     game.callback([&] { bench::RunLateGame(gameOptions); });
 
+    bench::BoardOptions boardOptions;
+    CLI::App& board = *app.add_subcommand("board", "Times the frames of one theme's board on a late save");
+    board.add_option("theme", boardOptions.Theme, "main, or a live event's mode")->required();
+    board.add_option("--frames", boardOptions.Frames, "How many frames to time")->check(CLI::PositiveNumber);
+    board.add_option("--warm-seconds", boardOptions.WarmSeconds, "How long to play before timing")
+        ->check(CLI::NonNegativeNumber);
+    board.add_flag("--profile-each-frame", boardOptions.ProfileEachFrame, "Under callgrind, a profile of each frame");
+    board.callback([&] { bench::RunBoard(boardOptions); });
+
     std::filesystem::path saves;
     CLI::App& launch = *app.add_subcommand("launch", "Starts the game, says when it is playable, and quits");
     launch.add_option("saves", saves, "The save directory")->required();
     launch.callback([&] { bench::LaunchUntilPlayable(saves); });
+
+    std::filesystem::path lateSaves;
+    CLI::App& lateSave = *app.add_subcommand("late-save", "Makes the busy late save that `game` plays, for a profile");
+    lateSave.add_option("saves", lateSaves, "A save directory that does not exist yet")->required();
+    lateSave.callback([&] { bench::WriteLateSave(lateSaves); });
 
     try {
         CLI11_PARSE(app, argc, argv);

@@ -257,6 +257,49 @@ bool DrawList::Overlaps(const Chain& chain, const Bounds& bounds) const {
     return false;
 }
 
+void DrawList::CullTo(const TileMask& mask, std::vector<std::uint32_t>& indices, std::vector<Batch>& batches) const {
+    // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
+    constexpr float LargeArea = 96 * 96;
+    constexpr std::uint32_t IndicesApart = 6;
+    indices.clear();
+    batches.clear();
+    for (std::size_t batch = 0; batch < _batches.size(); ++batch) {
+        _culling.clear();
+        for (int i = _chains[batch].LastPiece; i != NoPiece; i = _pieces[i].Previous) _culling.push_back(i);
+        Batch culled{.With = _batches[batch].With, .FirstIndex = static_cast<std::uint32_t>(indices.size())};
+        const auto take = [&](std::uint32_t first, std::uint32_t count, const PixelRect& reached) {
+            indices.insert(indices.end(), _indices.begin() + first, _indices.begin() + first + count);
+            culled.Covers = culled.Covers.Union(reached);
+        };
+        for (auto piece = _culling.rbegin(); piece != _culling.rend(); ++piece) {
+            const Piece& cut = _pieces[*piece];
+            const PixelRect covers = OuterPixels(cut.Covers);
+            const PixelRect reached = mask.Reached(covers);
+            if (reached.IsEmpty()) continue;
+            const Vec2 size = cut.Covers.Max - cut.Covers.Min;
+            if (cut.IndexCount <= IndicesApart || _isPerspective || size.x * size.y < LargeArea) {
+                take(cut.FirstIndex, cut.IndexCount, reached);
+                continue;
+            }
+            for (std::uint32_t first = 0; first < cut.IndexCount; first += IndicesApart) {
+                const std::uint32_t count = std::min(IndicesApart, cut.IndexCount - first);
+                Vec2 min(Infinity);
+                Vec2 max(-Infinity);
+                for (std::uint32_t i = 0; i < count; ++i) {
+                    const Vec2 at =
+                        Vec2(_worldToPixels * Vec4(_vertices[_indices[cut.FirstIndex + first + i]].Position, 1));
+                    min = glm::min(min, at);
+                    max = glm::max(max, at);
+                }
+                const PixelRect part = mask.Reached(engine::OuterPixels(min, max).Intersection(covers));
+                if (!part.IsEmpty()) take(cut.FirstIndex + first, count, part);
+            }
+        }
+        culled.IndexCount = static_cast<std::uint32_t>(indices.size()) - culled.FirstIndex;
+        if (culled.IndexCount > 0) batches.push_back(culled);
+    }
+}
+
 void DrawList::End() {
     _sortedIndices.resize(_indices.size());
     auto cursor = static_cast<std::uint32_t>(_indices.size());

@@ -13,6 +13,7 @@ namespace engine {
 
 class Material;
 class Texture;
+class TileMask;
 
 // Two opposite corners, in world space, of a rectangle that is upright on screen.
 struct ClipArea {
@@ -70,6 +71,10 @@ public:
     // In the order in which they were added, which is the order in which any two that overlap are drawn.
     std::span<const Drawn> DrawnMeshes() const { return _drawn; }
 
+    // The batches again, with only the triangles that may reach a marked tile, each covering no more than what those
+    // reach there; batches left empty are dropped. Drawn within the tiles, they give the pixels that all would.
+    void CullTo(const TileMask& mask, std::vector<std::uint32_t>& indices, std::vector<Batch>& batches) const;
+
 private:
     // A box in target pixels.
     struct Bounds {
@@ -117,6 +122,7 @@ private:
     std::vector<Batch> _batches;
     std::vector<Chain> _chains;
     std::vector<Drawn> _drawn;
+    mutable std::vector<int> _culling;  // the pieces of one batch, first to last
 };
 
 }  // namespace engine

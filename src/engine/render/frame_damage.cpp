@@ -21,6 +21,51 @@ Fingerprint& Fingerprint::Add(const PixelRect& rect) {
              static_cast<std::uint32_t>(rect.Height));
 }
 
+void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, int tileSize) {
+    _target = target;
+    _tileSize = tileSize;
+    _columns = (target.Width + tileSize - 1) / tileSize;
+    _rows = (target.Height + tileSize - 1) / tileSize;
+    _counts.assign(static_cast<std::size_t>(_columns + 1) * (_rows + 1), 0);
+    const auto at = [&](int column, int row) -> int& {
+        return _counts[static_cast<std::size_t>(row) * (_columns + 1) + column];
+    };
+    for (const PixelRect& area : areas) {
+        const PixelRect seen = area.Intersection(target);
+        if (seen.IsEmpty()) continue;
+        const int left = (seen.X - target.X) / tileSize;
+        const int bottom = (seen.Y - target.Y) / tileSize;
+        const int right = (seen.X + seen.Width - 1 - target.X) / tileSize;
+        const int top = (seen.Y + seen.Height - 1 - target.Y) / tileSize;
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) at(column + 1, row + 1) = 1;
+        }
+    }
+    for (int row = 1; row <= _rows; ++row) {
+        for (int column = 1; column <= _columns; ++column) {
+            at(column, row) += at(column - 1, row) + at(column, row - 1) - at(column - 1, row - 1);
+        }
+    }
+}
+
+PixelRect TileMask::Reached(const PixelRect& rect) const {
+    const PixelRect seen = rect.Intersection(_target);
+    if (seen.IsEmpty()) return {};
+    // Tiles from left and bottom, up to but not including right and top.
+    int left = (seen.X - _target.X) / _tileSize;
+    int bottom = (seen.Y - _target.Y) / _tileSize;
+    int right = (seen.X + seen.Width - 1 - _target.X) / _tileSize + 1;
+    int top = (seen.Y + seen.Height - 1 - _target.Y) / _tileSize + 1;
+    if (CountWithin(left, bottom, right, top) == 0) return {};
+    while (CountWithin(left, bottom, left + 1, top) == 0) ++left;
+    while (CountWithin(right - 1, bottom, right, top) == 0) --right;
+    while (CountWithin(left, bottom, right, bottom + 1) == 0) ++bottom;
+    while (CountWithin(left, top - 1, right, top) == 0) --top;
+    const PixelRect tiles{_target.X + left * _tileSize, _target.Y + bottom * _tileSize, (right - left) * _tileSize,
+                          (top - bottom) * _tileSize};
+    return tiles.Intersection(seen);
+}
+
 void FrameDamage::Begin(const PixelRect& screen) {
     if (screen != _screen) _hasFrameBefore = false;
     _screen = screen;

@@ -39,6 +39,29 @@ private:
     std::uint64_t _value = 0xcbf29ce484222325ull;
 };
 
+// Which tiles of a target some areas reach, for telling quickly what part of a rectangle lies in them.
+class TileMask {
+public:
+    void Mark(const PixelRect& target, std::span<const PixelRect> areas, int tileSize);
+    // The smallest rectangle that holds every part of `rect` in a marked tile; empty if none is reached.
+    PixelRect Reached(const PixelRect& rect) const;
+
+private:
+    // Marked tiles in the columns and rows below a corner, with one row and one column of zeros first.
+    int CountBelow(int column, int row) const {
+        return _counts[static_cast<std::size_t>(row) * (_columns + 1) + column];
+    }
+    int CountWithin(int left, int bottom, int right, int top) const {
+        return CountBelow(right, top) - CountBelow(left, top) - CountBelow(right, bottom) + CountBelow(left, bottom);
+    }
+
+    PixelRect _target;
+    int _tileSize = 1;
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<int> _counts;
+};
+
 // Tells which parts of the screen must be drawn again, from what was drawn in this frame and the one before. A frame
 // is told as the items that it draws, in the order in which they are drawn, each with the pixels that it may touch
 // and a key that differs whenever anything else that decides those pixels differs. A pixel that no changed, new,

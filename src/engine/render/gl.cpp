@@ -7,6 +7,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
@@ -42,11 +43,11 @@ Buffers CreateBuffers() {
     return buffers;
 }
 
-void Upload(const DrawList& list) {
+void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
     static Buffers buffers;
     if (!buffers.Vertices) buffers = CreateBuffers();
-    glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
 // Scissoring makes software GL do more for each triangle, so it is on only where it cuts something off.
@@ -112,35 +113,29 @@ void Clear(const PixelRect& area, const Color& color) {
 
 namespace {
 
-// The smallest rectangle that holds every part of the areas within `bounds`; empty if none reaches it.
-PixelRect ReachedWithin(const PixelRect& bounds, std::span<const PixelRect> areas) {
-    PixelRect reached;
-    for (const PixelRect& area : areas) reached = reached.Union(area.Intersection(bounds));
-    return reached;
-}
-
-// Without areas, into the whole target. Each batch is drawn once, cut to the part of the areas that it reaches.
-void DrawBatches(const DrawList& list, const Material* replacement, int pass, std::span<const PixelRect> areas) {
-    if (list.Batches().empty()) return;
+// Draws the batches of the list's vertices with the indices given; cut to what each covers, or else only to its clip.
+void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, std::span<const std::uint32_t> indices,
+                 const Material* replacement, int pass, bool isCutToCovers) {
+    if (batches.empty()) return;
     const Calls calls;
-    Upload(list);
+    Upload(list.Vertices(), indices);
     const PixelRect& viewport = list.Viewport();
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
-    const PixelRect whole[] = {targetArea};
-    if (areas.empty()) areas = whole;
-    for (const DrawList::Batch& batch : list.Batches()) {
-        const PixelRect reached = ReachedWithin(batch.Covers, areas);
-        if (reached.IsEmpty()) continue;
+    for (const DrawList::Batch& batch : batches) {
+        const PixelRect cut = batch.With.Scissor.Intersection(isCutToCovers ? batch.Covers : targetArea);
+        if (cut.IsEmpty() || (!isCutToCovers && batch.Covers.Intersection(targetArea).IsEmpty())) continue;
         const Material& material = replacement ? *replacement : *batch.With.Material;
         ShaderProgram& program = material.GetShader().Program(material.Keywords(), pass);
         program.Use(material, *batch.With.Texture, list.WorldToClip(), targetArea);
-        // The batch draws nothing outside what it covers, so when all of that is reached, its own scissor is enough.
-        const bool isAllReached = reached == batch.Covers.Intersection(targetArea);
-        SetScissor(batch.With.Scissor.Intersection(isAllReached ? targetArea : reached));
+        SetScissor(cut);
         glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
         ++Statistics().DrawCalls;
     }
+}
+
+void DrawBatches(const DrawList& list, const Material* replacement, int pass) {
+    DrawBatches(list, list.Batches(), list.Indices(), replacement, pass, false);
 }
 
 // Writes over what is there, so that a quad of an opaque colour does what clearing would.
@@ -172,17 +167,24 @@ void Fill(std::span<const PixelRect> areas, const Color& color) {
     list.Begin(toClip, targetArea);
     list.Add(quads, nullptr, &Replacing());
     list.End();
-    DrawBatches(list, nullptr, 0, {});
+    DrawBatches(list, nullptr, 0);
 }
 
 }  // namespace
 
 void Draw(const DrawList& list, const Material* replacement, int pass) {
-    DrawBatches(list, replacement, pass, {});
+    DrawBatches(list, replacement, pass);
 }
 
 void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
-    DrawBatches(list, nullptr, 0, areas);
+    if (areas.size() == 1 && areas.front() == targetArea) return DrawBatches(list, nullptr, 0);
+    // All three keep their memory from one frame to the next.
+    static TileMask mask;
+    static std::vector<std::uint32_t> indices;
+    static std::vector<DrawList::Batch> batches;
+    mask.Mark(targetArea, areas, FrameDamage::TileSize);
+    list.CullTo(mask, indices, batches);
+    DrawBatches(list, batches, indices, nullptr, 0, true);
 }
 
 void MaskTo(std::span<const PixelRect> areas, const Color& color) {

@@ -38,8 +38,8 @@ void Clear(const PixelRect& area, const Color& color);
 Bitmap ReadWindow();
 bool WindowHasStencil();
 void Draw(const DrawList& list, const Material* replacement = nullptr, int pass = 0);
-// Draws each batch once, cut to the smallest rectangle that holds what it reaches of the areas. Only a mask keeps it
-// within the areas themselves.
+// Draws each batch once, with only its triangles that reach the areas' tiles, cut to the smallest rectangle that holds
+// what those reach there. Only a mask keeps it within the areas themselves.
 void DrawWithin(const DrawList& list, std::span<const PixelRect> areas);
 
 // Fills the areas with an opaque colour, and from then on lets nothing be drawn into the target outside them, until

@@ -152,7 +152,9 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas)
     }
     for (const Step& step : steps) {
         if (step.Clear && isWhole) gl::Clear(step.List->Viewport(), *step.Clear);
-        if (step.Clear && !isWhole) gl::FillMasked(step.List->Viewport(), *step.Clear);
+        // Before anything is drawn, the mask's own fill has left its areas in black.
+        const bool isFilledAlready = &step == &steps.front() && step.Clear == Black;
+        if (step.Clear && !isWhole && !isFilledAlready) gl::FillMasked(step.List->Viewport(), *step.Clear);
         gl::DrawWithin(*step.List, areas);
     }
     if (!isWhole) gl::Unmask();

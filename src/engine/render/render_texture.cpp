@@ -44,6 +44,12 @@ Bitmap RenderTexture::ReadPixels() {
 }
 
 void RenderTexture::Bind() {
+    // Once released, it shows nothing until it is drawn into again: a page that was let go and is still on screen
+    // somewhere would otherwise take all its memory back just to be transparent.
+    if (_isReleased) {
+        static Texture nothing(Bitmap(1, 1, Color32{0, 0, 0, 0}));
+        return nothing.Bind();
+    }
     CreateIfMissing();
     Texture::Bind();
     if (!std::exchange(_levelsAreStale, false)) return;
@@ -53,6 +59,7 @@ void RenderTexture::Bind() {
 
 void RenderTexture::BindAsTarget() {
     const gl::Calls calls;
+    _isReleased = false;
     CreateIfMissing();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     _levelsAreStale = _mipLevels > 0;
@@ -70,6 +77,7 @@ void RenderTexture::CopyToWindow() {
 }
 
 void RenderTexture::Release() {
+    _isReleased = true;
     _framebuffer = {};
     _onDevice = {};
     _levelsAreStale = false;

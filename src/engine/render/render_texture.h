@@ -31,6 +31,8 @@ public:
     void CopyToWindow();
     // Gives its memory on the device back. It is transparent again when it is next used.
     void Release();
+    // Whether it holds memory on the device: from when it is first drawn into until it is released.
+    bool IsResident() const { return static_cast<bool>(_framebuffer); }
 
 private:
     void CreateIfMissing();
@@ -40,6 +42,7 @@ private:
     int _mipLevels;
     bool _hasStencil;
     bool _levelsAreStale = false;
+    bool _isReleased = false;
 };
 
 // Replaces all of `target` with `source`, as a pass of the material's shader draws it.

@@ -1,14 +1,18 @@
 #include "engine/render/stored_texture.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/core/fields.h"
 #include "engine/core/mapped_file.h"
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap_unpacker.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/assets.h"
 
 namespace engine {
@@ -23,6 +27,7 @@ constexpr std::size_t PixelBudget = 5'000'000;
 constexpr int FramesUntilIdle = 30;
 
 std::vector<StoredTexture*> instances;
+bool keepsOnlyThoseDrawnNext = false;
 
 Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
     // Two channels at a time, each with a spare byte above it.
@@ -75,6 +80,7 @@ void StoredTexture::Describe(Fields& f) {
 }
 
 void StoredTexture::ReleaseUnused() {
+    if (std::exchange(keepsOnlyThoseDrawnNext, false)) ReleaseIdle();
     for (StoredTexture* texture : instances) {
         if (texture->IsResident() && ++texture->_framesUnused > FramesKept) texture->_onDevice = {};
     }
@@ -88,6 +94,16 @@ void StoredTexture::ReleaseIdle() {
     for (StoredTexture* texture : instances) {
         if (texture->IsResident() && texture->_framesUnused >= FramesUntilIdle) texture->_onDevice = {};
     }
+    // This follows a screen or window that went as a whole: the allocator gives back the free pages amid its heap too,
+    // which it otherwise keeps for the next allocations.
+    malloc_trim(0);
+}
+
+void StoredTexture::KeepOnlyThoseDrawnNext() {
+    CountAllAsIdle();
+    keepsOnlyThoseDrawnNext = true;
+    // What stays on screen unchanged is drawn too, so that its pages count as drawn.
+    Graphics::DamageAll();
 }
 
 std::size_t StoredTexture::ResidentBytes() {

@@ -25,6 +25,9 @@ public:
     static void CountAllAsIdle();
     // Lets go of every idle page now. A page that is drawn again is loaded again.
     static void ReleaseIdle();
+    // For when a part of the screen has gone as a whole, such as a window that closed: the next frame is drawn whole,
+    // and the pages that it does not draw are let go after it.
+    static void KeepOnlyThoseDrawnNext();
     // What the resident pages take on the device, with their smaller levels.
     static std::size_t ResidentBytes();
 

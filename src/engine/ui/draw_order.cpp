@@ -33,15 +33,19 @@ void DrawOrder::Draw(DrawList& list) {
 }
 
 std::vector<Graphic*> DrawOrder::Graphics() {
-    Refresh();
     std::vector<Graphic*> graphics;
+    ForEachGraphic([&](Graphic& graphic) { graphics.push_back(&graphic); });
+    return graphics;
+}
+
+void DrawOrder::ForEachGraphic(const std::function<void(Graphic&)>& visit) {
+    Refresh();
     for (std::size_t i = 0; i < _steps.size();) {
         const Step& step = _steps[i];
         const bool enabled = step.Source->IsActiveAndEnabled();
-        if (step.Is == Role::Graphic && enabled) graphics.push_back(static_cast<Graphic*>(step.Source));
+        if (step.Is == Role::Graphic && enabled) visit(static_cast<Graphic&>(*step.Source));
         i = step.Is == Role::Canvas && !enabled ? step.End : i + 1;
     }
-    return graphics;
 }
 
 // Remembered by type: casts that fail are slow, and a busy scene changes its hierarchy in most frames.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
     void Draw(DrawList& list);
     // The enabled graphics, from back to front.
     std::vector<Graphic*> Graphics();
+    // The same, one at a time and without making a list: a raycast walks them for each touch.
+    void ForEachGraphic(const std::function<void(Graphic&)>& visit);
     // For a change that the hierarchy knows nothing of.
     void Invalidate() { _builtFor.reset(); }
 

@@ -6,6 +6,7 @@
 #include <glm/ext/matrix_transform.hpp>
 
 #include "engine/core/random.h"
+#include "engine/render/frame_damage.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -70,6 +71,41 @@ TEST_F(DrawListTest, DropsWhatCannotBeSeenAndFadesTheRest) {
     ASSERT_EQ(_list.Vertices().size(), 4u);
     EXPECT_EQ(_list.Vertices()[0].Color.A, 128);
     EXPECT_EQ(_list.Batches()[0].With.Scissor, (PixelRect{50, 50, 10, 10}));
+}
+
+// Drawing a frame only where it changed sends the rasteriser only the triangles that reach the damaged tiles.
+TEST_F(DrawListTest, CullingKeepsOnlyWhatReachesTheMarkedTilesInItsOrder) {
+    Add({2, 2, 5, 5}, 0);
+    Add({40, 40, 10, 10}, 0);
+    // Large enough to be culled triangle by triangle.
+    Mesh large;
+    for (const Rect& quad : {Rect{0, 30, 8, 8}, Rect{90, 90, 8, 8}, Rect{1, 1, 4, 4}})
+        large.AddQuad(quad, {}, Color::White());
+    _list.Add(large, &_textures.at(1));
+    Add({50, 50, 5, 5}, 2);
+    _list.End();
+
+    TileMask mask;
+    const PixelRect areas[] = {{0, 0, 16, 16}, {80, 80, 20, 20}};
+    mask.Mark({0, 0, 100, 100}, areas, 16);
+    EXPECT_EQ(mask.Reached({10, 10, 50, 50}), (PixelRect{10, 10, 6, 6}));
+    EXPECT_EQ(mask.Reached({20, 20, 40, 40}), PixelRect{});
+
+    std::vector<std::uint32_t> indices;
+    std::vector<DrawList::Batch> batches;
+    _list.CullTo(mask, indices, batches);
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].With.Texture, &_textures.at(0));
+    EXPECT_EQ(batches[0].Covers, (PixelRect{2, 2, 5, 5}));
+    EXPECT_EQ(batches[1].With.Texture, &_textures.at(1));
+    EXPECT_EQ(batches[1].Covers, (PixelRect{1, 1, 97, 97}));
+    std::vector<std::uint32_t> quads;
+    for (const DrawList::Batch& batch : batches) {
+        for (std::uint32_t i = 0; i < batch.IndexCount; i += 6) quads.push_back(indices[batch.FirstIndex + i] / 4);
+    }
+    // The first quad, then the large mesh's second and third; its first and the quads outside are left out.
+    EXPECT_EQ(quads, (std::vector<std::uint32_t>{0, 3, 4}));
+    EXPECT_EQ(indices.size(), 18u);
 }
 
 // What an upright quad of opaque texels paints hides whatever lay under it; the damage of a frame is told so.

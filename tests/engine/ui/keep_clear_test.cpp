@@ -1,5 +1,6 @@
 #include "engine/ui/layout/keep_clear.h"
 
+#include "bench/allocations.h"
 #include "engine/ui/canvas_group.h"
 #include "support/engine_test.h"
 
@@ -79,6 +80,30 @@ TEST_F(KeepClearTest, TheObjectGivesWayOnlyToWhatIsShownAndComesBackWhenItGoes) 
     RunFrames(2);
     EXPECT_EQ(field.AnchoredPosition(), Vec2(0));
     EXPECT_FALSE(KeepClear::AnyHasMadeRoom());
+}
+
+TEST_F(KeepClearTest, WhileNothingRoundItChangesItWorksNothingOutAgain) {
+    if (!bench::AllocationsOfThisThread()) GTEST_SKIP() << "allocations are not counted in this build";
+    const auto root = Make(R"(
+        size: [1000, 1000]
+        children:
+          Field: {size: [220, 220], components: {KeepClear: {Inset: 10, Margin: 0}}}
+          Scenery: {at: [300, 0], components: {FollowsKeptClear: {}}}
+          Column: {at: [80, 0], size: [40, 1000], components: {Obstacle: {}}}
+          Row: {at: [0, 110], size: [100, 40], components: {Obstacle: {}}})");
+    RunSeconds(2);
+    const Transform& field = root->Find("Field")->GetTransform();
+    ASSERT_LT(field.LocalScale().x, 1) << "it has made room";
+
+    // Finding room again would allocate for the obstacles and the moves that it tries.
+    const std::size_t before = *bench::AllocationsOfThisThread();
+    RunFrames(3);
+    EXPECT_EQ(bench::AllocationsOfThisThread(), before);
+
+    // And once something moves, it does find room again.
+    root->Find("Column")->GetTransform().SetAnchoredPosition({400, 0});
+    RunSeconds(2);
+    EXPECT_EQ(field.LocalScale().x, 1);
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include "engine/render/sprite.h"
+#include "engine/render/stored_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
 #include "framework/view/stage_test.h"
@@ -231,6 +233,39 @@ TEST_F(WindowTest, AnOpenButtonHandsTheResultToItsCallsAndTheBlurIsGivenBack) {
     Settle();
     EXPECT_TRUE(opener->GetComponent<ToggleComponent>()->State());
     EXPECT_EQ(CachedRenderTextures::ActiveCount(), 0);
+}
+
+// What a closed window alone drew is let go after the next frame, and is there again, whole, when it opens again.
+TEST_F(WindowTest, AClosedWindowsPagesGoAndComeBackWhole) {
+    // Art of a page that the screen under it does not draw.
+    Define("crane", R"(
+        base: windows/frame
+        components: {GreetingWindow: {}}
+        children: {Panel: {children: {Crane: {size: 300, components: {Image: {Sprite: modes/trucks/art/crane.svg}}}}}})");
+    const auto crane = std::make_shared<WindowDefinition>();
+    crane->ResourcePath = "crane";
+    crane->PreloadSetting = WindowPreloadSetting::LoadAndStore;
+    const auto page =
+        std::dynamic_pointer_cast<StoredTexture>(Assets::Load<Sprite>("modes/trucks/art/crane.svg")->Texture);
+    ASSERT_TRUE(page);
+    StoredTexture::KeepOnlyThoseDrawnNext();
+    RunFrame(FrameSeconds, Engine::Drawing::Draw);
+    ASSERT_FALSE(page->IsResident()) << "nothing on the screen draws the window's art";
+
+    Open(crane, Greeting{"hello"});
+    Settle();
+    const Bitmap opened = Screenshot();
+    EXPECT_TRUE(page->IsResident());
+    PressBack();
+    Settle();
+    EXPECT_TRUE(page->IsResident()) << "until a frame is drawn without it";
+    RunFrame(FrameSeconds, Engine::Drawing::Draw);
+    EXPECT_FALSE(page->IsResident());
+
+    Open(crane, Greeting{"again"});
+    Settle();
+    EXPECT_TRUE(std::ranges::equal(Screenshot().Pixels(), opened.Pixels()));
+    EXPECT_TRUE(page->IsResident());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/render/material.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
@@ -103,6 +104,25 @@ TEST_F(CarPicturesTest, PicturesLetGoWithTheirModeAreMadeAgainWhole) {
     AGameModeSkin::LetPicturesGoExcept(nullptr);
     CheckEveryCar(27);
     EXPECT_EQ(_skin->GetUnitSkinByLevel(3)->SpriteFront(), before);
+}
+
+// Whatever still shows a picture that was let go draws nothing there, and does not take the page's memory back for it.
+TEST_F(CarPicturesTest, APictureLetGoTakesNoMemoryUntilItsModeAsksForItAgain) {
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    const std::shared_ptr<Sprite> picture = _skin->GetUnitSkinByLevel(3)->SpriteFront();
+    const auto page = std::dynamic_pointer_cast<RenderTexture>(picture->Texture);
+    ASSERT_TRUE(page);
+    Show(picture, {0, 0}, {400, 284});
+    EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
+    EXPECT_TRUE(page->IsResident());
+
+    AGameModeSkin::LetPicturesGoExcept(nullptr);
+    EXPECT_THAT(Screenshot().At(270, 480), IsColor("#e3dac4"));
+    EXPECT_FALSE(page->IsResident());
+
+    _skin->GetUnitSkinByLevel(3);
+    EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
+    EXPECT_TRUE(page->IsResident());
 }
 
 TEST_F(CarPicturesTest, SoHasEveryTruck) {
@@ -244,6 +264,30 @@ TEST_F(CarPicturesTest, PaintTakesOnGreyAndLeavesInkAlone) {
     EXPECT_GT(paint(light, {.Color = red, .Shininess = 1}).G, plain + 20);
     EXPECT_GT(paint(light, {.Color = red, .Glossiness = 1}).G, plain + 20);
     EXPECT_GT(paint(mid, {.Color = red, .MidtoneBoost = 0.5f}).G, 40);
+}
+
+// A unit's plain parts share the colorizing material with its painted ones, so that a tank is drawn in one call a
+// page: unpainted, a part keeps the pixels that the default material gives it, tint included.
+TEST_F(CarPicturesTest, APartThatTakesNoPaintDrawsAsTheDefaultMaterialAndInTheSameCall) {
+    const auto sprite = std::make_shared<Sprite>(std::make_shared<Texture>(Bitmap(2, 2, Color32{128, 128, 128, 200})),
+                                                 Rect(0, 0, 2, 2));
+    const Ref<Image> plain = Show(sprite, {-150, 0}, {100, 100});
+    const Ref<Image> colorized = Show(sprite, {150, 0}, {100, 100});
+    colorized->SetColor({0.4f, 0.7f, 0.9f, 0.8f});
+    const Bitmap byDefault = Screenshot();
+
+    const auto material = Assets::Load<Material>("materials/ui_colorized");
+    plain->SetMaterial(material);
+    colorized->SetMaterial(material);
+    const Bitmap shared = Screenshot();
+    EXPECT_EQ(shared.At(195, 480), byDefault.At(195, 480));
+    EXPECT_EQ(shared.At(345, 480), byDefault.At(345, 480));
+
+    const Ref<Image> painted = Show(sprite, {0, 300}, {100, 100});
+    painted->SetMaterial(material);
+    Colorize(*painted, {Color{1, 0, 0}});
+    EXPECT_THAT(Screenshot().At(270, 330), ::testing::Not(IsColor("#808080")));
+    EXPECT_EQ(CountDrawCalls(), 2) << "the ground, and the three parts";
 }
 
 }  // namespace

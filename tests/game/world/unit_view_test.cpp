@@ -164,7 +164,7 @@ TEST_F(UnitViewTest, AMaterialComponentKeepsItsPaintInTheVertices) {
     // The colour stays the same, so only the effect can ask for the new mesh.
     part->GetComponent<UnitMaterialComponent>()->UnitMaterial.MidtoneBoost = 0.25f;
     RunFrames();
-    EXPECT_EQ(image.GetMesh().Vertices.at(0).Uv[3], Vec2(0, 0.25f));
+    EXPECT_EQ(image.GetMesh().Vertices.at(0).Uv[3], Vec2(1, 0.25f)) << "x: it takes paint";
     EXPECT_EQ(image.GetMaterial(), copy);
 }
 

@@ -38,16 +38,17 @@ bool LooksAt(const Camera& camera, Vec2 screenPoint) {
 
 REGISTER_TYPE(GraphicRaycaster);
 
-std::vector<RaycastHit> RaycastAll(Vec2 screenPoint) {
+std::vector<RaycastHit> RaycastAll(Vec2 screenPoint, const SceneObject* related) {
     std::vector<RaycastHit> hits;
     for (const Ref<Canvas>& canvas : Canvas::AllSorted()) {
+        if (related && !canvas->Object().IsWithin(*related) && !related->IsWithin(canvas->Object())) continue;
         const Ref<Camera> camera = canvas->GetCamera();
         if (!camera || !LooksAt(*camera, screenPoint)) continue;
         const Ray ray = camera->ScreenPointToRay(screenPoint);
-        for (const Graphic* graphic : canvas->Contents().Graphics()) {
-            if (!Crosses(ray, graphic->GetTransform(), graphic->HitRect()) || !graphic->IsRaycastTarget()) continue;
-            if (PassesAncestors(ray, graphic->Object(), *canvas)) hits.push_back({graphic->Object(), camera});
-        }
+        canvas->Contents().ForEachGraphic([&](const Graphic& graphic) {
+            if (!Crosses(ray, graphic.GetTransform(), graphic.HitRect()) || !graphic.IsRaycastTarget()) return;
+            if (PassesAncestors(ray, graphic.Object(), *canvas)) hits.push_back({graphic.Object(), camera});
+        });
     }
     std::ranges::reverse(hits);
     return hits;
@@ -55,7 +56,7 @@ std::vector<RaycastHit> RaycastAll(Vec2 screenPoint) {
 
 std::vector<Ref<SceneObject>> GraphicRaycaster::Raycast(Vec2 screenPoint) const {
     std::vector<Ref<SceneObject>> objects;
-    for (const RaycastHit& hit : RaycastAll(screenPoint)) {
+    for (const RaycastHit& hit : RaycastAll(screenPoint, &Object())) {
         if (hit.Object->GetComponentInParent<GraphicRaycaster>() == this) objects.push_back(hit.Object);
     }
     return objects;

@@ -13,8 +13,9 @@ struct RaycastHit {
     Ref<Camera> SeenBy;
 };
 
-// The objects whose graphics catch a touch at this screen point, on all canvases, topmost first.
-std::vector<RaycastHit> RaycastAll(Vec2 screenPoint);
+// The objects whose graphics catch a touch at this screen point, on all canvases, topmost first. With `related`, only
+// on the canvases whose objects lie above or below it: no other can hold a hit beneath it.
+std::vector<RaycastHit> RaycastAll(Vec2 screenPoint, const SceneObject* related = nullptr);
 
 // While it is disabled, nothing on or below its object catches touches. A root canvas adds one to itself.
 class GraphicRaycaster : public Component {

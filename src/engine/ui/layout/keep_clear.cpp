@@ -138,7 +138,7 @@ Rect KeepClear::Area() const {
     return Inset.Shrink(GetTransform().LocalRect());
 }
 
-std::vector<Ref<KeepClear>> KeepClear::All() {
+const std::vector<Ref<KeepClear>>& KeepClear::All() {
     return ObstacleSystem::Current().Keepers;
 }
 
@@ -154,7 +154,7 @@ void FollowsKeptClear::OnDisable() {
 }
 
 void FollowsKeptClear::LateUpdate() {
-    const auto keepers = KeepClear::All();
+    const auto& keepers = KeepClear::All();
     const Ref<SceneObject> parent = Object().Parent();
     const Ref<SceneObject> keeperParent = keepers.empty() ? nullptr : keepers.front()->Object().Parent();
     if (!parent || !keeperParent) {
@@ -191,7 +191,8 @@ Room KeepClear::Wanted() const {
     const Ref<SceneObject> parent = Object().Parent();
     if (!parent) return {};
     const Transform& space = parent->GetTransform();
-    std::vector<Rect> obstacles;
+    std::vector<Rect>& obstacles = _obstacles;
+    obstacles.clear();
     for (const Ref<Obstacle>& obstacle : ObstacleSystem::Current().Obstacles) {
         if (!obstacle->Object().IsWithin(Object())) obstacle->CollectShown(space, obstacles);
     }
@@ -203,7 +204,13 @@ Room KeepClear::Wanted() const {
     const Rect now = Area();
     const Vec2 unit(_baseScale);
     const Rect area = Rect::FromMinMax(now.Min() * unit, now.Max() * unit);
-    return FindRoom(origin, area, obstacles, space.LocalRect().Y, MinScale);
+    const float floor = space.LocalRect().Y;
+    // Nearly always all is as it was in the frame before, and so is the answer.
+    if (_answered && origin == _answered->Origin && area == _answered->Area && floor == _answered->Floor &&
+        MinScale == _answered->MinScale && obstacles == _answered->Obstacles)
+        return _answered->Found;
+    _answered = Answer{origin, area, floor, MinScale, obstacles, FindRoom(origin, area, obstacles, floor, MinScale)};
+    return _answered->Found;
 }
 
 void KeepClear::LateUpdate() {

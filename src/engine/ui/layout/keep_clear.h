@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -54,7 +55,8 @@ public:
     Room Wanted() const;
     // Whether any enabled one has its object moved or shrunk now.
     static bool AnyHasMadeRoom();
-    static std::vector<Ref<KeepClear>> All();
+    // The enabled ones, in the order enabled; the list changes as they are enabled and disabled.
+    static const std::vector<Ref<KeepClear>>& All();
     // The part of its rectangle that it keeps clear, in its own space, and how far it has shrunk.
     Rect Area() const;
     float Scale() const { return _scale; }
@@ -67,10 +69,23 @@ private:
     void LateUpdate() override;
     void Apply(float scale, float down);
 
+    // What Wanted was last asked and answered, so that it works the room out again only when that changes.
+    struct Answer {
+        Vec2 Origin{0};
+        Rect Area;
+        float Floor = 0;
+        float MinScale = 0;
+        std::vector<Rect> Obstacles;
+        engine::Room Found;
+    };
+
     Vec2 _basePosition{0};
     Vec3 _baseScale{1};
     float _scale = 1;
     float _down = 0;
+    // Filled again in each frame, without allocating.
+    mutable std::vector<Rect> _obstacles;
+    mutable std::optional<Answer> _answered;
 };
 
 // Moves and scales its object with the first enabled KeepClear, about that one's origin, so that what was laid out

@@ -5,6 +5,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/guard.h"
 #include "engine/render/camera.h"
+#include "engine/render/stored_texture.h"
 #include "engine/ui/canvas.h"
 
 namespace framework {
@@ -287,6 +288,8 @@ void WindowManager::CleanUp(const Visit& visit) {
     if (!Lasts(visit)) return;
     TakeOffStage(window);
     UpdateFocus();
+    // Its art comes back whole when it opens again.
+    StoredTexture::KeepOnlyThoseDrawnNext();
 
     const WindowDetail::Farewell farewell = window->TakeFarewell();
     const bool pools = window->Definition()->PreloadSetting != WindowPreloadSetting::LoadAndDestroy && KeepsWindows();

@@ -122,9 +122,10 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     const double holdUntil = Time::Real() + SplashHoldSeconds;
     ResetState();
     co_await GameMode->ResetState();
-    // The mode that was left keeps none of its pictures: the new board's take their room.
+    // The mode that was left keeps none of its pictures, and its pages go after the next frame, which is drawn whole.
+    // Letting them go at once, the splash's and the rest of the screen's with them, raised the peak instead.
     AGameModeSkin::LetPicturesGoExcept(gameModeDef->GameModeSkin.get());
-    StoredTexture::CountAllAsIdle();
+    StoredTexture::KeepOnlyThoseDrawnNext();
     GameMode->SetMode(gameModeDef);
     co_await InitializeGameMode();
     co_await Until([holdUntil] { return Time::Real() >= holdUntil; });

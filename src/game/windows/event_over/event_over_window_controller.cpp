@@ -51,6 +51,7 @@ void EventOverWindowController::PrepareToOpenWindow(const Payload& context) {
 
 void EventOverWindowController::ShowSummary(const EventSummaryModel& summary) {
     const EventDefinition& event = *summary.EventDefinition;
+    _shownSkin = event.GameModeSkin;
     EventTitle->SetSprite(event.TitleSprite());
     EventTitle->Object().SetActive(event.TitleSprite() != nullptr);
     MaxLvlCarDisplay->SetSprite(event.GameModeSkin->GetUnitSkinByLevel(summary.MaxCarLevel)->SpriteFront());
@@ -82,6 +83,8 @@ void EventOverWindowController::OnClaimClicked() {
 
 void EventOverWindowController::OnWindowClosed(bool) {
     ClaimRewardsButton->OnClick.RemoveAll(this);
+    // The pictures of an event that is over were drawn again for its best unit; they go with the window.
+    if (const auto skin = std::exchange(_shownSkin, nullptr); skin && skin != CurrentSkin()) skin->LetPicturesGo();
 }
 
 }  // namespace game

@@ -47,6 +47,7 @@ private:
 
     // Empty once it has been claimed.
     std::optional<EventSummaryModel> _summary;
+    std::shared_ptr<AGameModeSkin> _shownSkin;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
@@ -19,6 +20,9 @@ constexpr int PageHeight = 1056;
 constexpr int MipLevels = 2;
 // Wide enough to keep neighbours apart on the smallest level.
 constexpr int Gap = 8;
+// Screens up to this wide show a unit at half the size of a large one, so its picture is made at half the size too:
+// as sharp where it is drawn, in a quarter of the memory.
+constexpr int WidestSmallScreen = 600;
 
 void Render(const SceneObject& viewTemplate, const AUnitSkinDefinition& unit,
             const std::shared_ptr<Sprite>& numberSprite, RenderTexture& page, const PixelRect& area) {
@@ -44,8 +48,10 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
                                           std::shared_ptr<const AUnitSkinDefinition> unit,
                                           std::shared_ptr<Sprite> numberSprite) {
     if (!viewTemplate) return nullptr;
+    if (_scale == 0) _scale = Screen::Width() <= WidestSmallScreen ? 0.5f : 1;
     const Vec2 size = viewTemplate->GetTransform().SizeDelta();
-    const PixelRect area = Reserve(RoundToInt(size.x * Resolution), RoundToInt(size.y * Resolution));
+    const float pixelsToAUnit = Resolution * _scale;
+    const PixelRect area = Reserve(RoundToInt(size.x * pixelsToAUnit), RoundToInt(size.y * pixelsToAUnit));
     const Picture& picture = _made.emplace_back(viewTemplate, std::move(unit), std::move(numberSprite), _page, area);
     RenderBeforeNextDraw(picture);
 
@@ -55,7 +61,9 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
 }
 
 void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
-    Graphics::BeforeNextDraw({this, [picture] {
+    // One let go before it was drawn waits to be made again with the others.
+    Graphics::BeforeNextDraw({this, [this, picture] {
+                                  if (_isLetGo) return;
                                   Render(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, *picture.Page,
                                          picture.Area);
                               }});
@@ -73,15 +81,17 @@ void UnitPictures::MakeAgainIfLetGo() {
 }
 
 PixelRect UnitPictures::Reserve(int width, int height) {
-    if (width > PageWidth || height > PageHeight) {
+    // Pages as wide as ever hold more pictures in a row, so those of a mode stay on as few pages.
+    const int pageHeight = RoundToInt(PageHeight * _scale);
+    if (width > PageWidth || height > pageHeight) {
         throw std::length_error("A unit's picture is too large for a page; lower the skin's PictureResolution");
     }
     if (_nextX + width > PageWidth) {
         _nextX = 0;
         _shelfBottom = _shelfTop;
     }
-    if (!_page || _shelfBottom + height > PageHeight) {
-        _page = std::make_shared<RenderTexture>(PageWidth, PageHeight, MipLevels);
+    if (!_page || _shelfBottom + height > pageHeight) {
+        _page = std::make_shared<RenderTexture>(PageWidth, pageHeight, MipLevels);
         _nextX = _shelfBottom = _shelfTop = 0;
     }
 

@@ -31,7 +31,7 @@ public:
     // Draws every picture again before the next frame, if they were let go.
     void MakeAgainIfLetGo();
 
-    // Pixels to one unit of a view.
+    // Pixels to one unit of a view on a large screen.
     float Resolution = 1;
 
 private:
@@ -47,6 +47,8 @@ private:
     };
     void RenderBeforeNextDraw(const Picture& picture);
 
+    // Of the pictures and their pages, for the size of the screen; chosen with the first picture.
+    float _scale = 0;
     std::shared_ptr<RenderTexture> _page;
     std::vector<Picture> _made;
     bool _isLetGo = false;

@@ -16,7 +16,7 @@ void UIColorizedEffect::Describe(Fields& f) {
 void UIColorizedEffect::ModifyMesh(Mesh& mesh) {
     for (Vertex& vertex : mesh.Vertices) {
         vertex.Uv[2] = {_shininess, 1 - _glossiness};
-        vertex.Uv[3] = {0, 1 - _divide};
+        vertex.Uv[3] = {1, 1 - _divide};  // x: takes paint
     }
 }
 
