@@ -85,6 +85,19 @@ TEST_F(HudPlayTest, TheSideButtonsStandClearOfTheTrackOnEveryShapeOfPhone) {
                 EXPECT_GE(pitch, 120.0 * width / 1080 - 1) << "the cells' height, " << where;
             }
             EXPECT_THAT(look["overlaps"].AsList(), ::testing::IsEmpty()) << where;
+            // A button's own text, such as the offer's time left, is not hidden under the next button.
+            for (const Value& text : look["texts"].AsList()) {
+                const std::string& path = text["path"].AsText();
+                if (path.find("/Sides/") == std::string::npos) continue;
+                for (const Value& control : look["controls"].AsList()) {
+                    const std::string& button = control["path"].AsText();
+                    if (button.find("/Sides/") == std::string::npos || path.starts_with(button + "/")) continue;
+                    const bool isUnder =
+                        std::abs(text["x"].AsNumber() - control["x"].AsNumber()) < control["w"].AsNumber() / 2 &&
+                        std::abs(text["y"].AsNumber() - control["y"].AsNumber()) < control["h"].AsNumber() / 2;
+                    EXPECT_FALSE(isUnder) << path << " lies under " << button << ", " << where;
+                }
+            }
 
             // To the event and back.
             Tap("EventButton");

@@ -188,6 +188,31 @@ TEST_P(InPlaceEvent, ItsUnitsEarnWhereTheyLandIgnoreTapsAndAreSold) {
     EXPECT_EQ(Look()["errors"], 0);
 }
 
+// On a full board, on a tall and a wide phone, what each cell earns rises clear of the level badges of the cells
+// round it, however the cells are laid out.
+TEST_P(InPlaceEvent, WhatACellEarnsRisesClearOfTheBadgesRoundIt) {
+    StartWithEvent({{"event_priority_order", fmt::format(R"(["{}"])", GetParam().first)}});
+    SwitchTo(GetParam().first);
+    Buy(12);
+    for (const auto& [width, height] : {std::pair{432, 1008}, {600, 800}}) {
+        Quit();
+        Start({"--fps", "20", "--size", fmt::format("{}x{}", width, height)});
+        DismissWindows();
+        if (Mode() != GetParam().first) SwitchTo(GetParam().first);
+        int amountsSeen = 0;
+        for (int look = 0; look < 24; ++look) {
+            Wait(0.25);
+            const Value now = Look();
+            for (const Value& text : now["texts"].AsList()) amountsSeen += text["path"].AsText().ends_with("/Body");
+            for (const Value& pair : now["overlaps"].AsList()) {
+                EXPECT_EQ(pair.ToJson().find("FloatingAmount"), std::string::npos)
+                    << pair.ToJson() << " at " << width << "x" << height;
+            }
+        }
+        EXPECT_GT(amountsSeen, 10) << width << "x" << height;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, InPlaceEvent,
                          ::testing::Values(std::pair{"gems", "New gem!"}, std::pair{"animals", "New animal!"},
                                            std::pair{"tanks", "New tank!"}),

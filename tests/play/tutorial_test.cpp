@@ -1,3 +1,4 @@
+#include "drive/remote_keys.h"
 #include "support/played_game.h"
 
 namespace test {
@@ -84,6 +85,22 @@ TEST_P(TutorialOnScreen, NeitherTheTutorNorTheHandHidesAText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnScreen, ::testing::Values("540x960", "540x1260"));
+
+// The greeting stands left of the buy button even when the first car costs as much as the remote values allow.
+TEST_F(Tutorial, TheGreetingLeavesEvenTheDearestFirstPriceInView) {
+    const auto economy = std::ranges::find(drive::RemoteKeys(), "economy_definition", &drive::RemoteKey::Name);
+    Value dearest = economy->Example;
+    dearest.Set("BasePriceOverrides", Value::List(3, Value(2147483647)));
+    SetRemote({{"economy_definition", dearest.ToJson()}});
+    for (const char* size : {"432x1008", "540x960", "600x800"}) {
+        StartWithTutorial({"--size", size});
+        Wait(2);
+        const Value look = Look();
+        EXPECT_EQ(Named(look["texts"], "InstantBuyButton/Price/Amount")["text"].AsText(), "2,147M") << size;
+        EXPECT_EQ(look["overlaps"].ToJson(), "[]") << size;
+        Quit();
+    }
+}
 
 TEST_F(Tutorial, TheHandAlsoLeadsThroughTheNewCarWindows) {
     StartWithTutorial();

@@ -10,9 +10,10 @@
 namespace {
 
 bool RunMonkey(const soak::SoakOptions& options, bool listControls) {
-    constexpr int ReturnsBetweenLines = 10;
-    const soak::SoakReport report = soak::Soak(options, [](const soak::SoakReport& sofar) {
-        if (sofar.ReturnsToBoard % ReturnsBetweenLines != 0) return;
+    // A single life is followed at every return, since that is where growth would show.
+    const int returnsBetweenLines = options.OneLife ? 1 : 10;
+    const soak::SoakReport report = soak::Soak(options, [&](const soak::SoakReport& sofar) {
+        if (sofar.ReturnsToBoard % returnsBetweenLines != 0) return;
         fmt::print(stderr, "{:7} actions {:4} lives {:5} objects {:7} kB of heap\n", sofar.Actions, sofar.Lives,
                    sofar.Latest.Objects, sofar.Latest.HeapBytes / 1000);
     });
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     app.add_flag("--one-life", options.OneLife, "Never quit or kill the game");
     app.add_option("--favour", options.Favourite, "Seek out the controls that have this in their path");
     app.add_flag("--controls", listControls, "List the controls that were tapped");
+    app.add_option("--census", options.Census, "Add the live objects by kind to this file at each return to the board");
     const CLI::Option* remote =
         app.add_option("--spoil-remote", keys, "Do all that for each bad value of these remote keys, or of all")
             ->expected(0, -1);

@@ -72,7 +72,8 @@ const Value& Monkey::PickControl(const Value::List& controls) {
     const Value& first = _random.Pick(controls);
     const Value& second = _random.Pick(controls);
     const Value& picked = _taps[first["path"].AsText()] <= _taps[second["path"].AsText()] ? first : second;
-    ++_taps[picked["path"].AsText()];
+    _lastPicked = picked["path"].AsText();
+    ++_taps[_lastPicked];
     return picked;
 }
 

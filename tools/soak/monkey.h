@@ -21,6 +21,8 @@ public:
 
     // How often each control has been tapped, by path.
     const std::map<std::string, int>& Taps() const { return _taps; }
+    // The path of the control that was picked last.
+    const std::string& LastPicked() const { return _lastPicked; }
 
 private:
     bool TapFavourite(Life& life);
@@ -47,6 +49,7 @@ private:
     std::string _favourite;
     bool _draws = true;
     std::map<std::string, int> _taps;
+    std::string _lastPicked;
 };
 
 }  // namespace soak

@@ -1,6 +1,7 @@
 #include "soak/soak.h"
 
 #include "engine/scene/pack.h"
+#include "engine/scene/scene.h"
 #include "soak/monkey.h"
 
 namespace soak {
@@ -68,15 +69,22 @@ private:
     void Live() {
         ChooseDevice();
         Life life(_session, ReplayDirectory());
+        _wasPaying = false;
         GrowthWatch growth;
         _monkey.SetDraws(_report.Lives++ % LivesBetweenDrawnOnes == 0 && _options.Draws);
         for (int left = ChooseLifespan(); left > 0; --left) {
             ++_report.Actions;
             _monkey.Act(life);
             NotePlaces(life.Look());
+            // A spin is paid for when it starts: the reward has to outlive a quit or a kill before it stops.
+            const bool endsMidSpin = IsWheelSpinning(life.Look()) && _random.Range(0, 3) == 0;
             if (IsNewPlace(life.Look())) CheckOverlaps(life);
             if (_report.Actions % ActionsBetweenReturns == 0 || _report.Actions == _options.Actions) {
                 ComeBack(life, growth);
+            }
+            if (endsMidSpin && !_options.OneLife) {
+                _report.Places.insert("LuckyWheel(ended while spinning)");
+                break;
             }
         }
         const DateTime end = _random.Range(0, 2) == 0 ? life.Quit() : life.Kill();
@@ -87,8 +95,16 @@ private:
         ReturnToBoard(life);
         ++_report.ReturnsToBoard;
         _report.Latest = Footprint::Measure();
+        if (!_options.Census.empty()) WriteCensus();
         if (_onProgress) _onProgress(_report);
         growth.Add(_report.Latest);
+    }
+
+    void WriteCensus() {
+        Value census;
+        for (const auto& [kind, count] : Scenes::CensusObjects()) census.Set(kind, count);
+        const Value line = Value::Map{{"actions", _report.Actions}, {"lives", _report.Lives}, {"census", census}};
+        std::ofstream(_options.Census, std::ios::app) << line.ToJson() << '\n';
     }
 
     // A screen, with the windows open on it, that differs from the one before.
@@ -104,10 +120,37 @@ private:
             if (look[member].IsText()) _report.Places.insert(look[member].AsText());
         }
         for (const Value& window : look["windows"].AsList()) _report.Places.insert(window.AsText());
+        if (IsWheelSpinning(look)) _report.Places.insert("LuckyWheel(spinning)");
+        const bool isPaying = !look["windows"].AsList().empty() && look["windows"].AsList().back() == "StoreSheet";
+        if (std::exchange(_wasPaying, isPaying) && !isPaying) {
+            const bool bought = _monkey.LastPicked().ends_with("/StoreSheet/Panel/BuyButton");
+            _report.Places.insert(bought ? "StoreSheet(bought)" : "StoreSheet(cancelled)");
+        }
+        // What the last time away scheduled stays listed; once back, it is no longer pending.
+        const Value::List& reminders = look["reminders"].AsList();
+        if (!reminders.empty()) {
+            _report.Places.insert("Reminders(scheduled)");
+            if (reminders.front()["pending"] == false) _report.Places.insert("Reminders(cancelled)");
+        }
+    }
+
+    // While the wheel turns, its window cannot be closed, but the paid spin still answers with a message.
+    static bool IsWheelSpinning(const Value& look) {
+        const Value::List& windows = look["windows"].AsList();
+        if (windows.empty() || windows.back() != "LuckyWheel") return false;
+        bool canSpin = false;
+        for (const Value& control : look["controls"].AsList()) {
+            const std::string& path = control["path"].AsText();
+            if (path.find("/LuckyWheel/") == std::string::npos) continue;
+            if (path.ends_with("/CloseButton")) return false;
+            canSpin = canSpin || path.ends_with("/SpinButton");
+        }
+        return canSpin;
     }
 
     const SoakOptions& _options;
     std::string _lastPlace;
+    bool _wasPaying = false;
     const std::function<void(const SoakReport&)>& _onProgress;
     Random _random;
     Monkey _monkey;

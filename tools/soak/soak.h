@@ -23,6 +23,8 @@ struct SoakOptions {
     std::string Favourite = {};
     // Laid over the game's own remote values.
     Value::Map Remote = {};
+    // If set, gets a line at each return to the board: the live objects counted by kind, to find what grows.
+    std::filesystem::path Census = {};
 };
 
 struct SoakReport {
