@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/late_save.h"
 #include "support/played_game.h"
 
@@ -50,6 +52,49 @@ TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget("the tank camp");
+}
+
+// The level's card lays its number on a star of another material and its title on a ribbon over that star: its texts
+// are drawn after the rest of the card, so that they all take one call and not one each side of the ribbon.
+TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
+    Start({"--cheats"});
+    CloseWindows();
+    Tap("ProfileButton");
+    Wait(0.6);
+    Tap("CreditsButton");
+    Wait(0.6);
+    Tap("CheatsButton");
+    Wait(0.6);
+    const int level = Look()["playerLevel"].AsInteger();
+    for (int i = 0; i < 12 && Look()["playerLevel"].AsInteger() == level; ++i) Tap("Cheats/Panel/Tools/Experience");
+    ASSERT_GT(Look()["playerLevel"].AsInteger(), level);
+    CloseWindows();
+
+    // The frames while the star stands on the card, with the flying experience and the confetti over it.
+    int seen = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        Wait(0.1);
+        const Value whole = Do("batches");
+        const std::vector<Value>& batches = whole["batches"].AsList();
+        const auto shows = [](const Value& batch, std::string_view sprite) {
+            if (batch["sprites"].IsNull()) return false;
+            const std::vector<Value>& sprites = batch["sprites"].AsList();
+            return std::ranges::find(sprites, Value(std::string(sprite))) != sprites.end();
+        };
+        const auto card =
+            std::ranges::find_if(batches, [&](const Value& b) { return shows(b, "ui/art/effects/rays.svg"); });
+        if (card == batches.end() || std::find_if(card + 1, batches.end(), [&](const Value& b) {
+                                         return shows(b, "ui/art/badge_star.svg");
+                                     }) == batches.end()) {
+            continue;
+        }
+        ++seen;
+        const auto texts = std::count_if(card, batches.end(), [&](const Value& batch) {
+            return batch["camera"] == (*card)["camera"] && batch["texture"].AsText().starts_with("glyphs");
+        });
+        EXPECT_EQ(texts, 1) << whole["batches"].ToJson();
+    }
+    EXPECT_GT(seen, 0) << "the card with its star was up";
 }
 
 }  // namespace
