@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/clock.h"
+#include "engine/core/per_run.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -69,9 +70,11 @@ struct KeptFrame {
     int WindowContext = 0;
 };
 
+// A new run of the engine begins with nothing kept: its first frame must not be measured against one of the run before.
+PerRun<KeptFrame> kept;
+
 KeptFrame& Kept() {
-    static KeptFrame kept;
-    return kept;
+    return *kept;
 }
 
 constexpr Color Black{0, 0, 0, 1};

@@ -10,6 +10,7 @@
 
 #include "engine/core/fields.h"
 #include "engine/core/mapped_file.h"
+#include "engine/core/per_run.h"
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap_unpacker.h"
 #include "engine/render/graphics.h"
@@ -27,7 +28,7 @@ constexpr std::size_t PixelBudget = 5'000'000;
 constexpr int FramesUntilIdle = 30;
 
 std::vector<StoredTexture*> instances;
-bool keepsOnlyThoseDrawnNext = false;
+PerRun<bool> keepsOnlyThoseDrawnNext;
 
 Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
     // Two channels at a time, each with a spare byte above it.
@@ -80,7 +81,7 @@ void StoredTexture::Describe(Fields& f) {
 }
 
 void StoredTexture::ReleaseUnused() {
-    if (std::exchange(keepsOnlyThoseDrawnNext, false)) ReleaseIdle();
+    if (std::exchange(*keepsOnlyThoseDrawnNext, false)) ReleaseIdle();
     for (StoredTexture* texture : instances) {
         if (texture->IsResident() && ++texture->_framesUnused > FramesKept) texture->_onDevice = {};
     }
@@ -101,7 +102,7 @@ void StoredTexture::ReleaseIdle() {
 
 void StoredTexture::KeepOnlyThoseDrawnNext() {
     CountAllAsIdle();
-    keepsOnlyThoseDrawnNext = true;
+    *keepsOnlyThoseDrawnNext = true;
     // What stays on screen unchanged is drawn too, so that its pages count as drawn.
     Graphics::DamageAll();
 }

@@ -225,6 +225,25 @@ TEST_F(DrawingTest, WhenTheArtIsReplacedOnlyPagesDrawnSinceStay) {
     EXPECT_TRUE(page->IsResident());
 }
 
+TEST_F(DrawingTest, ANewRunDrawsItsFirstFrameWholeOnTheSameWindow) {
+    const auto drawnPixels = [this] {
+        Graphics::TakeStatistics();
+        RunFrame(FrameSeconds, Engine::Drawing::Draw);
+        return Graphics::TakeStatistics().PixelsDrawn;
+    };
+    Square("Color: '#f00'");
+    drawnPixels();
+    EXPECT_EQ(drawnPixels(), 0) << "an unchanged frame is not drawn again";
+
+    // The same picture again in a new run: nothing of the last run's frame may stand in for it.
+    Restart();
+    Screen::Resize({100, 100});
+    Make("{z: -10, components: {Camera: {OrthographicSize: 5, Clears: true}}}");
+    const auto page = std::static_pointer_cast<StoredTexture>(Square("Color: '#f00'")->Sprite->Texture);
+    EXPECT_EQ(drawnPixels(), 100 * 100);
+    EXPECT_TRUE(page->IsResident());
+}
+
 TEST_F(DrawingTest, FineArtGetsItsDetailBackOnALargeScreen) {
     // Stripes one texel wide, shown far larger than that.
     Square("Color: '#fff'")->Sprite = Assets::Load<Sprite>("test/render/hairlines.svg");
