@@ -102,6 +102,24 @@ bool Texture::IsOpaqueWithin(const PixelRect& asked) const {
     return true;
 }
 
+void Texture::CountOpaqueTexels(const Bitmap& shown) {
+    ForgetOpaqueTexels();
+    if (shown.Width() != _width || shown.Height() != _height) return;
+    const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
+    for (int y = 0; y < _height; ++y) {
+        std::uint16_t* blocks = &_opaqueTexels[static_cast<std::size_t>(y / OpacityBlock) * columns];
+        for (int x = 0; x < _width; ++x) blocks[x / OpacityBlock] += shown.At(x, y).A == 255;
+    }
+}
+
+void Texture::ForgetOpaqueTexels() {
+    _opaqueTexels.assign(static_cast<std::size_t>((_width + OpacityBlock - 1) / OpacityBlock) *
+                             ((_height + OpacityBlock - 1) / OpacityBlock),
+                         0);
+    _unopaqueBelow.clear();
+    _opaqueParts.clear();
+}
+
 PixelRect Texture::OpaquePartWithin(const PixelRect& asked) const {
     const PixelRect texels = asked.Intersection({0, 0, _width, _height});
     if (_opaqueTexels.empty() || texels.IsEmpty()) return {};

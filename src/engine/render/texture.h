@@ -51,6 +51,9 @@ protected:
     void Create(int width, int height, int mipLevels);
     // To the bound texture; counts the opaque texels of the first level.
     void Upload(int level, int firstRow, const Bitmap& rows);
+    // Counts them again from all of what the texture shows, or takes none to be opaque until they are counted again.
+    void CountOpaqueTexels(const Bitmap& shown);
+    void ForgetOpaqueTexels();
 
     GlObject _onDevice;
     int _width;
