@@ -14,6 +14,8 @@ namespace engine {
 namespace {
 
 constexpr float Infinity = std::numeric_limits<float>::infinity();
+// Smaller quads are not drawn in pieces: the rasteriser's work for the triangles would outweigh the pixels left out.
+constexpr float SmallestInPieces = 4.0f * DrawList::PieceSize * DrawList::PieceSize;
 constexpr int NoPiece = -1;
 
 // Stretches clip space, -1 to 1, over the viewport.
@@ -345,7 +347,7 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
             const PixelRect reached = mask.Reached(covers, cut.LastDrawn);
             if (reached.IsEmpty()) continue;
             const Vec2 size = cut.Covers.Max - cut.Covers.Min;
-            if (cut.IndexCount == IndicesApart &&
+            if (cut.IndexCount == IndicesApart && size.x * size.y >= SmallestInPieces &&
                 CullInPieces(&_indices[cut.FirstIndex], covers, mask, cut.LastDrawn, culled, kept)) {
                 continue;
             }
@@ -355,10 +357,6 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
             }
             for (std::uint32_t first = 0; first < cut.IndexCount; first += IndicesApart) {
                 const std::uint32_t count = std::min(IndicesApart, cut.IndexCount - first);
-                if (count == IndicesApart &&
-                    CullInPieces(&_indices[cut.FirstIndex + first], covers, mask, cut.LastDrawn, culled, kept)) {
-                    continue;
-                }
                 Vec2 min(Infinity);
                 Vec2 max(-Infinity);
                 for (std::uint32_t i = 0; i < count; ++i) {
@@ -366,6 +364,11 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
                         Vec2(_worldToPixels * Vec4(_vertices[_indices[cut.FirstIndex + first + i]].Position, 1));
                     min = glm::min(min, at);
                     max = glm::max(max, at);
+                }
+                const Vec2 reach = max - min;
+                if (count == IndicesApart && reach.x * reach.y >= SmallestInPieces &&
+                    CullInPieces(&_indices[cut.FirstIndex + first], covers, mask, cut.LastDrawn, culled, kept)) {
+                    continue;
                 }
                 const PixelRect part = mask.Reached(engine::OuterPixels(min, max).Intersection(covers), cut.LastDrawn);
                 if (!part.IsEmpty()) take(cut.FirstIndex + first, count, part);
@@ -394,7 +397,7 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
     const glm::ivec2 lastLine = glm::ivec2(glm::ceil(high / Piece)) - 1;
     // Not cut by the grid at all, or too small for pieces to pay.
     const Vec2 size = high - low;
-    if ((firstLine.x > lastLine.x && firstLine.y > lastLine.y) || size.x * size.y < 4 * Piece * Piece) return false;
+    if ((firstLine.x > lastLine.x && firstLine.y > lastLine.y) || size.x * size.y < SmallestInPieces) return false;
     const auto corners = CornersOfQuad(at, low, high);
     if (!corners) return false;
 
