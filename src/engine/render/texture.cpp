@@ -90,8 +90,13 @@ bool Texture::IsOpaqueWithin(const PixelRect& asked) const {
     const PixelRect whole{0, 0, _width, _height};
     // Beyond its edges, a clamped texture reads its edges' texels.
     const PixelRect texels = _wrap == TextureWrap::Clamp ? asked.Intersection(whole) : asked;
-    if (_opaqueTexels.empty() || texels.IsEmpty() || texels.Intersection(whole) != texels) return false;
     const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
+    const int rows = (_height + OpacityBlock - 1) / OpacityBlock;
+    // A texture kept smaller on the device than it is counts nothing.
+    if (_opaqueTexels.size() != static_cast<std::size_t>(columns) * rows || texels.IsEmpty() ||
+        texels.Intersection(whole) != texels) {
+        return false;
+    }
     for (int row = texels.Y / OpacityBlock; row <= (texels.Y + texels.Height - 1) / OpacityBlock; ++row) {
         for (int column = texels.X / OpacityBlock; column <= (texels.X + texels.Width - 1) / OpacityBlock; ++column) {
             const int across = std::min(OpacityBlock, _width - column * OpacityBlock);
@@ -122,12 +127,13 @@ void Texture::ForgetOpaqueTexels() {
 
 PixelRect Texture::OpaquePartWithin(const PixelRect& asked) const {
     const PixelRect texels = asked.Intersection({0, 0, _width, _height});
-    if (_opaqueTexels.empty() || texels.IsEmpty()) return {};
+    const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
+    const int rows = (_height + OpacityBlock - 1) / OpacityBlock;
+    // A texture kept smaller on the device than it is counts nothing.
+    if (_opaqueTexels.size() != static_cast<std::size_t>(columns) * rows || texels.IsEmpty()) return {};
     for (const auto& [within, part] : _opaqueParts) {
         if (within == texels) return part;
     }
-    const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
-    const int rows = (_height + OpacityBlock - 1) / OpacityBlock;
     const auto below = [&](int column, int row) -> int& {
         return _unopaqueBelow[static_cast<std::size_t>(row) * (columns + 1) + column];
     };
