@@ -379,6 +379,13 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
     }
 }
 
+bool DrawList::HasQuadsToCut() const {
+    return !_isPerspective && std::ranges::any_of(_pieces, [](const Piece& piece) {
+        const Vec2 size = piece.Covers.Max - piece.Covers.Min;
+        return size.x * size.y >= SmallestInPieces;
+    });
+}
+
 // Draws an upright quad larger than a piece as the pieces of it that the grid cuts, keeping only those that reach a
 // tile in which they can be seen. False, and nothing kept, if the quad is not one that can be cut so.
 bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,

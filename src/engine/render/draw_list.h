@@ -88,6 +88,8 @@ public:
     // was told, each covering no more than what those reach there; batches left empty are dropped. Drawn within the
     // tiles, they give the pixels that all would.
     void CullTo(const TileMask& mask, Culled& culled) const;
+    // Whether CullTo may draw some of it in pieces; if not, and nothing hides anything, it draws what the batches do.
+    bool HasQuadsToCut() const;
 
 private:
     // A box in target pixels.

@@ -1,5 +1,6 @@
 #include "engine/render/gl.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -188,9 +189,13 @@ void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
     // Both keep their memory from one frame to the next.
     static TileMask mask;
     static DrawList::Culled culled;
-    mask.Mark(targetArea, areas, FrameDamage::TileSize);
     const std::span<const DrawList::Drawn> drawn = list.DrawnMeshes();
-    for (std::size_t i = 0; i < drawn.size(); ++i) {
+    const bool isWhole = areas.size() == 1 && areas.front() == targetArea;
+    const bool hidesAny = std::ranges::any_of(drawn, [](const DrawList::Drawn& item) { return !item.Hides.IsEmpty(); });
+    // Culling would keep all of it as it is.
+    if (isWhole && !hidesAny && !list.HasQuadsToCut()) return DrawBatches(list, nullptr, 0);
+    mask.Mark(targetArea, areas, FrameDamage::TileSize);
+    for (std::size_t i = 0; hidesAny && i < drawn.size(); ++i) {
         if (!drawn[i].Hides.IsEmpty()) mask.Hide(drawn[i].Hides, static_cast<int>(i));
     }
     list.CullTo(mask, culled);
