@@ -73,6 +73,7 @@ TEST_F(Tutorial, TheHandOnTheBuyButtonLeavesItsPriceToBeRead) {
 // near her from the start: the town button in the lower left corner, or an offer's cell and the prestige cell pushing
 // the board down towards her. A hand that shows a drag moves over the car that it takes along.
 struct TutorScreen {
+    const char* Name;
     const char* Size;
     Value::Map Remote;
 };
@@ -101,11 +102,13 @@ const Value::Map CellsBesideTheBoardFromTheStart{
     {"special_offers", R"({"shared": {"min_delay_hrs": 0.08, "min_show_delay_hrs": 6}, "offers_v2": [
         {"id": "offer_starter", "rq_unit_lvl": 0, "hrs": 1, "discount": 75, "dm": 100, "boxes": 8, "ad_away": true}]})"}};
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnScreen,
-                         ::testing::Values(TutorScreen{"540x960", {}}, TutorScreen{"540x1260", {}},
-                                           TutorScreen{"432x1008", TownFromTheStart},
-                                           TutorScreen{"600x800", TownFromTheStart},
-                                           TutorScreen{"600x800", CellsBesideTheBoardFromTheStart}));
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, TutorialOnScreen,
+    ::testing::Values(TutorScreen{"At540x960", "540x960", {}}, TutorScreen{"At540x1260", "540x1260", {}},
+                      TutorScreen{"WithTheTownAt432x1008", "432x1008", TownFromTheStart},
+                      TutorScreen{"WithTheTownAt600x800", "600x800", TownFromTheStart},
+                      TutorScreen{"WithCellsBesideTheBoardAt600x800", "600x800", CellsBesideTheBoardFromTheStart}),
+    [](const ::testing::TestParamInfo<TutorScreen>& info) { return info.param.Name; });
 
 // The greeting stands left of the buy button even when the first car costs as much as the remote values allow.
 TEST_F(Tutorial, TheGreetingLeavesEvenTheDearestFirstPriceInView) {
