@@ -493,7 +493,7 @@ TEST_F(TankCampTest, EveryTankFiresInItsCellAndEachLapShootsItsWeapons) {
 // pixels are those that go when it is hidden. The frame and what the cell holds are scaled as one, so what fits on one
 // shape of phone fits on all.
 TEST_F(TankCampTest, EveryTankStandsWithinItsCellsFrame) {
-    // The frame's art leaves this share of its width round the inner edge of its outline.
+    // The inner edge of the frame's outline lies this share of its width in from each side.
     constexpr float Outline = 7.0f / 184;
     for (int level = 1; level <= CurrentSkin()->GetUnitSkinCount(); ++level) {
         Lay(std::to_string(level) + " . . .");
