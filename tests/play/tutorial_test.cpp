@@ -78,6 +78,10 @@ struct TutorScreen {
     Value::Map Remote;
 };
 
+void PrintTo(const TutorScreen& screen, std::ostream* out) {
+    *out << screen.Name;
+}
+
 class TutorialOnScreen : public Tutorial, public ::testing::WithParamInterface<TutorScreen> {};
 
 TEST_P(TutorialOnScreen, NeitherTheTutorNorTheHandHidesAText) {
