@@ -1,5 +1,6 @@
 #include "engine/render/gl.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -43,10 +44,17 @@ Buffers CreateBuffers() {
     return buffers;
 }
 
-void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+// `more` follow the list's own vertices.
+void Upload(std::span<const Vertex> vertices, std::span<const Vertex> more, std::span<const std::uint32_t> indices) {
     static Buffers buffers;
     if (!buffers.Vertices) buffers = CreateBuffers();
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    if (more.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes() + more.size_bytes(), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertices.size_bytes(), vertices.data());
+        glBufferSubData(GL_ARRAY_BUFFER, vertices.size_bytes(), more.size_bytes(), more.data());
+    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
@@ -114,11 +122,11 @@ void Clear(const PixelRect& area, const Color& color) {
 namespace {
 
 // Draws the batches of the list's vertices with the indices given; cut to what each covers, or else only to its clip.
-void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, std::span<const std::uint32_t> indices,
-                 const Material* replacement, int pass, bool isCutToCovers) {
+void DrawBatches(const DrawList& list, std::span<const Vertex> more, std::span<const DrawList::Batch> batches,
+                 std::span<const std::uint32_t> indices, const Material* replacement, int pass, bool isCutToCovers) {
     if (batches.empty()) return;
     const Calls calls;
-    Upload(list.Vertices(), indices);
+    Upload(list.Vertices(), more, indices);
     const PixelRect& viewport = list.Viewport();
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
     for (const DrawList::Batch& batch : batches) {
@@ -128,6 +136,7 @@ void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches,
         ShaderProgram& program = material.GetShader().Program(material.Keywords(), pass);
         program.Use(material, *batch.With.Texture, list.WorldToClip(), targetArea);
         SetScissor(cut);
+        if (isCutToCovers) Statistics().PixelsScissored += static_cast<std::int64_t>(cut.Width) * cut.Height;
         glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
         ++Statistics().DrawCalls;
@@ -135,7 +144,7 @@ void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches,
 }
 
 void DrawBatches(const DrawList& list, const Material* replacement, int pass) {
-    DrawBatches(list, list.Batches(), list.Indices(), replacement, pass, false);
+    DrawBatches(list, {}, list.Batches(), list.Indices(), replacement, pass, false);
 }
 
 // Writes over what is there, so that a quad of an opaque colour does what clearing would.
@@ -177,14 +186,21 @@ void Draw(const DrawList& list, const Material* replacement, int pass) {
 }
 
 void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
-    if (areas.size() == 1 && areas.front() == targetArea) return DrawBatches(list, nullptr, 0);
-    // All three keep their memory from one frame to the next.
+    // Both keep their memory from one frame to the next.
     static TileMask mask;
-    static std::vector<std::uint32_t> indices;
-    static std::vector<DrawList::Batch> batches;
+    static DrawList::Culled culled;
+    const std::span<const DrawList::Drawn> drawn = list.DrawnMeshes();
+    const bool isWhole = areas.size() == 1 && areas.front() == targetArea;
+    const bool hidesAny = std::ranges::any_of(drawn, [](const DrawList::Drawn& item) { return !item.Hides.IsEmpty(); });
+    // Culling would keep all of it as it is.
+    if (isWhole && !hidesAny && !list.HasQuadsToCut()) return DrawBatches(list, nullptr, 0);
     mask.Mark(targetArea, areas, FrameDamage::TileSize);
-    list.CullTo(mask, indices, batches);
-    DrawBatches(list, batches, indices, nullptr, 0, true);
+    for (std::size_t i = 0; hidesAny && i < drawn.size(); ++i) {
+        if (!drawn[i].Hides.IsEmpty()) mask.Hide(drawn[i].Hides, static_cast<int>(i));
+    }
+    list.CullTo(mask, culled);
+    Statistics().PixelsCovered += culled.PixelsCovered;
+    DrawBatches(list, culled.Vertices, culled.Batches, culled.Indices, nullptr, 0, true);
 }
 
 void MaskTo(std::span<const PixelRect> areas, const Color& color) {

@@ -249,7 +249,10 @@ RedrawComparison Graphics::CompareRedraw() {
     // What is compared is the kept texture, so the window must no longer be drawn into instead.
     if (kept.WindowKeepsPixels.value_or(false)) kept.Damage.Forget();
     kept.WindowKeepsPixels = false;
+    const FrameStatistics before = gl::Statistics();
     RedrawComparison comparison{.PixelsRedrawn = DrawChanges(kept)};
+    comparison.PixelsCovered = gl::Statistics().PixelsCovered - before.PixelsCovered;
+    comparison.PixelsScissored = gl::Statistics().PixelsScissored - before.PixelsScissored;
     kept.IsShown = false;
     const Bitmap partial = (*kept.Texture).ReadPixels();
 

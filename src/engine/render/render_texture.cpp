@@ -64,6 +64,7 @@ void RenderTexture::BindAsTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     _levelsAreStale = _mipLevels > 0;
     ++_version;
+    ForgetOpaqueTexels();
 }
 
 void RenderTexture::CopyToWindow() {
@@ -82,6 +83,7 @@ void RenderTexture::Release() {
     _onDevice = {};
     _levelsAreStale = false;
     ++_version;
+    ForgetOpaqueTexels();
 }
 
 void RenderTexture::CreateIfMissing() {

@@ -24,6 +24,9 @@ public:
     void Draw(const DrawList& list, int pass = 0);
 
     Bitmap ReadPixels() override;
+    // Reads back what it holds now, so that what it shows opaque is known until it is next drawn into; for a picture
+    // that is made once and then shown for long, such as a still behind a window.
+    void LearnWhatIsOpaque() { CountOpaqueTexels(ReadPixels()); }
     void Bind() override;
     // Sends what is drawn from now on here.
     void BindAsTarget();

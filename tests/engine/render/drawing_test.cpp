@@ -188,6 +188,23 @@ TEST_F(DrawingTest, CaptureIsBlurredOneAxisAPass) {
     EXPECT_THAT(capture->ReadPixels().At(25, 25), IsColor("#fff"));
 }
 
+// A still that is made once and then shown for long, such as the blurred picture behind a window, can say what it
+// shows opaque, so that what goes on under it need not be drawn again; drawing into it again forgets that.
+TEST_F(DrawingTest, ARenderTextureKnowsWhatItShowsOpaqueOnlyUntilItIsDrawnIntoAgain) {
+    RenderTexture still(40, 40);
+    const PixelRect all{0, 0, 40, 40};
+    still.Clear(all, Color::Black());
+    EXPECT_FALSE(still.IsOpaqueWithin(all));
+    still.LearnWhatIsOpaque();
+    EXPECT_TRUE(still.IsOpaqueWithin(all));
+    still.Clear({0, 0, 8, 8}, Color::Clear());
+    EXPECT_FALSE(still.IsOpaqueWithin({20, 20, 10, 10}));
+    still.LearnWhatIsOpaque();
+    EXPECT_TRUE(still.IsOpaqueWithin({20, 20, 10, 10}));
+    EXPECT_FALSE(still.IsOpaqueWithin(all));
+    EXPECT_TRUE(still.OpaquePartWithin(all).Intersection({0, 0, 8, 8}).IsEmpty());
+}
+
 TEST_F(DrawingTest, ArtIsResidentOnlyWhileItIsDrawn) {
     const auto square = Square("Color: '#f00'");
     const auto page = std::static_pointer_cast<StoredTexture>(square->Sprite->Texture);
