@@ -157,16 +157,17 @@ const Material& Replacing() {
     return *material;
 }
 
-// Fills the areas with an opaque colour in one draw call.
-void Fill(std::span<const PixelRect> areas, const Color& color) {
+// Fills the areas with opaque colours in one draw call: one colour for all, or one for each.
+void Fill(std::span<const PixelRect> areas, std::span<const Color> colors) {
     // Both keep their memory from one frame to the next.
     static Mesh quads;
     static DrawList list;
     quads.Clear();
-    for (const PixelRect& area : areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const PixelRect& area = areas[i];
         quads.AddQuad(Rect{static_cast<float>(area.X), static_cast<float>(area.Y), static_cast<float>(area.Width),
                            static_cast<float>(area.Height)},
-                      {0, 0, 1, 1}, Color32(color));
+                      {0, 0, 1, 1}, Color32(colors[colors.size() == 1 ? 0 : i]));
     }
     // From the target's pixels to clip space.
     Mat4 toClip(1);
@@ -203,7 +204,7 @@ void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
     DrawBatches(list, culled.Vertices, culled.Batches, culled.Indices, nullptr, 0, true);
 }
 
-void MaskTo(std::span<const PixelRect> areas, const Color& color) {
+void MaskTo(std::span<const PixelRect> areas, std::span<const Color> colors) {
     const Calls calls;
     SetScissor(targetArea);
     glStencilMask(0xff);
@@ -212,7 +213,7 @@ void MaskTo(std::span<const PixelRect> areas, const Color& color) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    Fill(areas, color);
+    Fill(areas, colors);
     glStencilFunc(GL_EQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilMask(0);
@@ -220,7 +221,7 @@ void MaskTo(std::span<const PixelRect> areas, const Color& color) {
 
 void FillMasked(const PixelRect& area, const Color& color) {
     const PixelRect areas[] = {area};
-    Fill(areas, color);
+    Fill(areas, std::span(&color, 1));
 }
 
 void Unmask() {

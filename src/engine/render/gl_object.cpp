@@ -33,7 +33,12 @@ GlObject& GlObject::operator=(GlObject&& other) noexcept {
 GlObject::~GlObject() {
     if (!*this) return;
     switch (_kind) {
-        case Kind::Texture: glDeleteTextures(1, &_name); break;
+        case Kind::Texture:
+            // Software GL holds a deleted texture's memory until the drawing queued before it is done, and a change of
+            // mode or the pictures of a mode queue much: finished first, the memory goes at once.
+            glFinish();
+            glDeleteTextures(1, &_name);
+            break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;

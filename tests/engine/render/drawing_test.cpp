@@ -261,6 +261,34 @@ TEST_F(DrawingTest, ANewRunDrawsItsFirstFrameWholeOnTheSameWindow) {
     EXPECT_TRUE(page->IsResident());
 }
 
+// A frame drawn only where it changed fills the mask of the changed areas in one call, each part in the colour of the
+// camera that clears it, where no camera drawn before reaches: the strip below the board takes no call of its own.
+TEST_F(DrawingTest, AFrameDrawnWhereItChangedClearsEachCamerasPartWithinTheMasksCall) {
+    _camera->Viewport = {0, 0.2f, 1, 0.8f};
+    Make(R"(
+        z: -10
+        components:
+          Camera: {OrthographicSize: 5, Depth: 1, CullingMask: [3], Viewport: [0, 0, 1, 0.2],
+                   Clears: true, BackgroundColor: "#00f"})");
+    // Low on the board, so that the changed tiles reach into the strip.
+    const auto square = Square("Color: '#f00'", "at: [0, -2.5]");
+    const auto drawCalls = [this] {
+        Graphics::TakeStatistics();
+        RunFrame(FrameSeconds, Engine::Drawing::Draw);
+        return Graphics::TakeStatistics().DrawCalls;
+    };
+    drawCalls();
+    square->Object().GetTransform().SetPosition({0.5f, -2.5f, 0});
+    EXPECT_EQ(drawCalls(), 2) << "the mask with both cameras' clears, then the square";
+
+    square->Object().GetTransform().SetPosition({-0.5f, -2.6f, 0});
+    const RedrawComparison redraw = Graphics::CompareRedraw();
+    EXPECT_GT(redraw.PixelsRedrawn, 0);
+    EXPECT_LT(redraw.PixelsRedrawn, 100 * 100);
+    EXPECT_EQ(redraw.DifferingPixels, 0);
+    EXPECT_THAT(Screenshot().At(50, 5), IsColor("#00f"));
+}
+
 TEST_F(DrawingTest, FineArtGetsItsDetailBackOnALargeScreen) {
     // Stripes one texel wide, shown far larger than that.
     Square("Color: '#fff'")->Sprite = Assets::Load<Sprite>("test/render/hairlines.svg");

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
@@ -53,7 +54,11 @@ void CarPicturesTest::CheckEveryCar(int count, Solid solid) {
     }
     EXPECT_EQ(names.size(), count);
     RunFrames();
+    // The pictures are made before the frame is drawn, those of a page in one list: their parts share calls across
+    // the pictures, so the calls do not grow with the parts of every unit.
+    Graphics::TakeStatistics();
     Screenshot();
+    EXPECT_LE(Graphics::TakeStatistics().DrawCalls, 3 * count) << "to make the pictures and show them";
     EXPECT_LE(CountDrawCalls(), 4);
 
     std::map<Texture*, Bitmap> pages;
