@@ -10,7 +10,11 @@
 namespace engine {
 namespace {
 
-std::vector<const RenderTexture*> instances;
+// Render textures live in statics too, which may go after this list would: it is never destroyed.
+std::vector<const RenderTexture*>& Instances() {
+    static auto* const instances = new std::vector<const RenderTexture*>;
+    return *instances;
+}
 
 }  // namespace
 
@@ -18,11 +22,11 @@ RenderTexture::RenderTexture(int width, int height, int mipLevels, bool hasStenc
     : Texture(std::max(1, width), std::max(1, height), TextureWrap::Clamp),
       _mipLevels(mipLevels),
       _hasStencil(hasStencil) {
-    instances.push_back(this);
+    Instances().push_back(this);
 }
 
 RenderTexture::~RenderTexture() {
-    std::erase(instances, this);
+    std::erase(Instances(), this);
 }
 
 void RenderTexture::HandBackReleased() {
@@ -46,7 +50,7 @@ void RenderTexture::HandBackReleased() {
 
 std::size_t RenderTexture::ResidentBytes() {
     std::size_t bytes = 0;
-    for (const RenderTexture* texture : instances) {
+    for (const RenderTexture* texture : Instances()) {
         if (!texture->IsResident()) continue;
         const std::size_t pixels = static_cast<std::size_t>(texture->Width()) * texture->Height();
         // Each smaller level adds a quarter of the one above it; a stencil takes four bytes a pixel.
