@@ -123,7 +123,8 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     ResetState();
     co_await GameMode->ResetState();
     // Under the splash, the mode that was left goes before the new one comes, so that the two never take memory side by
-    // side: its pictures at once, and its pages after the next frame, which is drawn whole and draws the splash alone.
+    // side: its pictures at once, and its pages after the next frame, which is drawn whole and draws little but the
+    // splash.
     const AGameModeSkin& newSkin = *gameModeDef->GameModeSkin;
     AGameModeSkin::LetPicturesGoExcept(&newSkin);
     StoredTexture::KeepOnlyThoseDrawnNext();
