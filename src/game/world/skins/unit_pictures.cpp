@@ -83,6 +83,9 @@ void UnitPictures::RenderWaiting() {
     const std::vector<Picture> waiting = std::exchange(_waiting, {});
     // One let go before it was drawn waits to be made again with the others.
     if (_isLetGo) return;
+    // Made again all at once, the pictures of a mode load every page of its units' parts: the screen's own pages go
+    // for that moment, and come back as they are drawn.
+    if (std::exchange(_makesAllAgain, false)) StoredTexture::ReleaseAll();
     // The pages of the units' parts are seldom on the screen itself: made all at once, the pictures leave them to
     // make room for the screen's own pages in the same frame, rather than beside them.
     const StoredTexture::LoadedForAMoment parts;
@@ -121,14 +124,22 @@ void UnitPictures::RenderWaiting() {
 
 void UnitPictures::LetGo() {
     if (_made.empty()) return;
-    for (const Picture& picture : _made) picture.Page->Release();
+    bool released = false;
+    for (const Picture& picture : _made) {
+        released = released || picture.Page->IsResident();
+        picture.Page->Release();
+    }
+    if (released) RenderTexture::HandBackReleased();
     _waiting.clear();
+    _makesAllAgain = false;
     _isLetGo = true;
 }
 
-void UnitPictures::MakeAgainIfLetGo() {
-    if (!std::exchange(_isLetGo, false)) return;
+bool UnitPictures::MakeAgainIfLetGo() {
+    if (!std::exchange(_isLetGo, false)) return false;
     for (const Picture& picture : _made) RenderBeforeNextDraw(picture);
+    _makesAllAgain = true;
+    return true;
 }
 
 PixelRect UnitPictures::Reserve(int width, int height) {
