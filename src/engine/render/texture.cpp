@@ -31,6 +31,7 @@ void Texture::Apply() {
 
 void Texture::Apply(const PixelRect& changed) {
     ++_version;
+    ++_opacityVersion;
     _opaqueTexels.clear();
     _changed = _changed.Union(changed).Intersection(_pixels.Area());
 }
@@ -52,6 +53,7 @@ void Texture::Bind() {
 void Texture::Create(int width, int height, int mipLevels) {
     const gl::Calls calls;
     _onDevice = GlObject(GlObject::Kind::Texture);
+    ++_opacityVersion;
     _opaqueTexels.assign(static_cast<std::size_t>((width + OpacityBlock - 1) / OpacityBlock) *
                              ((height + OpacityBlock - 1) / OpacityBlock),
                          0);
@@ -70,6 +72,7 @@ void Texture::Upload(int level, int firstRow, const Bitmap& rows) {
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.Pixels().data());
     if (level != 0 || _opaqueTexels.empty() || rows.Width() != _width) return;
+    ++_opacityVersion;
     const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
     for (int y = 0; y < rows.Height(); ++y) {
         const int row = firstRow + y;

@@ -40,6 +40,8 @@ public:
     // Whether every texel that these texels' blocks hold is known to be opaque: known of a texture once it has gone to
     // the device whole, and forgotten when its pixels change. In texels from the bottom left.
     bool IsOpaqueWithin(const PixelRect& asked) const;
+    // Rises whenever what IsOpaqueWithin answers may have changed.
+    std::uint64_t OpacityVersion() const { return _opacityVersion; }
 
 protected:
     Texture(int width, int height, TextureWrap wrap);
@@ -61,6 +63,7 @@ private:
     Bitmap _pixels;
     PixelRect _changed;
     std::vector<std::uint16_t> _opaqueTexels;  // for each block, row by row from the bottom; empty when unknown
+    std::uint64_t _opacityVersion = 0;
 };
 
 // Content names a texture by an SVG file that has `data-wrap`, and so a texture to itself.
