@@ -33,11 +33,17 @@ GlObject& GlObject::operator=(GlObject&& other) noexcept {
 GlObject::~GlObject() {
     if (!*this) return;
     switch (_kind) {
-        case Kind::Texture: glDeleteTextures(1, &_name); break;
+        case Kind::Texture:
+            gl::Forget(_name, false);
+            glDeleteTextures(1, &_name);
+            break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;
-        case Kind::Program: glDeleteProgram(_name); break;
+        case Kind::Program:
+            gl::Forget(_name, true);
+            glDeleteProgram(_name);
+            break;
     }
 }
 

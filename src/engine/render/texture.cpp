@@ -44,7 +44,7 @@ void Texture::Bind() {
         return Upload(0, 0, _pixels);
     }
 
-    glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
+    gl::BindTexture(_onDevice.Name());
     if (changed.IsEmpty()) return;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.Y, _width, changed.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     &_pixels.At(0, changed.Y));
@@ -57,7 +57,7 @@ void Texture::Create(int width, int height, int mipLevels) {
     _opaqueTexels.assign(static_cast<std::size_t>((width + OpacityBlock - 1) / OpacityBlock) *
                              ((height + OpacityBlock - 1) / OpacityBlock),
                          0);
-    glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
+    gl::BindTexture(_onDevice.Name());
     glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, width, height);
 
     const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
