@@ -102,9 +102,17 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActivity() {
+    // The hooks may switch other objects meanwhile, so each call takes a list of its own from those kept for it.
+    static std::vector<std::vector<Component*>> spare;
     std::vector<Component*> affected;
+    if (!spare.empty()) {
+        affected = std::move(spare.back());
+        spare.pop_back();
+    }
     RefreshActivityFlags(affected);
     for (Component* component : affected) component->SyncWithObject();
+    affected.clear();
+    spare.push_back(std::move(affected));
 }
 
 void SceneObject::RefreshActivityFlags(std::vector<Component*>& affected) {
