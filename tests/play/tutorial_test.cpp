@@ -68,23 +68,51 @@ TEST_F(Tutorial, TheHandOnTheBuyButtonLeavesItsPriceToBeRead) {
     FAIL() << "the hand never pointed at the buy button";
 }
 
-// At every step, from the greeting on, neither the tutor nor a hand that shows a tap is drawn over a text, the buy
-// button's price first of all, on the shortest and the tallest screens. A hand that shows a drag moves over the car
-// that it takes along.
-class TutorialOnScreen : public Tutorial, public ::testing::WithParamInterface<const char*> {};
+// At every step, from the greeting to the goodbye, neither the tutor nor a hand that shows a tap is drawn over a text,
+// the buy button's price first of all, on the shortest and the tallest screens, and where remote values bring a label
+// near her from the start: the town button in the lower left corner, or an offer's cell and the prestige cell pushing
+// the board down towards her. A hand that shows a drag moves over the car that it takes along.
+struct TutorScreen {
+    const char* Name;
+    const char* Size;
+    Value::Map Remote;
+};
+
+void PrintTo(const TutorScreen& screen, std::ostream* out) {
+    *out << screen.Name;
+}
+
+class TutorialOnScreen : public Tutorial, public ::testing::WithParamInterface<TutorScreen> {};
 
 TEST_P(TutorialOnScreen, NeitherTheTutorNorTheHandHidesAText) {
-    StartWithTutorial({"--size", GetParam()});
-    for (int gesture = 0; gesture < 6; ++gesture) {
-        const Value hand = NextGesture();
-        ASSERT_FALSE(hand.IsNull());
+    SetRemote(GetParam().Remote);
+    StartWithTutorial({"--size", GetParam().Size});
+    int gesture = 0;
+    for (Value hand = NextGesture(); !hand.IsNull(); hand = NextGesture(), ++gesture) {
         Wait(0.5);
         EXPECT_EQ(Look()["overlaps"].ToJson(), "[]") << "gesture " << gesture;
         Follow(hand);
     }
+    EXPECT_EQ(gesture, 12);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tutorial, TutorialOnScreen, ::testing::Values("540x960", "540x1260"));
+const Value::Map TownFromTheStart{{"townversion_prestige_system_settings", R"({"_townButtonUnlockLevel": 0,
+    "_prestigeResetButtonUnlocklevel": 10, "_baseRequiredPrestigeCarLevel": 10, "_prestigeRewardCarLevelOffset": 7,
+    "_prestigeRewardPerCarMultiplicator": 5.0, "_cooldownTimeBetweenPrestigeProgressResets": 600.0})"}};
+const Value::Map CellsBesideTheBoardFromTheStart{
+    {"townversion_prestige_system_settings", R"({"_townButtonUnlockLevel": 8, "_prestigeResetButtonUnlocklevel": 10,
+        "_baseRequiredPrestigeCarLevel": 1, "_prestigeRewardCarLevelOffset": 7,
+        "_prestigeRewardPerCarMultiplicator": 5.0, "_cooldownTimeBetweenPrestigeProgressResets": 600.0})"},
+    {"special_offers", R"({"shared": {"min_delay_hrs": 0.08, "min_show_delay_hrs": 6}, "offers_v2": [
+        {"id": "offer_starter", "rq_unit_lvl": 0, "hrs": 1, "discount": 75, "dm": 100, "boxes": 8, "ad_away": true}]})"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Tutorial, TutorialOnScreen,
+    ::testing::Values(TutorScreen{"At540x960", "540x960", {}}, TutorScreen{"At540x1260", "540x1260", {}},
+                      TutorScreen{"WithTheTownAt432x1008", "432x1008", TownFromTheStart},
+                      TutorScreen{"WithTheTownAt600x800", "600x800", TownFromTheStart},
+                      TutorScreen{"WithCellsBesideTheBoardAt600x800", "600x800", CellsBesideTheBoardFromTheStart}),
+    [](const ::testing::TestParamInfo<TutorScreen>& info) { return info.param.Name; });
 
 // The greeting stands left of the buy button even when the first car costs as much as the remote values allow.
 TEST_F(Tutorial, TheGreetingLeavesEvenTheDearestFirstPriceInView) {

@@ -2,7 +2,9 @@
 
 #include "drive/look_game.h"
 #include "drive/session.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/mesh.h"
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/control.h"
@@ -126,8 +128,55 @@ Rect DrawnArea(Graphic& picture) {
     return Rect::FromMinMax(low, high);
 }
 
+// The pixels of the pages that the pictures keeping texts clear are drawn from, read once a look.
+using Pages = std::map<Texture*, Bitmap>;
+
+// How opaque the picture is at a point of its own space: the texel under it, as its mesh maps it, times the colour
+// there. Nothing outside its triangles.
+float OpacityAt(const Mesh& mesh, const Bitmap& page, Vec2 point) {
+    const auto at = [&](std::size_t index) { return Vec2(mesh.Vertices[mesh.Indices[index]].Position); };
+    for (std::size_t first = 0; first + 2 < mesh.Indices.size(); first += 3) {
+        const Vec2 a = at(first), b = at(first + 1), c = at(first + 2);
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (area == 0) continue;
+        const float u = ((b.x - point.x) * (c.y - point.y) - (c.x - point.x) * (b.y - point.y)) / area;
+        const float v = ((c.x - point.x) * (a.y - point.y) - (a.x - point.x) * (c.y - point.y)) / area;
+        const float w = 1 - u - v;
+        if (u < 0 || v < 0 || w < 0) continue;
+        const Vertex& va = mesh.Vertices[mesh.Indices[first]];
+        const Vertex& vb = mesh.Vertices[mesh.Indices[first + 1]];
+        const Vertex& vc = mesh.Vertices[mesh.Indices[first + 2]];
+        const Vec2 uv = u * va.Uv[0] + v * vb.Uv[0] + w * vc.Uv[0];
+        const float tint = (u * va.Color.A + v * vb.Color.A + w * vc.Color.A) / 255;
+        const Color32 texel = page.AtClamped(static_cast<int>(uv.x * static_cast<float>(page.Width())),
+                                             static_cast<int>(uv.y * static_cast<float>(page.Height())));
+        return tint * texel.A / 255;
+    }
+    return 0;
+}
+
+// Whether the picture draws a pixel that hides what lies under it anywhere in an area of the screen: where it is
+// transparent, the texts under it can still be read. A picture without a texture counts as its whole rectangle.
+bool HidesSomethingWithin(Graphic& picture, const Rect& area, Pages& pages) {
+    // Less than this lets what lies under it show through well enough to be read.
+    constexpr float Hides = 0.25f;
+    Texture* texture = picture.MainTexture();
+    if (!texture) return true;
+    auto page = pages.find(texture);
+    if (page == pages.end()) page = pages.emplace(texture, texture->ReadPixels()).first;
+    const Mesh& mesh = picture.GetMesh();
+    for (float y = std::floor(area.Y) + 0.5f; y < area.Max().y; ++y) {
+        for (float x = std::floor(area.X) + 0.5f; x < area.Max().x; ++x) {
+            if (!area.Contains({x, y})) continue;
+            const std::optional<Vec2> point = ScreenToLocalPoint(picture.GetTransform(), {x, y});
+            if (point && OpacityAt(mesh, page->second, *point) >= Hides) return true;
+        }
+    }
+    return false;
+}
+
 // Pairs of texts and controls that lie on each other, where neither is part of the other or says it is meant to, and
-// pictures that keep texts clear paired with the texts that they are drawn over.
+// pictures that keep texts clear paired with the texts that they draw their pixels over.
 Value Overlaps() {
     // Less than this, in window pixels, is an outline or an edge touching.
     constexpr float Tolerance = 2;
@@ -135,6 +184,7 @@ Value Overlaps() {
     std::vector<std::pair<Shown, int>> texts;
     const std::vector<Shown> shown = ShownTextsAndControls(order, texts);
     Value::List overlaps;
+    Pages pages;
     for (const Ref<KeepsTextsClear>& figure : Scenes::FindComponents<KeepsTextsClear>()) {
         const Ref<Graphic> picture = figure->GetComponent<Graphic>();
         if (!figure->IsEnabled() || !picture || !picture->IsVisible() || !order.contains(picture.Get())) continue;
@@ -143,6 +193,7 @@ Value Overlaps() {
             const Rect common = text.Bounds.Intersection(bounds);
             if (common.Width <= Tolerance || common.Height <= Tolerance) continue;
             if (drawnAt > order.at(picture.Get()) || AreRelated(*text.Object, figure->Object())) continue;
+            if (!HidesSomethingWithin(*picture, common, pages)) continue;
             overlaps.push_back(Value::List{figure->Object().Path(), text.Object->Path()});
         }
     }

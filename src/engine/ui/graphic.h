@@ -51,14 +51,14 @@ public:
         return _mesh;
     }
     void Draw(DrawList& list, const Mat4& toWorld);
+    // What it is drawn from; null for plain white.
+    virtual Texture* MainTexture() const { return nullptr; }
 
     Insets HitPadding;
 
 protected:
     // Fills an empty mesh, in the object's own space and in the graphic's colour.
     virtual void PopulateMesh(Mesh& mesh) = 0;
-    // Null for plain white.
-    virtual Texture* MainTexture() const { return nullptr; }
     // Runs before each draw, in time to mark the mesh dirty.
     virtual void OnWillDraw(const DrawList&) {}
     // How many pixels of the list's target one unit of the object's own space covers.

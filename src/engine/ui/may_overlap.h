@@ -14,7 +14,8 @@ public:
 };
 
 // Says that this object's picture, drawn over the rest as a guide or a pointing hand is, may lie on controls but must
-// leave every text under it readable. Checks for overlaps pair it with the texts drawn before it.
+// leave every text under it readable. Checks for overlaps pair it with the texts drawn before it that its opaque
+// pixels lie on.
 class KeepsTextsClear : public Component {};
 
 }  // namespace engine

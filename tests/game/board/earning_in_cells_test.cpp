@@ -3,6 +3,7 @@
 #include "engine/core/clock.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
+#include "engine/ui/screen_geometry.h"
 #include "game/board/cells/slot_interaction_manager.h"
 #include "game/board/hints/auto_hand_manager.h"
 #include "game/board/hints/hand_controller.h"
@@ -486,6 +487,39 @@ TEST_F(TankCampTest, EveryTankFiresInItsCellAndEachLapShootsItsWeapons) {
     RunSeconds(0.4);
     EXPECT_EQ(FireworksAlight(), 3);
     EXPECT_EQ(_bangs, 1) << "every firework goes up with one bang";
+}
+
+// Every tank stands within its cell's frame, from the muzzle of its longest gun to its exhausts and antennae: its
+// pixels are those that go when it is hidden. The frame and what the cell holds are scaled as one, so what fits on one
+// shape of phone fits on all.
+TEST_F(TankCampTest, EveryTankStandsWithinItsCellsFrame) {
+    // The inner edge of the frame's outline lies this share of its width in from each side.
+    constexpr float Outline = 7.0f / 184;
+    for (int level = 1; level <= CurrentSkin()->GetUnitSkinCount(); ++level) {
+        Lay(std::to_string(level) + " . . .");
+        RunSeconds(0.5);
+        Time::SetScale(0);
+        const Rect frame = ScreenBounds(Cell(0)->Object().Find("Content/Background")->GetTransform());
+        const Bitmap shown = Screenshot();
+        ViewIn(0)->Object().SetActive(false);
+        const Bitmap hidden = Screenshot();
+        ViewIn(0)->Object().SetActive(true);
+        Time::SetScale(1);
+
+        glm::ivec2 low(shown.Width(), shown.Height()), high(-1);
+        for (int y = 0; y < shown.Height(); ++y) {
+            for (int x = 0; x < shown.Width(); ++x) {
+                const Color32 a = shown.At(x, y), b = hidden.At(x, y);
+                if (std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) < 24) continue;
+                low = glm::min(low, glm::ivec2(x, y));
+                high = glm::max(high, glm::ivec2(x, y));
+            }
+        }
+        const float outline = Outline * frame.Width;
+        EXPECT_GE(low.x, frame.X + outline) << level;
+        EXPECT_LE(high.x + 1, frame.Max().x - outline) << level;
+        EXPECT_LE(high.y + 1, frame.Max().y - outline) << level;
+    }
 }
 
 // The two-storey turret fires both its guns at once, a flash at each muzzle, and lights the fireworks.
