@@ -46,6 +46,10 @@ TEST(SteadyFrames, ALateMainBoardThatNobodyTouchesAllocatesOnlyToSave) {
     bool isCounting = false;
     bool saves = false;
     framework::SaveWriter::ObserveCommits([&](const framework::SaveWriter::CommittedFiles&) { saves = true; });
+    // Whatever ends the test, later ones must not call back into it.
+    const struct StopObserving {
+        ~StopObserving() { framework::SaveWriter::ObserveCommits({}); }
+    } stopObserving;
     InProcessPlayer player({.SaveDirectory = scratch.Path(), .Tick = [&](engine::Engine& engine) {
                                 const std::size_t before = *bench::AllocationsOfThisThread();
                                 saves = false;
@@ -57,7 +61,6 @@ TEST(SteadyFrames, ALateMainBoardThatNobodyTouchesAllocatesOnlyToSave) {
     player.Wait(12);
     isCounting = true;
     player.Wait(2);
-    framework::SaveWriter::ObserveCommits({});
 
     // A record is turned into text at the end of one frame and handed to the writer in the next.
     for (std::size_t i = 0; i + 1 < frames.size(); ++i) frames[i].Saves |= frames[i + 1].Saves;
