@@ -56,5 +56,17 @@ TEST_F(RedrawTest, ALateGameLooksTheSameAsWhenDrawnWhole) {
     ExpectAllFramesAlike(20 * 60, 1.01);
 }
 
+// The shop shows a blurred still of the board behind it: the board goes on under it, but is not drawn again.
+TEST_F(RedrawTest, TheBoardGoingOnUnderTheShopIsNotDrawnAgain) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    Start({"--size", "360x640"});
+    Tap("ShopButton");
+    Wait(1.5);
+    StartChecking();
+    Wait(2);
+    // Only the shop's own moving parts; with the board going on under a dimmed panel it was a fifth of the screen.
+    ExpectAllFramesAlike(100, 0.1);
+}
+
 }  // namespace
 }  // namespace test

@@ -27,7 +27,9 @@
 #include "drive/player.h"
 #include "engine/core/clock.h"
 #include "engine/platform/window.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/stored_texture.h"
+#include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/hints/auto_hand_manager.h"
@@ -103,6 +105,75 @@ glm::ivec2 MakeBusySave(const std::filesystem::path& saves, std::string_view fir
     return glm::round(Vec2(shop["x"].AsNumber(), shop["y"].AsNumber()));
 }
 
+// The most the process has held, over all the spans that the system's peak was started again for, and in this span.
+double mostResidentMb = 0;
+double spanResidentMb = 0;
+
+// The atlas pages on the device, by name.
+std::set<std::string> ResidentPages() {
+    static const std::vector<std::pair<std::string, std::shared_ptr<StoredTexture>>> pages = [] {
+        std::vector<std::pair<std::string, std::shared_ptr<StoredTexture>>> found;
+        for (const std::string& path : Assets::List("")) {
+            const std::optional<Value> document = Assets::Document(path);
+            if (!document || !document->IsMap() || (*document)["type"] != Value("StoredTexture")) continue;
+            if (auto page = Assets::Find<StoredTexture>(path)) found.emplace_back(path, std::move(page));
+        }
+        return found;
+    }();
+    std::set<std::string> names;
+    for (const auto& [name, page] : pages) {
+        if (page->IsResident()) names.insert(std::filesystem::path(name).stem().string());
+    }
+    return names;
+}
+
+// Every frame from the first change of mode on, what the process holds after it and the most it held while drawing it,
+// with the atlas pages that came and went.
+class MemoryTrace {
+public:
+    void Begin(std::string what) {
+        _what = std::move(what);
+        _frame = 0;
+        _start = Time::Real();
+        _pages = ResidentPages();
+        spanResidentMb = std::max(spanResidentMb, PeakResidentMb("self"));
+        std::ofstream("/proc/self/clear_refs") << "5";
+    }
+    bool IsOn() const { return !_what.empty(); }
+
+    void Sample() {
+        const double peak = PeakResidentMb("self");
+        spanResidentMb = std::max(spanResidentMb, peak);
+        std::ofstream("/proc/self/clear_refs") << "5";
+        std::string pages;
+        const std::set<std::string> now = ResidentPages();
+        for (const std::string& page : _pages) {
+            if (!now.contains(page)) pages += " -" + page;
+        }
+        for (const std::string& page : now) {
+            if (!_pages.contains(page)) pages += " +" + page;
+        }
+        if (!pages.empty()) {
+            pages += " =";
+            for (const std::string& page : now) pages += " " + page;
+        }
+        _pages = now;
+        fmt::print(
+            "{{\"scene\": \"trace\", \"of\": \"{}\", \"frame\": {}, \"ms\": {:.0f}, \"peakMb\": {:.0f}, "
+            "\"residentMb\": {:.0f}, \"fileMb\": {:.0f}, \"heapMb\": {:.0f}, \"pagesMb\": {:.0f}, "
+            "\"picturesMb\": {:.0f}, \"pages\": \"{}\"}}\n",
+            _what, _frame++, 1000 * (Time::Real() - _start), peak, StatusMb("self", "VmRSS:"),
+            StatusMb("self", "RssFile:"), HeapInUseMb(), static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte,
+            static_cast<double>(RenderTexture::ResidentBytes()) / Megabyte, pages);
+    }
+
+private:
+    std::string _what;
+    int _frame = 0;
+    double _start = 0;
+    std::set<std::string> _pages;
+};
+
 // Draws every frame, and once the game is under way times it too: all of them, those of the main screen, and those
 // without a window in each theme.
 class TimedFrames {
@@ -110,7 +181,10 @@ public:
     explicit TimedFrames(bool listsBatches) : _listsBatches(listsBatches) {}
 
     void Tick(Engine& engine) {
-        const auto frame = [&] { engine.Tick(Engine::Drawing::Draw); };
+        const auto frame = [&] {
+            engine.Tick(Engine::Drawing::Draw);
+            if (Trace.IsOn()) Trace.Sample();
+        };
         if (!_isTiming) return frame();
         const bool isCovered = !TavrinGame::WindowMgr()->StackedWindows().empty();
         const FrameCost cost = FrameMeter::Time(frame);
@@ -140,6 +214,9 @@ public:
     // The frames' own time since the last call.
     double TakeFrameMs() { return std::exchange(_sinceMarkMs, 0); }
     double TakeLongestFrameMs() { return std::exchange(_longestSinceMarkMs, 0); }
+
+    MemoryTrace Trace;
+    bool TracesMemory = false;
 
     void Print() const {
         _all.Print("game");
@@ -196,19 +273,16 @@ private:
     std::map<std::string, FrameMeter> _themes;
 };
 
-// The most the process has held, over all the spans that the system's peak was started again for.
-double mostResidentMb = 0;
-
 // The most held since the last call, which starts the peak again.
 double TakePeakResidentMb() {
-    const double peak = PeakResidentMb("self");
+    const double peak = std::max(PeakResidentMb("self"), std::exchange(spanResidentMb, 0));
     mostResidentMb = std::max(mostResidentMb, peak);
     std::ofstream("/proc/self/clear_refs") << "5";
     return peak;
 }
 
 double MostResidentMb() {
-    return std::max(mostResidentMb, PeakResidentMb("self"));
+    return std::max({mostResidentMb, spanResidentMb, PeakResidentMb("self")});
 }
 
 // What the process holds now, and the most it held since the line before: after a change of mode, or with a window
@@ -262,11 +336,16 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
     std::set<std::string> seen;
     std::vector<double> changeSeconds;
     std::vector<double> changeFrameMs;
+    const auto tap = [&](std::string what) {
+        if (frames.TracesMemory) frames.Trace.Begin(std::move(what));
+        player.Tap("EventButton");
+    };
     const auto change = [&](const drive::Operator::Condition& arrived) {
         const double start = Time::Real();
         frames.TakeFrameMs();
         frames.TakeLongestFrameMs();
         player.WaitFor([&](const Value& look) { return arrived(look) && IsBoardAtRest(look); }, "the board", 60);
+        if (frames.TracesMemory) frames.Trace.Begin("at rest in " + player.Look()["mode"].AsText());
         changeSeconds.push_back(Time::Real() - start);
         changeFrameMs.push_back(frames.TakeFrameMs());
         PrintResident(player.Look()["mode"].AsText(), changeSeconds.back(), frames.TakeLongestFrameMs());
@@ -276,14 +355,16 @@ void PlayEveryTheme(drive::Player& player, TimedFrames& frames, int seconds) {
         player.WaitFor(
             [](const Value& look) { return !drive::Operator::Named(look["controls"], "EventButton").IsNull(); },
             "an event", 600);
-        player.Tap("EventButton");
+        tap(fmt::format("to an event, change {}", changeSeconds.size() + 1));
         change([](const Value& look) { return look["mode"] != "main"; });
-        if (!seen.insert(player.Look()["mode"].AsText()).second) break;
+        const std::string theme = player.Look()["mode"].AsText();
+        if (!seen.insert(theme).second) break;
         for (int second = 0; second < seconds; ++second) PlayASecond(player);
         CloseAllWindows(player);
-        player.Tap("EventButton");
+        tap("home from " + player.Look()["mode"].AsText());
         change([](const Value& look) { return look["mode"] == "main"; });
         // The event ends, and the next one begins at once.
+        if (frames.TracesMemory) frames.Trace.Begin("the end of " + theme);
         player.Away(2 * 3600);
         // The event's summary is closed, which pays its reward.
         const auto isHome = [&](const Value& look) {
@@ -311,6 +392,7 @@ void LevelUp(drive::Player& player, TimedFrames& frames) {
 
 void Play(const std::filesystem::path& saves, const LateGameOptions& options) {
     TimedFrames frames(options.ListsBatches);
+    frames.TracesMemory = options.TracesMemory;
     LocalPlayer player({.SaveDirectory = saves,
                         .Remote = WriteQuickEvents(saves.parent_path()),
                         .Tick = [&](Engine& engine) { frames.Tick(engine); }});

@@ -17,6 +17,8 @@ struct LateGameOptions {
     bool LaunchesOnly = false;
     // Also lists the draw calls of the frame with the most of them in the level-up and on each board.
     bool ListsBatches = false;
+    // Prints, for every frame from the first change of mode on, the memory held and the atlas pages that came and went.
+    bool TracesMemory = false;
 };
 
 // Plays a late save with a full board and track, under nitro and automatic merging, and opens each of the main screen's

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     game.add_flag("--launches-only", gameOptions.LaunchesOnly, "Only the figures of other processes");
     game.add_flag("--batches", gameOptions.ListsBatches,
                   "List the draw calls of the busiest frame of the level-up and of each board");
+    game.add_flag("--memory-trace", gameOptions.TracesMemory, "Memory in every frame from the first change of mode on");
     game.callback([&] { bench::RunLateGame(gameOptions); });
 
     bench::BoardOptions boardOptions;

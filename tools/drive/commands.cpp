@@ -50,8 +50,11 @@ Value Describe(const FrameCosts& costs) {
 }
 
 Value Describe(const RedrawCheck& check) {
-    Value::Map answer{
-        {"frames", check.Frames}, {"differingFrames", check.DifferingFrames}, {"redrawnShare", check.RedrawnShare}};
+    Value::Map answer{{"frames", check.Frames},
+                      {"differingFrames", check.DifferingFrames},
+                      {"redrawnShare", check.RedrawnShare},
+                      {"coveredScreens", check.CoveredScreens},
+                      {"scissoredScreens", check.ScissoredScreens}};
     if (check.FirstDifferingFrame) {
         answer.push_back({"firstDifferingFrame", *check.FirstDifferingFrame});
         answer.push_back(

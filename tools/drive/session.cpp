@@ -93,8 +93,13 @@ namespace {
 
 void CompareRedraw(RedrawCheck& check) {
     const RedrawComparison comparison = Graphics::CompareRedraw();
-    const double share = static_cast<double>(comparison.PixelsRedrawn) / (Screen::Width() * Screen::Height());
-    check.RedrawnShare += (share - check.RedrawnShare) / ++check.Frames;
+    const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
+    ++check.Frames;
+    check.RedrawnShare += (comparison.PixelsRedrawn / screen - check.RedrawnShare) / check.Frames;
+    check.CoveredScreens +=
+        (static_cast<double>(comparison.PixelsCovered) / screen - check.CoveredScreens) / check.Frames;
+    check.ScissoredScreens +=
+        (static_cast<double>(comparison.PixelsScissored) / screen - check.ScissoredScreens) / check.Frames;
     if (comparison.DifferingPixels == 0) return;
     ++check.DifferingFrames;
     if (check.FirstDifferingFrame) return;

@@ -40,6 +40,10 @@ struct RedrawCheck {
     int Frames = 0;
     int DifferingFrames = 0;
     double RedrawnShare = 0;  // of all the pixels of all the frames
+    // Of the same, in screens a frame: the boxes of what the rasteriser was given, once for each layer, and the
+    // scissor boxes of the draw calls that it stepped over.
+    double CoveredScreens = 0;
+    double ScissoredScreens = 0;
     std::optional<int> FirstDifferingFrame;
     std::optional<glm::ivec2> FirstDifference;  // window pixels from the top left
 };

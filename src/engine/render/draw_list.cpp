@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -14,6 +15,8 @@ namespace engine {
 namespace {
 
 constexpr float Infinity = std::numeric_limits<float>::infinity();
+// Smaller quads are not drawn in pieces: the rasteriser's work for the triangles would outweigh the pixels left out.
+constexpr float SmallestInPieces = 4.0f * DrawList::PieceSize * DrawList::PieceSize;
 constexpr int NoPiece = -1;
 
 // Stretches clip space, -1 to 1, over the viewport.
@@ -31,6 +34,54 @@ PixelRect OuterPixels(Vec2 min, Vec2 max) {
     const glm::ivec2 low = glm::floor(glm::clamp(min, Vec2(-1e6f), Vec2(1e6f)));
     const glm::ivec2 high = glm::ceil(glm::clamp(max, Vec2(-1e6f), Vec2(1e6f)));
     return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+// Which corner of the box from `low` to `high` each of six points is, numbered by side (1 right, 2 top), if the two
+// triangles that they make fill the box; else nothing.
+std::optional<std::array<int, 6>> CornersOfQuad(const Vec2 (&at)[6], Vec2 low, Vec2 high) {
+    // Each corner of a triangle is a corner of the box; the two triangles leave out opposite corners, so that they meet
+    // along a diagonal and fill it.
+    std::array<int, 6> corners{};
+    unsigned cornersOf[2] = {0, 0};
+    for (std::size_t i = 0; i < 6; ++i) {
+        if ((at[i].x != low.x && at[i].x != high.x) || (at[i].y != low.y && at[i].y != high.y)) return {};
+        corners[i] = (at[i].x == high.x ? 1 : 0) + (at[i].y == high.y ? 2 : 0);
+        cornersOf[i / 3] |= 1u << corners[i];
+    }
+    // Each leaves out one corner, and those two are opposite (0 and 3, or 1 and 2).
+    const unsigned leftOut = (cornersOf[0] ^ 15u) | (cornersOf[1] ^ 15u);
+    if (std::popcount(cornersOf[0]) != 3 || std::popcount(cornersOf[1]) != 3 || (leftOut != 9u && leftOut != 6u)) {
+        return {};
+    }
+    return corners;
+}
+
+// From a to b; exactly a at 0 and b at 1, and a wherever both are the same.
+float Mix(float a, float b, float t) {
+    if (t <= 0 || a == b) return a;
+    if (t >= 1) return b;
+    return a + (b - a) * t;
+}
+
+template <int N>
+glm::vec<N, float> Mix(const glm::vec<N, float>& a, const glm::vec<N, float>& b, float t) {
+    glm::vec<N, float> mixed;
+    for (int i = 0; i < N; ++i) mixed[i] = Mix(a[i], b[i], t);
+    return mixed;
+}
+
+// Whether what the corners (numbered as in CornersOfQuad) hold changes evenly over the rectangle, so that any piece of
+// it can be drawn with values taken in between, as its two triangles would give them.
+template <int N>
+bool IsEven(const glm::vec<N, float>* corner) {
+    for (int i = 0; i < N; ++i) {
+        const float across = corner[0][i] + corner[3][i];
+        const float along = corner[1][i] + corner[2][i];
+        const float scale =
+            std::fabs(corner[0][i]) + std::fabs(corner[1][i]) + std::fabs(corner[2][i]) + std::fabs(corner[3][i]);
+        if (!(std::fabs(across - along) <= scale * 1e-6f)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -155,6 +206,7 @@ void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* textur
     if (_tracksChanges) {
         Track(mesh, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()), kept);
     }
+    _pieces.back().LastDrawn = static_cast<int>(_drawn.size()) - 1;
 }
 
 // A mesh that covers much is told in pairs of triangles, so that a trail that grows at one end and shrinks at the
@@ -175,7 +227,11 @@ void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& sta
                       .Value();
             if (kept) kept->_key = key;
         }
-        _drawn.push_back({OuterPixels(bounds), Fingerprint(common).Add(*key).Value(), batch});
+        // A large backdrop or panel of one quad may hide what lies under it.
+        const PixelRect hides = mesh.Indices.size() == IndicesApart && size.x * size.y >= LargeArea
+                                    ? OpaquePixels(mesh.Indices, firstVertex, state)
+                                    : PixelRect{};
+        _drawn.push_back({OuterPixels(bounds), Fingerprint(common).Add(*key).Value(), batch, hides});
         return;
     }
 
@@ -236,31 +292,42 @@ PixelRect DrawList::OpaquePixels(std::span<const std::uint16_t> six, std::size_t
         uvLow = glm::min(uvLow, vertex.Uv[0]);
         uvHigh = glm::max(uvHigh, vertex.Uv[0]);
     }
-    // Each corner of a triangle is a corner of the box, numbered by side; the two triangles leave out opposite corners,
-    // so that they meet along a diagonal and fill the box.
-    unsigned cornersOf[2] = {0, 0};
+    Vec2 at[6];
     for (std::size_t i = 0; i < six.size(); ++i) {
-        const Vec2 at = Vec2(_worldToPixels * Vec4(_vertices[firstVertex + six[i]].Position, 1));
-        if ((at.x != low.x && at.x != high.x) || (at.y != low.y && at.y != high.y)) return {};
-        cornersOf[i / 3] |= 1u << ((at.x == high.x ? 1 : 0) + (at.y == high.y ? 2 : 0));
+        at[i] = Vec2(_worldToPixels * Vec4(_vertices[firstVertex + six[i]].Position, 1));
     }
-    // Each leaves out one corner, and those two are opposite (0 and 3, or 1 and 2).
-    const unsigned leftOut = (cornersOf[0] ^ 15u) | (cornersOf[1] ^ 15u);
-    if (std::popcount(cornersOf[0]) != 3 || std::popcount(cornersOf[1]) != 3 || (leftOut != 9u && leftOut != 6u)) {
-        return {};
-    }
+    const auto corners = CornersOfQuad(at, low, high);
+    if (!corners) return {};
     // What is sampled lies within the box of the corners' coordinates; filtering and the smaller levels reach a few
     // texels beyond.
     constexpr int Reach = 4;
     const Vec2 size(state.Texture->Width(), state.Texture->Height());
     const glm::ivec2 texelLow = glm::ivec2(glm::floor(uvLow * size)) - Reach;
     const glm::ivec2 texelHigh = glm::ivec2(glm::ceil(uvHigh * size)) + Reach;
-    if (!state.Texture->IsOpaqueWithin({texelLow.x, texelLow.y, texelHigh.x - texelLow.x, texelHigh.y - texelLow.y})) {
-        return {};
+    const PixelRect texels{texelLow.x, texelLow.y, texelHigh.x - texelLow.x, texelHigh.y - texelLow.y};
+    Vec2 paintedLow = low;
+    Vec2 paintedHigh = high;
+    if (!state.Texture->IsOpaqueWithin(texels)) {
+        // Else what shows the opaque part of those texels, when the texture runs along the quad's sides: a panel with
+        // round corners, a road between verges.
+        const PixelRect part = state.Texture->OpaquePartWithin(texels);
+        if (part.IsEmpty()) return {};
+        Vec2 uv[4];
+        for (int i = 0; i < 6; ++i) uv[(*corners)[i]] = _vertices[firstVertex + six[i]].Uv[0];
+        const Vec2 along(uv[1].x - uv[0].x, uv[2].y - uv[0].y);
+        if (uv[1].y != uv[0].y || uv[2].x != uv[0].x || along.x == 0 || along.y == 0) return {};
+        // Bilinear filtering at the smallest levels kept reaches this far, in texels of the first.
+        constexpr float Margin = 8;
+        const Vec2 partLow = (Vec2(part.X, part.Y) + Margin) / size;
+        const Vec2 partHigh = (Vec2(part.X + part.Width, part.Y + part.Height) - Margin) / size;
+        const Vec2 from = low + (partLow - uv[0]) / along * (high - low);
+        const Vec2 to = low + (partHigh - uv[0]) / along * (high - low);
+        paintedLow = glm::max(low, glm::min(from, to));
+        paintedHigh = glm::min(high, glm::max(from, to));
     }
     // Only pixels whose centres lie well inside.
-    const glm::ivec2 inLow = glm::ivec2(glm::ceil(low)) + 1;
-    const glm::ivec2 inHigh = glm::ivec2(glm::floor(high)) - 1;
+    const glm::ivec2 inLow = glm::ivec2(glm::ceil(paintedLow)) + 1;
+    const glm::ivec2 inHigh = glm::ivec2(glm::floor(paintedHigh)) - 1;
     if (inLow.x >= inHigh.x || inLow.y >= inHigh.y) return {};
     return PixelRect{inLow.x, inLow.y, inHigh.x - inLow.x, inHigh.y - inLow.y}.Intersection(_scissor);
 }
@@ -313,26 +380,33 @@ bool DrawList::Overlaps(const Chain& chain, const Bounds& bounds) const {
     return false;
 }
 
-void DrawList::CullTo(const TileMask& mask, std::vector<std::uint32_t>& indices, std::vector<Batch>& batches) const {
+void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
     // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
     constexpr float LargeArea = 96 * 96;
     constexpr std::uint32_t IndicesApart = 6;
-    indices.clear();
-    batches.clear();
+    culled.Vertices.clear();
+    culled.Indices.clear();
+    culled.Batches.clear();
+    culled.PixelsCovered = 0;
     for (std::size_t batch = 0; batch < _batches.size(); ++batch) {
         _culling.clear();
         for (int i = _chains[batch].LastPiece; i != NoPiece; i = _pieces[i].Previous) _culling.push_back(i);
-        Batch culled{.With = _batches[batch].With, .FirstIndex = static_cast<std::uint32_t>(indices.size())};
+        Batch kept{.With = _batches[batch].With, .FirstIndex = static_cast<std::uint32_t>(culled.Indices.size())};
         const auto take = [&](std::uint32_t first, std::uint32_t count, const PixelRect& reached) {
-            indices.insert(indices.end(), _indices.begin() + first, _indices.begin() + first + count);
-            culled.Covers = culled.Covers.Union(reached);
+            culled.Indices.insert(culled.Indices.end(), _indices.begin() + first, _indices.begin() + first + count);
+            kept.Covers = kept.Covers.Union(reached);
+            culled.PixelsCovered += static_cast<std::int64_t>(reached.Width) * reached.Height;
         };
         for (auto piece = _culling.rbegin(); piece != _culling.rend(); ++piece) {
             const Piece& cut = _pieces[*piece];
             const PixelRect covers = OuterPixels(cut.Covers);
-            const PixelRect reached = mask.Reached(covers);
+            const PixelRect reached = mask.Reached(covers, cut.LastDrawn);
             if (reached.IsEmpty()) continue;
             const Vec2 size = cut.Covers.Max - cut.Covers.Min;
+            if (cut.IndexCount == IndicesApart && size.x * size.y >= SmallestInPieces &&
+                CullInPieces(&_indices[cut.FirstIndex], covers, mask, cut.LastDrawn, culled, kept)) {
+                continue;
+            }
             if (cut.IndexCount <= IndicesApart || _isPerspective || size.x * size.y < LargeArea) {
                 take(cut.FirstIndex, cut.IndexCount, reached);
                 continue;
@@ -347,13 +421,110 @@ void DrawList::CullTo(const TileMask& mask, std::vector<std::uint32_t>& indices,
                     min = glm::min(min, at);
                     max = glm::max(max, at);
                 }
-                const PixelRect part = mask.Reached(engine::OuterPixels(min, max).Intersection(covers));
+                const Vec2 reach = max - min;
+                if (count == IndicesApart && reach.x * reach.y >= SmallestInPieces &&
+                    CullInPieces(&_indices[cut.FirstIndex + first], covers, mask, cut.LastDrawn, culled, kept)) {
+                    continue;
+                }
+                const PixelRect part = mask.Reached(engine::OuterPixels(min, max).Intersection(covers), cut.LastDrawn);
                 if (!part.IsEmpty()) take(cut.FirstIndex + first, count, part);
             }
         }
-        culled.IndexCount = static_cast<std::uint32_t>(indices.size()) - culled.FirstIndex;
-        if (culled.IndexCount > 0) batches.push_back(culled);
+        kept.IndexCount = static_cast<std::uint32_t>(culled.Indices.size()) - kept.FirstIndex;
+        if (kept.IndexCount > 0) culled.Batches.push_back(kept);
     }
+}
+
+bool DrawList::HasQuadsToCut() const {
+    return !_isPerspective && std::ranges::any_of(_pieces, [](const Piece& piece) {
+        const Vec2 size = piece.Covers.Max - piece.Covers.Min;
+        return size.x * size.y >= SmallestInPieces;
+    });
+}
+
+// Draws an upright quad larger than a piece as the pieces of it that the grid cuts, keeping only those that reach a
+// tile in which they can be seen. False, and nothing kept, if the quad is not one that can be cut so.
+bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
+                            Culled& culled, Batch& batch) const {
+    if (_isPerspective) return false;
+    Vec2 at[6];
+    Vec2 low(Infinity);
+    Vec2 high(-Infinity);
+    for (int i = 0; i < 6; ++i) {
+        at[i] = Vec2(_worldToPixels * Vec4(_vertices[six[i]].Position, 1));
+        low = glm::min(low, at[i]);
+        high = glm::max(high, at[i]);
+    }
+    constexpr float Piece = PieceSize;
+    const glm::ivec2 firstLine = glm::ivec2(glm::floor(low / Piece)) + 1;
+    const glm::ivec2 lastLine = glm::ivec2(glm::ceil(high / Piece)) - 1;
+    // Not cut by the grid at all, or too small for pieces to pay.
+    const Vec2 size = high - low;
+    if ((firstLine.x > lastLine.x && firstLine.y > lastLine.y) || size.x * size.y < SmallestInPieces) return false;
+    const auto corners = CornersOfQuad(at, low, high);
+    if (!corners) return false;
+
+    const Vertex* corner[4] = {};
+    for (int i = 0; i < 6; ++i) corner[(*corners)[i]] = &_vertices[six[i]];
+    Vec3 positions[4];
+    Vec4 uvs[2][4];
+    for (int i = 0; i < 4; ++i) {
+        if (corner[i]->Color != corner[0]->Color) return false;
+        positions[i] = corner[i]->Position;
+        uvs[0][i] = {corner[i]->Uv[0], corner[i]->Uv[1]};
+        uvs[1][i] = {corner[i]->Uv[2], corner[i]->Uv[3]};
+    }
+    if (!IsEven(positions) || !IsEven(uvs[0]) || !IsEven(uvs[1])) return false;
+
+    // The grid's lines that cross the quad, with its own edges first and last.
+    const auto linesOf = [&](int axis, std::vector<float>& lines) {
+        lines.clear();
+        lines.push_back(low[axis]);
+        for (int line = firstLine[axis]; line <= lastLine[axis]; ++line) {
+            lines.push_back(static_cast<float>(line) * Piece);
+        }
+        lines.push_back(high[axis]);
+    };
+    linesOf(0, _across);
+    linesOf(1, _up);
+    const std::size_t columns = _across.size();
+    // The vertex where two lines cross, made when a piece that is kept first needs it.
+    _crossings.assign(columns * _up.size(), -1);
+    const auto vertexAt = [&](std::size_t column, std::size_t row) {
+        int& made = _crossings[row * columns + column];
+        if (made >= 0) return static_cast<std::uint32_t>(made);
+        // Exactly 0 and 1 at the quad's own edges, so that those stay where they were.
+        const float s = column == 0 ? 0 : column + 1 == columns ? 1 : (_across[column] - low.x) / (high.x - low.x);
+        const float t = row == 0 ? 0 : row + 1 == _up.size() ? 1 : (_up[row] - low.y) / (high.y - low.y);
+        const auto mix = [&](const auto* values) {
+            return Mix(Mix(values[0], values[1], s), Mix(values[2], values[3], s), t);
+        };
+        const Vec4 first = mix(uvs[0]);
+        const Vec4 second = mix(uvs[1]);
+        made = static_cast<int>(_vertices.size() + culled.Vertices.size());
+        culled.Vertices.push_back({.Position = mix(positions),
+                                   .Color = corner[0]->Color,
+                                   .Uv = {Vec2(first.x, first.y), Vec2(first.z, first.w), Vec2(second.x, second.y),
+                                          Vec2(second.z, second.w)}});
+        return static_cast<std::uint32_t>(made);
+    };
+    for (std::size_t row = 0; row + 1 < _up.size(); ++row) {
+        for (std::size_t column = 0; column + 1 < columns; ++column) {
+            const PixelRect piece =
+                engine::OuterPixels(Vec2(_across[column], _up[row]), Vec2(_across[column + 1], _up[row + 1]))
+                    .Intersection(covers);
+            const PixelRect reached = mask.Reached(piece, order);
+            if (reached.IsEmpty()) continue;
+            const std::uint32_t lowLeft = vertexAt(column, row);
+            const std::uint32_t lowRight = vertexAt(column + 1, row);
+            const std::uint32_t highLeft = vertexAt(column, row + 1);
+            const std::uint32_t highRight = vertexAt(column + 1, row + 1);
+            culled.Indices.insert(culled.Indices.end(), {lowLeft, lowRight, highRight, highRight, highLeft, lowLeft});
+            batch.Covers = batch.Covers.Union(reached);
+            culled.PixelsCovered += static_cast<std::int64_t>(reached.Width) * reached.Height;
+        }
+    }
+    return true;
 }
 
 void DrawList::End() {

@@ -111,9 +111,25 @@ public:
     // In the order in which they were added, which is the order in which any two that overlap are drawn.
     std::span<const Drawn> DrawnMeshes() const { return _drawn; }
 
-    // The batches again, with only the triangles that may reach a marked tile, each covering no more than what those
-    // reach there; batches left empty are dropped. Drawn within the tiles, they give the pixels that all would.
-    void CullTo(const TileMask& mask, std::vector<std::uint32_t>& indices, std::vector<Batch>& batches) const;
+    // Upright quads larger than this are drawn in pieces along a grid of the target's pixels, so that the rasteriser
+    // can be given only those pieces that reach a damaged tile. The grid is the same in every frame: a frame drawn
+    // whole and one drawn where it changed draw the same triangles.
+    static constexpr int PieceSize = 64;
+
+    // What the rasteriser is given of a list in one frame; it keeps its memory from one frame to the next.
+    struct Culled {
+        std::vector<Vertex> Vertices;  // the pieces of large quads, numbered on from the list's own vertices
+        std::vector<std::uint32_t> Indices;
+        std::vector<Batch> Batches;
+        std::int64_t PixelsCovered = 0;  // by the boxes of what is kept, counted once for each layer
+    };
+
+    // The batches again, with only the triangles that may reach a marked tile and are not hidden there by what the mask
+    // was told, each covering no more than what those reach there; batches left empty are dropped. Drawn within the
+    // tiles, they give the pixels that all would.
+    void CullTo(const TileMask& mask, Culled& culled) const;
+    // Whether CullTo may draw some of it in pieces; if not, and nothing hides anything, it draws what the batches do.
+    bool HasQuadsToCut() const;
 
 private:
     // A box in target pixels.
@@ -129,6 +145,7 @@ private:
         std::uint32_t FirstIndex;
         std::uint32_t IndexCount;
         int Previous;
+        int LastDrawn = -1;  // the last Drawn that was told of it or of what was added before it
     };
 
     // What is known of a batch while meshes may still join it.
@@ -153,6 +170,8 @@ private:
     Bounds Project(const Vec3& min, const Vec3& max) const;
     PixelRect OpaquePixels(std::span<const std::uint16_t> six, std::size_t firstVertex, const State& state) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);
+    bool CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
+                      Culled& culled, Batch& batch) const;
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
 
     Mat4 _worldToClip{1};
@@ -172,6 +191,10 @@ private:
     std::vector<Chain> _chains;
     std::vector<Drawn> _drawn;
     mutable std::vector<int> _culling;  // the pieces of one batch, first to last
+    // Where the grid cuts the quad that is being drawn in pieces, and the vertices made where its lines cross.
+    mutable std::vector<float> _across;
+    mutable std::vector<float> _up;
+    mutable std::vector<int> _crossings;
 };
 
 }  // namespace engine

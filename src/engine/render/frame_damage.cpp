@@ -1,6 +1,7 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -33,14 +34,20 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
     for (const PixelRect& area : areas) {
         const PixelRect seen = area.Intersection(target);
         if (seen.IsEmpty()) continue;
-        const int left = (seen.X - target.X) / tileSize;
-        const int bottom = (seen.Y - target.Y) / tileSize;
-        const int right = (seen.X + seen.Width - 1 - target.X) / tileSize;
-        const int top = (seen.Y + seen.Height - 1 - target.Y) / tileSize;
-        for (int row = bottom; row <= top; ++row) {
-            for (int column = left; column <= right; ++column) at(column + 1, row + 1) = 1;
+        const Span tiles = TilesOf(seen);
+        for (int row = tiles.Bottom; row < tiles.Top; ++row) {
+            for (int column = tiles.Left; column < tiles.Right; ++column) at(column + 1, row + 1) = 1;
         }
     }
+    _seenFrom.resize(static_cast<std::size_t>(_columns) * _rows);
+    for (int row = 0; row < _rows; ++row) {
+        for (int column = 0; column < _columns; ++column) {
+            _seenFrom[static_cast<std::size_t>(row) * _columns + column] =
+                at(column + 1, row + 1) ? -1 : std::numeric_limits<int>::max();
+        }
+    }
+    _isAnyHidden = false;
+    _areHiddenCounted = false;
     for (int row = 1; row <= _rows; ++row) {
         for (int column = 1; column <= _columns; ++column) {
             at(column, row) += at(column - 1, row) + at(column, row - 1) - at(column - 1, row - 1);
@@ -48,22 +55,98 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
     }
 }
 
+TileMask::Span TileMask::TilesOf(const PixelRect& seen) const {
+    return {(seen.X - _target.X) / _tileSize, (seen.Y - _target.Y) / _tileSize,
+            (seen.X + seen.Width - 1 - _target.X) / _tileSize + 1,
+            (seen.Y + seen.Height - 1 - _target.Y) / _tileSize + 1};
+}
+
+PixelRect TileMask::PixelsOf(const Span& tiles) const {
+    return {_target.X + tiles.Left * _tileSize, _target.Y + tiles.Bottom * _tileSize,
+            (tiles.Right - tiles.Left) * _tileSize, (tiles.Top - tiles.Bottom) * _tileSize};
+}
+
 PixelRect TileMask::Reached(const PixelRect& rect) const {
     const PixelRect seen = rect.Intersection(_target);
     if (seen.IsEmpty()) return {};
-    // Tiles from left and bottom, up to but not including right and top.
-    int left = (seen.X - _target.X) / _tileSize;
-    int bottom = (seen.Y - _target.Y) / _tileSize;
-    int right = (seen.X + seen.Width - 1 - _target.X) / _tileSize + 1;
-    int top = (seen.Y + seen.Height - 1 - _target.Y) / _tileSize + 1;
+    auto [left, bottom, right, top] = TilesOf(seen);
     if (CountWithin(left, bottom, right, top) == 0) return {};
     while (CountWithin(left, bottom, left + 1, top) == 0) ++left;
     while (CountWithin(right - 1, bottom, right, top) == 0) --right;
     while (CountWithin(left, bottom, right, bottom + 1) == 0) ++bottom;
     while (CountWithin(left, top - 1, right, top) == 0) --top;
-    const PixelRect tiles{_target.X + left * _tileSize, _target.Y + bottom * _tileSize, (right - left) * _tileSize,
-                          (top - bottom) * _tileSize};
-    return tiles.Intersection(seen);
+    return PixelsOf({left, bottom, right, top}).Intersection(seen);
+}
+
+void TileMask::Hide(const PixelRect& hides, int order) {
+    const PixelRect seen = hides.Intersection(_target);
+    if (seen.IsEmpty()) return;
+    // Only the tiles that lie wholly within it; those at the target's right and top edges may be cut short.
+    const auto isWhole = [&](int from, int to, int low, int high, int limit) {
+        return from >= low && (to <= high || (to >= limit && high >= limit));
+    };
+    const Span tiles = TilesOf(seen);
+    for (int row = tiles.Bottom; row < tiles.Top; ++row) {
+        const int bottom = _target.Y + row * _tileSize;
+        if (!isWhole(bottom, bottom + _tileSize, seen.Y, seen.Y + seen.Height, _target.Y + _target.Height)) continue;
+        for (int column = tiles.Left; column < tiles.Right; ++column) {
+            const int left = _target.X + column * _tileSize;
+            if (!isWhole(left, left + _tileSize, seen.X, seen.X + seen.Width, _target.X + _target.Width)) continue;
+            int& from = _seenFrom[static_cast<std::size_t>(row) * _columns + column];
+            if (from == std::numeric_limits<int>::max()) continue;
+            from = std::max(from, order);
+            _isAnyHidden = true;
+            _areHiddenCounted = false;
+        }
+    }
+}
+
+void TileMask::Unhide() {
+    if (!_isAnyHidden) return;
+    for (int& from : _seenFrom) {
+        if (from != std::numeric_limits<int>::max()) from = -1;
+    }
+    _isAnyHidden = false;
+    _areHiddenCounted = false;
+}
+
+PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
+    if (!_isAnyHidden) return Reached(rect);
+    const PixelRect seen = rect.Intersection(_target);
+    if (seen.IsEmpty()) return {};
+    const Span tiles = TilesOf(seen);
+    if (CountWithin(tiles.Left, tiles.Bottom, tiles.Right, tiles.Top) == 0) return {};
+    if (!_areHiddenCounted) {
+        _hiddenCounts.assign(_counts.size(), 0);
+        for (int row = 1; row <= _rows; ++row) {
+            for (int column = 1; column <= _columns; ++column) {
+                const std::size_t at = static_cast<std::size_t>(row) * (_columns + 1) + column;
+                const int from = _seenFrom[static_cast<std::size_t>(row - 1) * _columns + column - 1];
+                _hiddenCounts[at] = (from >= 0 && from != std::numeric_limits<int>::max()) + _hiddenCounts[at - 1] +
+                                    _hiddenCounts[at - _columns - 1] - _hiddenCounts[at - _columns - 2];
+            }
+        }
+        _areHiddenCounted = true;
+    }
+    const auto hiddenBelow = [&](int column, int row) {
+        return _hiddenCounts[static_cast<std::size_t>(row) * (_columns + 1) + column];
+    };
+    if (hiddenBelow(tiles.Right, tiles.Top) - hiddenBelow(tiles.Left, tiles.Top) -
+            hiddenBelow(tiles.Right, tiles.Bottom) + hiddenBelow(tiles.Left, tiles.Bottom) ==
+        0) {
+        return Reached(rect);
+    }
+    Span found{tiles.Right, tiles.Top, tiles.Left, tiles.Bottom};
+    for (int row = tiles.Bottom; row < tiles.Top; ++row) {
+        const int* from = &_seenFrom[static_cast<std::size_t>(row) * _columns];
+        for (int column = tiles.Left; column < tiles.Right; ++column) {
+            if (from[column] > order) continue;
+            found = {std::min(found.Left, column), std::min(found.Bottom, row), std::max(found.Right, column + 1),
+                     std::max(found.Top, row + 1)};
+        }
+    }
+    if (found.Left >= found.Right) return {};
+    return PixelsOf(found).Intersection(seen);
 }
 
 void FrameDamage::Begin(const PixelRect& screen) {

@@ -46,7 +46,24 @@ public:
     // The smallest rectangle that holds every part of `rect` in a marked tile; empty if none is reached.
     PixelRect Reached(const PixelRect& rect) const;
 
+    // In the marked tiles that `hides` wholly covers, what is drawn before the `order`th item cannot be seen. Holds
+    // until the next Mark or Unhide.
+    void Hide(const PixelRect& hides, int order);
+    void Unhide();
+    // As Reached, but only of the tiles in which what is drawn as the `order`th item can be seen.
+    PixelRect Reached(const PixelRect& rect, int order) const;
+
 private:
+    // The tiles that a rectangle lies in, from left and bottom up to but not including right and top.
+    struct Span {
+        int Left;
+        int Bottom;
+        int Right;
+        int Top;
+    };
+    Span TilesOf(const PixelRect& seen) const;
+    PixelRect PixelsOf(const Span& tiles) const;
+
     // Marked tiles in the columns and rows below a corner, with one row and one column of zeros first.
     int CountBelow(int column, int row) const {
         return _counts[static_cast<std::size_t>(row) * (_columns + 1) + column];
@@ -60,6 +77,12 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<int> _counts;
+    // For each tile, the order from which what is drawn there can be seen; none for a tile that is not marked.
+    std::vector<int> _seenFrom;
+    bool _isAnyHidden = false;
+    // Counted as _counts are, of the marked tiles in which something is hidden; made again when asked after a change.
+    mutable std::vector<int> _hiddenCounts;
+    mutable bool _areHiddenCounted = false;
 };
 
 // Tells which parts of the screen must be drawn again, from what was drawn in this frame and the one before. A frame

@@ -1,5 +1,6 @@
 #include "engine/render/gl.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -44,10 +45,17 @@ Buffers CreateBuffers() {
     return buffers;
 }
 
-void Upload(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) {
+// `more` follow the list's own vertices.
+void Upload(std::span<const Vertex> vertices, std::span<const Vertex> more, std::span<const std::uint32_t> indices) {
     static Buffers buffers;
     if (!buffers.Vertices) buffers = CreateBuffers();
-    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    if (more.empty()) {
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
+    } else {
+        glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes() + more.size_bytes(), nullptr, GL_STREAM_DRAW);
+        glBufferSubData(GL_ARRAY_BUFFER, 0, vertices.size_bytes(), vertices.data());
+        glBufferSubData(GL_ARRAY_BUFFER, vertices.size_bytes(), more.size_bytes(), more.data());
+    }
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
 }
 
@@ -115,11 +123,11 @@ void Clear(const PixelRect& area, const Color& color) {
 namespace {
 
 // Draws the batches of the list's vertices with the indices given; cut to what each covers, or else only to its clip.
-void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches, std::span<const std::uint32_t> indices,
-                 const Material* replacement, int pass, bool isCutToCovers) {
+void DrawBatches(const DrawList& list, std::span<const Vertex> more, std::span<const DrawList::Batch> batches,
+                 std::span<const std::uint32_t> indices, const Material* replacement, int pass, bool isCutToCovers) {
     if (batches.empty()) return;
     const Calls calls;
-    Upload(list.Vertices(), indices);
+    Upload(list.Vertices(), more, indices);
     const PixelRect& viewport = list.Viewport();
     glViewport(viewport.X, viewport.Y, viewport.Width, viewport.Height);
     for (const DrawList::Batch& batch : batches) {
@@ -129,6 +137,7 @@ void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches,
         ShaderProgram& program = material.GetShader().Program(material.Keywords(), pass);
         program.Use(material, *batch.With.Texture, list.WorldToClip(), targetArea);
         SetScissor(cut);
+        if (isCutToCovers) Statistics().PixelsScissored += static_cast<std::int64_t>(cut.Width) * cut.Height;
         glDrawElements(GL_TRIANGLES, batch.IndexCount, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(batch.FirstIndex * sizeof(std::uint32_t)));
         ++Statistics().DrawCalls;
@@ -136,7 +145,7 @@ void DrawBatches(const DrawList& list, std::span<const DrawList::Batch> batches,
 }
 
 void DrawBatches(const DrawList& list, const Material* replacement, int pass) {
-    DrawBatches(list, list.Batches(), list.Indices(), replacement, pass, false);
+    DrawBatches(list, {}, list.Batches(), list.Indices(), replacement, pass, false);
 }
 
 // Writes over what is there, so that a quad of an opaque colour does what clearing would.
@@ -149,16 +158,17 @@ const Material& Replacing() {
     return *material;
 }
 
-// Fills the areas with an opaque colour in one draw call.
-void Fill(std::span<const PixelRect> areas, const Color& color) {
+// Fills the areas with opaque colours in one draw call: one colour for all, or one for each.
+void Fill(std::span<const PixelRect> areas, std::span<const Color> colors) {
     // Both keep their memory from one frame to the next.
     static Mesh quads;
     static DrawList list;
     quads.Clear();
-    for (const PixelRect& area : areas) {
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        const PixelRect& area = areas[i];
         quads.AddQuad(Rect{static_cast<float>(area.X), static_cast<float>(area.Y), static_cast<float>(area.Width),
                            static_cast<float>(area.Height)},
-                      {0, 0, 1, 1}, Color32(color));
+                      {0, 0, 1, 1}, Color32(colors[colors.size() == 1 ? 0 : i]));
     }
     // From the target's pixels to clip space.
     Mat4 toClip(1);
@@ -178,17 +188,24 @@ void Draw(const DrawList& list, const Material* replacement, int pass) {
 }
 
 void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
-    if (areas.size() == 1 && areas.front() == targetArea) return DrawBatches(list, nullptr, 0);
-    // All three keep their memory from one frame to the next.
+    // Both keep their memory from one frame to the next.
     static TileMask mask;
-    static std::vector<std::uint32_t> indices;
-    static std::vector<DrawList::Batch> batches;
+    static DrawList::Culled culled;
+    const std::span<const DrawList::Drawn> drawn = list.DrawnMeshes();
+    const bool isWhole = areas.size() == 1 && areas.front() == targetArea;
+    const bool hidesAny = std::ranges::any_of(drawn, [](const DrawList::Drawn& item) { return !item.Hides.IsEmpty(); });
+    // Culling would keep all of it as it is.
+    if (isWhole && !hidesAny && !list.HasQuadsToCut()) return DrawBatches(list, nullptr, 0);
     mask.Mark(targetArea, areas, FrameDamage::TileSize);
-    list.CullTo(mask, indices, batches);
-    DrawBatches(list, batches, indices, nullptr, 0, true);
+    for (std::size_t i = 0; hidesAny && i < drawn.size(); ++i) {
+        if (!drawn[i].Hides.IsEmpty()) mask.Hide(drawn[i].Hides, static_cast<int>(i));
+    }
+    list.CullTo(mask, culled);
+    Statistics().PixelsCovered += culled.PixelsCovered;
+    DrawBatches(list, culled.Vertices, culled.Batches, culled.Indices, nullptr, 0, true);
 }
 
-void MaskTo(std::span<const PixelRect> areas, const Color& color) {
+void MaskTo(std::span<const PixelRect> areas, std::span<const Color> colors) {
     const Calls calls;
     SetScissor(targetArea);
     glStencilMask(0xff);
@@ -197,7 +214,7 @@ void MaskTo(std::span<const PixelRect> areas, const Color& color) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    Fill(areas, color);
+    Fill(areas, colors);
     glStencilFunc(GL_EQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilMask(0);
@@ -205,7 +222,7 @@ void MaskTo(std::span<const PixelRect> areas, const Color& color) {
 
 void FillMasked(const PixelRect& area, const Color& color) {
     const PixelRect areas[] = {area};
-    Fill(areas, color);
+    Fill(areas, std::span(&color, 1));
 }
 
 void Unmask() {

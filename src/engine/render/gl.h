@@ -42,9 +42,9 @@ void Draw(const DrawList& list, const Material* replacement = nullptr, int pass 
 // what those reach there. Only a mask keeps it within the areas themselves.
 void DrawWithin(const DrawList& list, std::span<const PixelRect> areas);
 
-// Fills the areas with an opaque colour, and from then on lets nothing be drawn into the target outside them, until
-// Unmask. The target needs a stencil buffer, which the mask takes for itself.
-void MaskTo(std::span<const PixelRect> areas, const Color& color);
+// Fills each area with its own opaque colour (as many colours as areas), and from then on lets nothing be drawn into
+// the target outside them, until Unmask. The target needs a stencil buffer, which the mask takes for itself.
+void MaskTo(std::span<const PixelRect> areas, std::span<const Color> colors);
 // Fills what the mask leaves of an area with an opaque colour, as clearing would if it heeded the mask.
 void FillMasked(const PixelRect& area, const Color& color);
 void Unmask();

@@ -35,6 +35,9 @@ GlObject::~GlObject() {
     switch (_kind) {
         case Kind::Texture:
             gl::Forget(_name, false);
+            // Software GL holds a deleted texture's memory until the drawing queued before it is done, and a change of
+            // mode or the pictures of a mode queue much: finished first, the memory goes at once.
+            glFinish();
             glDeleteTextures(1, &_name);
             break;
         case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;

@@ -145,22 +145,83 @@ std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
     return damage.Finish();
 }
 
+// What the mask fills its areas with: each part in the colour that the cameras' clears would leave it, where no camera
+// drawn before the one that clears it there reaches; the clears that it cannot take are filled after it.
+struct MaskFill {
+    std::vector<PixelRect> Areas;
+    std::vector<Color> Colors;
+    std::vector<bool> FillsAfterMask;  // for each step
+
+    // Gives the parts of the areas inside a viewport its clear colour, splitting those that cross its edge.
+    void Clear(const PixelRect& viewport, const Color& color) {
+        for (std::size_t i = 0, count = Areas.size(); i < count; ++i) {
+            const PixelRect area = Areas[i];
+            const PixelRect in = area.Intersection(viewport);
+            if (in.IsEmpty()) continue;
+            const Color was = Colors[i];
+            Areas[i] = in;
+            Colors[i] = color;
+            const int areaRight = area.X + area.Width, areaTop = area.Y + area.Height;
+            const int inRight = in.X + in.Width, inTop = in.Y + in.Height;
+            const PixelRect outside[] = {{area.X, area.Y, area.Width, in.Y - area.Y},
+                                         {area.X, inTop, area.Width, areaTop - inTop},
+                                         {area.X, in.Y, in.X - area.X, in.Height},
+                                         {inRight, in.Y, areaRight - inRight, in.Height}};
+            for (const PixelRect& part : outside) {
+                if (part.IsEmpty()) continue;
+                Areas.push_back(part);
+                Colors.push_back(was);
+            }
+        }
+    }
+};
+
+// Whether anything of the steps before `step` can draw into its viewport before it clears.
+bool IsReachedBefore(const std::vector<Step>& steps, std::size_t step, const std::vector<bool>& fillsAfterMask) {
+    const PixelRect& viewport = steps[step].List->Viewport();
+    for (std::size_t i = 0; i < step; ++i) {
+        const PixelRect& before = steps[i].List->Viewport();
+        // Nothing is drawn outside a list's viewport.
+        const PixelRect both = before.Intersection(viewport);
+        if (both.IsEmpty()) continue;
+        if (fillsAfterMask[i]) return true;
+        for (const DrawList::Batch& batch : steps[i].List->Batches()) {
+            if (!batch.Covers.Intersection(both).IsEmpty()) return true;
+        }
+    }
+    return false;
+}
+
 // All of the screen, or only the areas, each step cut to them by a mask.
 void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
-    const bool isWhole = areas.size() == 1 && areas.front() == WholeScreen();
-    if (isWhole) {
+    if (areas.size() == 1 && areas.front() == WholeScreen()) {
         gl::Clear(WholeScreen(), Black);
-    } else {
-        gl::MaskTo(areas, Black);
+        for (const Step& step : steps) {
+            if (step.Clear) gl::Clear(step.List->Viewport(), *step.Clear);
+            gl::DrawWithin(*step.List, areas);
+        }
+        return;
     }
-    for (const Step& step : steps) {
-        if (step.Clear && isWhole) gl::Clear(step.List->Viewport(), *step.Clear);
-        // Before anything is drawn, the mask's own fill has left its areas in black.
-        const bool isFilledAlready = &step == &steps.front() && step.Clear == Black;
-        if (step.Clear && !isWhole && !isFilledAlready) gl::FillMasked(step.List->Viewport(), *step.Clear);
-        gl::DrawWithin(*step.List, areas);
+
+    // Keeps its memory from one frame to the next.
+    static MaskFill fill;
+    fill.Areas.assign(areas.begin(), areas.end());
+    fill.Colors.assign(areas.size(), Black);
+    fill.FillsAfterMask.assign(steps.size(), false);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (!steps[i].Clear) continue;
+        if (IsReachedBefore(steps, i, fill.FillsAfterMask)) {
+            fill.FillsAfterMask[i] = true;
+        } else {
+            fill.Clear(steps[i].List->Viewport(), *steps[i].Clear);
+        }
     }
-    if (!isWhole) gl::Unmask();
+    gl::MaskTo(fill.Areas, fill.Colors);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        if (fill.FillsAfterMask[i]) gl::FillMasked(steps[i].List->Viewport(), *steps[i].Clear);
+        gl::DrawWithin(*steps[i].List, areas);
+    }
+    gl::Unmask();
 }
 
 // Draws the frame into the kept texture, or the window, and answers how many of its pixels that took: none if nothing
@@ -249,7 +310,10 @@ RedrawComparison Graphics::CompareRedraw() {
     // What is compared is the kept texture, so the window must no longer be drawn into instead.
     if (kept.WindowKeepsPixels.value_or(false)) kept.Damage.Forget();
     kept.WindowKeepsPixels = false;
+    const FrameStatistics before = gl::Statistics();
     RedrawComparison comparison{.PixelsRedrawn = DrawChanges(kept)};
+    comparison.PixelsCovered = gl::Statistics().PixelsCovered - before.PixelsCovered;
+    comparison.PixelsScissored = gl::Statistics().PixelsScissored - before.PixelsScissored;
     kept.IsShown = false;
     const Bitmap partial = (*kept.Texture).ReadPixels();
 

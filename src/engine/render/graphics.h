@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/core/callback.h"
@@ -14,11 +15,17 @@ struct FrameStatistics {
     int DrawCalls = 0;
     double GlSeconds = 0;  // spent inside GL calls, waiting for the frame to be shown included
     int PixelsDrawn = 0;   // of the screen, in the frames that were drawn again only where they changed
+    // In those frames and in whole ones drawn the same way: the boxes of what went to the rasteriser, once for each
+    // layer, and the scissor boxes of the draw calls that it stepped over.
+    std::int64_t PixelsCovered = 0;
+    std::int64_t PixelsScissored = 0;
 };
 
 // How a frame drawn only where it changed compared with the same frame drawn whole.
 struct RedrawComparison {
     int PixelsRedrawn = 0;
+    std::int64_t PixelsCovered = 0;  // as in FrameStatistics, of the frame drawn where it changed
+    std::int64_t PixelsScissored = 0;
     int DifferingPixels = 0;
     std::optional<glm::ivec2> FirstDifference;  // in screen pixels from the bottom left
 };

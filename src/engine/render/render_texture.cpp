@@ -8,11 +8,58 @@
 #include "engine/render/gl.h"
 
 namespace engine {
+namespace {
+
+// Render textures live in statics too, which may go after this list would: it is never destroyed.
+std::vector<const RenderTexture*>& Instances() {
+    static auto* const instances = new std::vector<const RenderTexture*>;
+    return *instances;
+}
+
+}  // namespace
 
 RenderTexture::RenderTexture(int width, int height, int mipLevels, bool hasStencil)
     : Texture(std::max(1, width), std::max(1, height), TextureWrap::Clamp),
       _mipLevels(mipLevels),
-      _hasStencil(hasStencil) {}
+      _hasStencil(hasStencil) {
+    Instances().push_back(this);
+}
+
+RenderTexture::~RenderTexture() {
+    std::erase(Instances(), this);
+}
+
+void RenderTexture::HandBackReleased() {
+    static RenderTexture pixel(1, 1);
+    Mesh quad;
+    quad.AddQuad({-1, -1, 2, 2}, {0, 0, 1, 1}, {255, 255, 255, 255});
+    DrawList list;
+    list.Begin(Mat4(1), {0, 0, 1, 1});
+    list.Add(quad, &Texture::White(), nullptr);
+    list.End();
+    // Software GL gives a texture back once the batches of two draws after it no longer hold it, and those batches
+    // are done with.
+    for (int draw = 0; draw < 2; ++draw) {
+        pixel.Draw(list);
+        const gl::Calls calls;
+        glFlush();
+    }
+    const gl::Calls calls;
+    glFinish();
+}
+
+std::size_t RenderTexture::ResidentBytes() {
+    std::size_t bytes = 0;
+    for (const RenderTexture* texture : Instances()) {
+        if (!texture->IsResident()) continue;
+        const std::size_t pixels = static_cast<std::size_t>(texture->Width()) * texture->Height();
+        // Each smaller level adds a quarter of the one above it; a stencil takes four bytes a pixel.
+        std::size_t levels = pixels;
+        for (int level = 1; level <= texture->_mipLevels; ++level) levels += pixels >> (2 * level);
+        bytes += levels * sizeof(Color32) + (texture->_hasStencil ? pixels * 4 : 0);
+    }
+    return bytes;
+}
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     static std::vector<std::shared_ptr<RenderTexture>> pool;
@@ -64,6 +111,7 @@ void RenderTexture::BindAsTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     _levelsAreStale = _mipLevels > 0;
     ++_version;
+    ForgetOpaqueTexels();
 }
 
 void RenderTexture::CopyToWindow() {
@@ -82,6 +130,7 @@ void RenderTexture::Release() {
     _onDevice = {};
     _levelsAreStale = false;
     ++_version;
+    ForgetOpaqueTexels();
 }
 
 void RenderTexture::CreateIfMissing() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "engine/render/texture.h"
@@ -15,6 +16,15 @@ public:
     // With mip levels, which follow whatever is drawn, it can be shown much smaller than it is. A stencil buffer lets
     // drawing into it be masked (gl::MaskTo).
     RenderTexture(int width, int height, int mipLevels = 0, bool hasStencil = false);
+    ~RenderTexture() override;
+    RenderTexture(const RenderTexture&) = delete;
+    RenderTexture& operator=(const RenderTexture&) = delete;
+
+    // What the render textures that hold memory take on the device, their smaller levels and stencils included.
+    static std::size_t ResidentBytes();
+    // For after textures were let go: the device keeps those of its last draw calls until it draws again, which under
+    // a still screen may be long. Two draws of a pixel take their place, so that their memory goes back now.
+    static void HandBackReleased();
 
     // One from a pool, with undefined contents. It is free for reuse when its last holder lets go of it.
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height);
@@ -24,6 +34,9 @@ public:
     void Draw(const DrawList& list, int pass = 0);
 
     Bitmap ReadPixels() override;
+    // Reads back what it holds now, so that what it shows opaque is known until it is next drawn into; for a picture
+    // that is made once and then shown for long, such as a still behind a window.
+    void LearnWhatIsOpaque() { CountOpaqueTexels(ReadPixels()); }
     void Bind() override;
     // Sends what is drawn from now on here.
     void BindAsTarget();

@@ -14,6 +14,7 @@
 #include "engine/platform/screen.h"
 #include "engine/render/bitmap_unpacker.h"
 #include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/assets.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ constexpr int FramesUntilIdle = 30;
 
 std::vector<StoredTexture*> instances;
 PerRun<bool> keepsOnlyThoseDrawnNext;
+PerRun<std::vector<const StoredTexture*>> residentAtLastMomentsEnd;
 
 Color32 Average(Color32 a, Color32 b, Color32 c, Color32 d) {
     // Two channels at a time, each with a spare byte above it.
@@ -92,11 +94,25 @@ void StoredTexture::CountAllAsIdle() {
 }
 
 void StoredTexture::ReleaseIdle() {
+    bool released = false;
     for (StoredTexture* texture : instances) {
-        if (texture->IsResident() && texture->_framesUnused >= FramesUntilIdle) texture->_onDevice = {};
+        if (texture->IsResident() && texture->_framesUnused >= FramesUntilIdle) {
+            texture->_onDevice = {};
+            released = true;
+        }
     }
-    // This follows a screen or window that went as a whole: the allocator gives back the free pages amid its heap too,
-    // which it otherwise keeps for the next allocations.
+    // This follows a screen or window that went as a whole.
+    HandBack(released);
+}
+
+void StoredTexture::ReleaseAll() {
+    CountAllAsIdle();
+    ReleaseIdle();
+}
+
+void StoredTexture::HandBack(bool released) {
+    if (released) RenderTexture::HandBackReleased();
+    // The allocator gives back the free pages amid its heap too, which it otherwise keeps for the next allocations.
     malloc_trim(0);
 }
 
@@ -123,9 +139,11 @@ StoredTexture::LoadedForAMoment::LoadedForAMoment() {
 }
 
 StoredTexture::LoadedForAMoment::~LoadedForAMoment() {
+    residentAtLastMomentsEnd->clear();
     bool released = false;
     for (StoredTexture* texture : instances) {
         if (!texture->IsResident()) continue;
+        residentAtLastMomentsEnd->push_back(texture);
         const auto before = std::ranges::find(_resident, texture, &std::pair<StoredTexture*, int>::first);
         if (before != _resident.end()) {
             texture->_framesUnused = before->second;
@@ -134,7 +152,11 @@ StoredTexture::LoadedForAMoment::~LoadedForAMoment() {
             released = true;
         }
     }
-    if (released) malloc_trim(0);
+    if (released) HandBack(true);
+}
+
+const std::vector<const StoredTexture*>& StoredTexture::LoadedForAMoment::ResidentAtLastEnd() {
+    return *residentAtLastMomentsEnd;
 }
 
 std::size_t StoredTexture::PixelsOnDevice() const {

@@ -27,6 +27,8 @@ public:
     static void CountAllAsIdle();
     // Lets go of every idle page now. A page that is drawn again is loaded again.
     static void ReleaseIdle();
+    // Lets go of every page now, for a moment in which the screen is not drawn, such as under a splash.
+    static void ReleaseAll();
     // For when a part of the screen has gone as a whole, such as a window that closed: the next frame is drawn whole,
     // and the pages that it does not draw are let go after it.
     static void KeepOnlyThoseDrawnNext();
@@ -42,6 +44,10 @@ public:
         LoadedForAMoment(const LoadedForAMoment&) = delete;
         LoadedForAMoment& operator=(const LoadedForAMoment&) = delete;
 
+        // The pages that were resident as the last such moment ended, before those it loaded went: what the memory
+        // held at its most.
+        static const std::vector<const StoredTexture*>& ResidentAtLastEnd();
+
     private:
         std::vector<std::pair<StoredTexture*, int>> _resident;
     };
@@ -53,6 +59,8 @@ public:
 private:
     std::size_t PixelsOnDevice() const;
     static void MakeRoomFor(std::size_t pixels);
+    // After pages may have been let go outside a frame: their memory goes back to the system at once.
+    static void HandBack(bool released);
 
     std::string _blob;
     // Art that was rasterised finely for large screens is kept at half size on small ones.

@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "engine/render/gl.h"
@@ -33,6 +34,8 @@ void Texture::Apply(const PixelRect& changed) {
     ++_version;
     ++_opacityVersion;
     _opaqueTexels.clear();
+    _unopaqueBelow.clear();
+    _opaqueParts.clear();
     _changed = _changed.Union(changed).Intersection(_pixels.Area());
 }
 
@@ -54,6 +57,8 @@ void Texture::Create(int width, int height, int mipLevels) {
     const gl::Calls calls;
     _onDevice = GlObject(GlObject::Kind::Texture);
     ++_opacityVersion;
+    _unopaqueBelow.clear();
+    _opaqueParts.clear();
     _opaqueTexels.assign(static_cast<std::size_t>((width + OpacityBlock - 1) / OpacityBlock) *
                              ((height + OpacityBlock - 1) / OpacityBlock),
                          0);
@@ -73,6 +78,8 @@ void Texture::Upload(int level, int firstRow, const Bitmap& rows) {
                     rows.Pixels().data());
     if (level != 0 || _opaqueTexels.empty() || rows.Width() != _width) return;
     ++_opacityVersion;
+    _unopaqueBelow.clear();
+    _opaqueParts.clear();
     const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
     for (int y = 0; y < rows.Height(); ++y) {
         const int row = firstRow + y;
@@ -86,8 +93,13 @@ bool Texture::IsOpaqueWithin(const PixelRect& asked) const {
     const PixelRect whole{0, 0, _width, _height};
     // Beyond its edges, a clamped texture reads its edges' texels.
     const PixelRect texels = _wrap == TextureWrap::Clamp ? asked.Intersection(whole) : asked;
-    if (_opaqueTexels.empty() || texels.IsEmpty() || texels.Intersection(whole) != texels) return false;
     const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
+    const int rows = (_height + OpacityBlock - 1) / OpacityBlock;
+    // A texture kept smaller on the device than it is counts nothing.
+    if (_opaqueTexels.size() != static_cast<std::size_t>(columns) * rows || texels.IsEmpty() ||
+        texels.Intersection(whole) != texels) {
+        return false;
+    }
     for (int row = texels.Y / OpacityBlock; row <= (texels.Y + texels.Height - 1) / OpacityBlock; ++row) {
         for (int column = texels.X / OpacityBlock; column <= (texels.X + texels.Width - 1) / OpacityBlock; ++column) {
             const int across = std::min(OpacityBlock, _width - column * OpacityBlock);
@@ -96,6 +108,82 @@ bool Texture::IsOpaqueWithin(const PixelRect& asked) const {
         }
     }
     return true;
+}
+
+void Texture::CountOpaqueTexels(const Bitmap& shown) {
+    ForgetOpaqueTexels();
+    if (shown.Width() != _width || shown.Height() != _height) return;
+    const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
+    for (int y = 0; y < _height; ++y) {
+        std::uint16_t* blocks = &_opaqueTexels[static_cast<std::size_t>(y / OpacityBlock) * columns];
+        for (int x = 0; x < _width; ++x) blocks[x / OpacityBlock] += shown.At(x, y).A == 255;
+    }
+}
+
+void Texture::ForgetOpaqueTexels() {
+    _opaqueTexels.assign(static_cast<std::size_t>((_width + OpacityBlock - 1) / OpacityBlock) *
+                             ((_height + OpacityBlock - 1) / OpacityBlock),
+                         0);
+    _unopaqueBelow.clear();
+    _opaqueParts.clear();
+}
+
+PixelRect Texture::OpaquePartWithin(const PixelRect& asked) const {
+    const PixelRect texels = asked.Intersection({0, 0, _width, _height});
+    const int columns = (_width + OpacityBlock - 1) / OpacityBlock;
+    const int rows = (_height + OpacityBlock - 1) / OpacityBlock;
+    // A texture kept smaller on the device than it is counts nothing.
+    if (_opaqueTexels.size() != static_cast<std::size_t>(columns) * rows || texels.IsEmpty()) return {};
+    for (const auto& [within, part] : _opaqueParts) {
+        if (within == texels) return part;
+    }
+    const auto below = [&](int column, int row) -> int& {
+        return _unopaqueBelow[static_cast<std::size_t>(row) * (columns + 1) + column];
+    };
+    if (_unopaqueBelow.empty()) {
+        _unopaqueBelow.assign(static_cast<std::size_t>(columns + 1) * (rows + 1), 0);
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column) {
+                const int across = std::min(OpacityBlock, _width - column * OpacityBlock);
+                const int up = std::min(OpacityBlock, _height - row * OpacityBlock);
+                const bool isOpaque = _opaqueTexels[static_cast<std::size_t>(row) * columns + column] == across * up;
+                below(column + 1, row + 1) =
+                    !isOpaque + below(column, row + 1) + below(column + 1, row) - below(column, row);
+            }
+        }
+    }
+    // Blocks from left and bottom up to but not including right and top.
+    const auto unopaque = [&](int left, int bottom, int right, int top) {
+        return below(right, top) - below(left, top) - below(right, bottom) + below(left, bottom);
+    };
+    int left = texels.X / OpacityBlock;
+    int bottom = texels.Y / OpacityBlock;
+    int right = (texels.X + texels.Width - 1) / OpacityBlock + 1;
+    int top = (texels.Y + texels.Height - 1) / OpacityBlock + 1;
+    while (left < right && bottom < top && unopaque(left, bottom, right, top) > 0) {
+        // The side with the largest share of such blocks goes.
+        const double across = right - left;
+        const double up = top - bottom;
+        const double shares[] = {
+            unopaque(left, bottom, left + 1, top) / up, unopaque(right - 1, bottom, right, top) / up,
+            unopaque(left, bottom, right, bottom + 1) / across, unopaque(left, top - 1, right, top) / across};
+        switch (std::max_element(std::begin(shares), std::end(shares)) - std::begin(shares)) {
+            case 0: ++left; break;
+            case 1: --right; break;
+            case 2: ++bottom; break;
+            default: --top; break;
+        }
+    }
+    const PixelRect part = left < right && bottom < top
+                               ? PixelRect{left * OpacityBlock, bottom * OpacityBlock, (right - left) * OpacityBlock,
+                                           (top - bottom) * OpacityBlock}
+                                     .Intersection(texels)
+                               : PixelRect{};
+    // Few are asked for; a texture that is asked for many keeps only the latest.
+    constexpr std::size_t MostKept = 64;
+    if (_opaqueParts.size() >= MostKept) _opaqueParts.erase(_opaqueParts.begin());
+    _opaqueParts.emplace_back(texels, part);
+    return part;
 }
 
 void Codec<std::shared_ptr<Texture>>::Read(std::shared_ptr<Texture>& field, const Value& value, Reader& reader) {

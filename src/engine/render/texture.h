@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/field.h"
@@ -40,8 +41,11 @@ public:
     // Whether every texel that these texels' blocks hold is known to be opaque: known of a texture once it has gone to
     // the device whole, and forgotten when its pixels change. In texels from the bottom left.
     bool IsOpaqueWithin(const PixelRect& asked) const;
-    // Rises whenever what IsOpaqueWithin answers may have changed.
+    // Rises whenever what IsOpaqueWithin or OpaquePartWithin answers may have changed.
     std::uint64_t OpacityVersion() const { return _opacityVersion; }
+    // A large part of those texels, in whole blocks, that is known to be opaque: what is left of them when their sides
+    // are peeled off, the worst first, until no block that is not wholly opaque is left. Empty if none is.
+    PixelRect OpaquePartWithin(const PixelRect& asked) const;
 
 protected:
     Texture(int width, int height, TextureWrap wrap);
@@ -49,6 +53,9 @@ protected:
     void Create(int width, int height, int mipLevels);
     // To the bound texture; counts the opaque texels of the first level.
     void Upload(int level, int firstRow, const Bitmap& rows);
+    // Counts them again from all of what the texture shows, or takes none to be opaque until they are counted again.
+    void CountOpaqueTexels(const Bitmap& shown);
+    void ForgetOpaqueTexels();
 
     GlObject _onDevice;
     int _width;
@@ -64,6 +71,10 @@ private:
     PixelRect _changed;
     std::vector<std::uint16_t> _opaqueTexels;  // for each block, row by row from the bottom; empty when unknown
     std::uint64_t _opacityVersion = 0;
+    // Made from those when first asked for: how many blocks that are not wholly opaque lie below and left of each
+    // corner of the blocks, and the parts already found (the same few are asked for in every frame).
+    mutable std::vector<int> _unopaqueBelow;
+    mutable std::vector<std::pair<PixelRect, PixelRect>> _opaqueParts;
 };
 
 // Content names a texture by an SVG file that has `data-wrap`, and so a texture to itself.

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
 #include <optional>
 
 #include "engine/core/random.h"
 #include "engine/render/frame_damage.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -92,9 +95,10 @@ TEST_F(DrawListTest, CullingKeepsOnlyWhatReachesTheMarkedTilesInItsOrder) {
     EXPECT_EQ(mask.Reached({10, 10, 50, 50}), (PixelRect{10, 10, 6, 6}));
     EXPECT_EQ(mask.Reached({20, 20, 40, 40}), PixelRect{});
 
-    std::vector<std::uint32_t> indices;
-    std::vector<DrawList::Batch> batches;
-    _list.CullTo(mask, indices, batches);
+    DrawList::Culled culled;
+    _list.CullTo(mask, culled);
+    const std::vector<std::uint32_t>& indices = culled.Indices;
+    const std::vector<DrawList::Batch>& batches = culled.Batches;
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[0].With.Texture, &_textures.at(0));
     EXPECT_EQ(batches[0].Covers, (PixelRect{2, 2, 5, 5}));
@@ -143,8 +147,117 @@ TEST(DrawListHidesTest, OnlyAnUprightQuadOfOpaqueTexelsHidesWhatIsUnder) {
     }
 }
 
-// A mesh whose owner keeps what the list made of it gives, frame after frame, the vertices and damage that working it
-// out anew gives, whatever changed in between.
+// A large quad is drawn in pieces of a grid of the target's pixels that is the same whatever is damaged, so that frames
+// drawn whole and in part draw the same triangles; only the pieces that reach a marked tile are kept.
+TEST(DrawListPiecesTest, ALargeQuadIsCutAlongTheGridAndOnlyThePiecesThatReachTheDamageAreKept) {
+    constexpr float Grid = DrawList::PieceSize;
+    DrawList list;
+    const PixelRect target{0, 0, 400, 400};
+    list.Begin(glm::ortho(0.0f, 400.0f, 0.0f, 400.0f), target);
+    Texture texture((Bitmap()));
+    const Rect quad{10, 20, 3 * Grid, 2.5f * Grid};
+    Mesh large;
+    large.AddQuad(quad, {0, 0, 1, 1}, {200, 100, 50, 255});
+    list.Add(large, &texture);
+    // One that changes its colour across cannot be cut, and is kept whole.
+    Mesh shaded;
+    shaded.AddQuad(Rect{10, 300, 3 * Grid, 1.5f * Grid}, {0, 0, 1, 1}, Color32(255, 255, 255, 255));
+    shaded.Vertices[2].Color = {0, 0, 0, 255};
+    list.Add(shaded, &texture);
+    list.End();
+
+    TileMask mask;
+    const PixelRect damaged[] = {{static_cast<int>(Grid) + 3, static_cast<int>(Grid) + 3, 4, 4}, {20, 310, 4, 4}};
+    mask.Mark(target, damaged, FrameDamage::TileSize);
+    DrawList::Culled culled;
+    list.CullTo(mask, culled);
+    ASSERT_EQ(culled.Batches.size(), 1u);
+    // The one piece that holds the first damaged tile, and the shaded quad as it was.
+    ASSERT_EQ(culled.Indices.size(), 12u);
+    ASSERT_EQ(culled.Vertices.size(), 4u);
+    const auto first = static_cast<std::uint32_t>(list.Vertices().size());
+    for (int i = 0; i < 6; ++i) EXPECT_GE(culled.Indices[i], first);
+    for (int i = 6; i < 12; ++i) EXPECT_LT(culled.Indices[i], first);
+    for (const Vertex& vertex : culled.Vertices) {
+        const Vec2 at(vertex.Position);
+        EXPECT_TRUE(at.x == Grid || at.x == 2 * Grid) << at.x;
+        EXPECT_TRUE(at.y == Grid || at.y == 2 * Grid) << at.y;
+        EXPECT_NEAR(vertex.Uv[0].x, (at.x - quad.X) / quad.Width, 1e-6f);
+        EXPECT_NEAR(vertex.Uv[0].y, (at.y - quad.Y) / quad.Height, 1e-6f);
+        EXPECT_EQ(vertex.Color, Color32(200, 100, 50, 255));
+    }
+
+    // Everywhere marked, the pieces fill the quad, and those at its corners keep its own corners exactly.
+    const PixelRect all[] = {target};
+    mask.Mark(target, all, FrameDamage::TileSize);
+    list.CullTo(mask, culled);
+    ASSERT_EQ(culled.Indices.size(), (4 * 3 + 1) * 6u);
+    float area = 0;
+    for (std::size_t i = 0; i + 6 <= 4 * 3 * 6; i += 6) {
+        Vec2 low(1e9f);
+        Vec2 high(-1e9f);
+        for (std::size_t j = i; j < i + 6; ++j) {
+            const Vec2 at(culled.Vertices[culled.Indices[j] - first].Position);
+            low = glm::min(low, at);
+            high = glm::max(high, at);
+        }
+        area += (high.x - low.x) * (high.y - low.y);
+    }
+    EXPECT_FLOAT_EQ(area, quad.Width * quad.Height);
+    for (const Vertex& corner : large.Vertices) {
+        EXPECT_TRUE(std::ranges::any_of(culled.Vertices, [&](const Vertex& vertex) {
+            return vertex.Position == corner.Position && vertex.Uv[0] == corner.Uv[0];
+        }));
+    }
+    EXPECT_EQ(culled.Batches[0].Covers,
+              (PixelRect{10, 20, 3 * static_cast<int>(Grid), 280 + 3 * static_cast<int>(Grid) / 2}));
+}
+
+// The pixels that a panel with round corners says it hides are painted opaque whatever lay under them.
+TEST(DrawListHidesTest, APanelWithRoundCornersHidesOnlyWhatItPaintsOpaque) {
+    Bitmap rounded(256, 256, {40, 160, 90, 255});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            const int across = std::min(x, 255 - x);
+            const int up = std::min(y, 255 - y);
+            if (across < 20 && up < 20 && (20 - across) * (20 - across) + (20 - up) * (20 - up) > 400) {
+                rounded.At(x, y) = {0, 0, 0, 0};
+            }
+        }
+    }
+    Texture panel(std::move(rounded));
+    panel.Bind();
+
+    DrawList list;
+    list.Begin(glm::ortho(0.0f, 200.0f, 0.0f, 200.0f), {0, 0, 200, 200}, true);
+    Mesh mesh;
+    mesh.AddQuad({20, 30, 150, 120}, {0, 0, 1, 1}, Color32(255, 255, 255, 255));
+    list.Add(mesh, &panel);
+    list.End();
+    ASSERT_EQ(list.DrawnMeshes().size(), 1u);
+    const PixelRect hides = list.DrawnMeshes()[0].Hides;
+    // Most of the middle, and none of the corners.
+    EXPECT_GT(hides.Width * hides.Height, 150 * 120 / 3);
+    EXPECT_EQ(hides.Intersection({20, 30, 150, 120}), hides);
+
+    std::vector<Bitmap> drawn;
+    for (const Color color : {Color{1, 0, 0, 1}, Color{0, 0, 1, 1}}) {
+        RenderTexture target(200, 200);
+        target.Clear({0, 0, 200, 200}, color);
+        target.Draw(list);
+        drawn.push_back(target.ReadPixels());
+    }
+    int differing = 0;
+    for (int y = hides.Y; y < hides.Y + hides.Height; ++y) {
+        for (int x = hides.X; x < hides.X + hides.Width; ++x) differing += drawn[0].At(x, y) != drawn[1].At(x, y);
+    }
+    EXPECT_EQ(differing, 0);
+    // The corners do let what is under them through.
+    EXPECT_NE(drawn[0].At(21, 31), drawn[1].At(21, 31));
+}
+
+// A mesh whose owner keeps what the list made of it gives, frame after frame, the vertices and damage that working
+// it out anew gives, whatever changed in between.
 TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
     // Opaque, so that the large mesh's quads hide what is under them once the texture's opacity is known.
     Texture page(Bitmap(64, 64, {200, 0, 0, 255}));

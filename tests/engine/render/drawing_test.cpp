@@ -188,6 +188,23 @@ TEST_F(DrawingTest, CaptureIsBlurredOneAxisAPass) {
     EXPECT_THAT(capture->ReadPixels().At(25, 25), IsColor("#fff"));
 }
 
+// A still that is made once and then shown for long, such as the blurred picture behind a window, can say what it
+// shows opaque, so that what goes on under it need not be drawn again; drawing into it again forgets that.
+TEST_F(DrawingTest, ARenderTextureKnowsWhatItShowsOpaqueOnlyUntilItIsDrawnIntoAgain) {
+    RenderTexture still(40, 40);
+    const PixelRect all{0, 0, 40, 40};
+    still.Clear(all, Color::Black());
+    EXPECT_FALSE(still.IsOpaqueWithin(all));
+    still.LearnWhatIsOpaque();
+    EXPECT_TRUE(still.IsOpaqueWithin(all));
+    still.Clear({0, 0, 8, 8}, Color::Clear());
+    EXPECT_FALSE(still.IsOpaqueWithin({20, 20, 10, 10}));
+    still.LearnWhatIsOpaque();
+    EXPECT_TRUE(still.IsOpaqueWithin({20, 20, 10, 10}));
+    EXPECT_FALSE(still.IsOpaqueWithin(all));
+    EXPECT_TRUE(still.OpaquePartWithin(all).Intersection({0, 0, 8, 8}).IsEmpty());
+}
+
 TEST_F(DrawingTest, ArtIsResidentOnlyWhileItIsDrawn) {
     const auto square = Square("Color: '#f00'");
     const auto page = std::static_pointer_cast<StoredTexture>(square->Sprite->Texture);
@@ -242,6 +259,34 @@ TEST_F(DrawingTest, ANewRunDrawsItsFirstFrameWholeOnTheSameWindow) {
     const auto page = std::static_pointer_cast<StoredTexture>(Square("Color: '#f00'")->Sprite->Texture);
     EXPECT_EQ(drawnPixels(), 100 * 100);
     EXPECT_TRUE(page->IsResident());
+}
+
+// A frame drawn only where it changed fills the mask of the changed areas in one call, each part in the colour of the
+// camera that clears it, where no camera drawn before reaches: the strip below the board takes no call of its own.
+TEST_F(DrawingTest, AFrameDrawnWhereItChangedClearsEachCamerasPartWithinTheMasksCall) {
+    _camera->Viewport = {0, 0.2f, 1, 0.8f};
+    Make(R"(
+        z: -10
+        components:
+          Camera: {OrthographicSize: 5, Depth: 1, CullingMask: [3], Viewport: [0, 0, 1, 0.2],
+                   Clears: true, BackgroundColor: "#00f"})");
+    // Low on the board, so that the changed tiles reach into the strip.
+    const auto square = Square("Color: '#f00'", "at: [0, -2.5]");
+    const auto drawCalls = [this] {
+        Graphics::TakeStatistics();
+        RunFrame(FrameSeconds, Engine::Drawing::Draw);
+        return Graphics::TakeStatistics().DrawCalls;
+    };
+    drawCalls();
+    square->Object().GetTransform().SetPosition({0.5f, -2.5f, 0});
+    EXPECT_EQ(drawCalls(), 2) << "the mask with both cameras' clears, then the square";
+
+    square->Object().GetTransform().SetPosition({-0.5f, -2.6f, 0});
+    const RedrawComparison redraw = Graphics::CompareRedraw();
+    EXPECT_GT(redraw.PixelsRedrawn, 0);
+    EXPECT_LT(redraw.PixelsRedrawn, 100 * 100);
+    EXPECT_EQ(redraw.DifferingPixels, 0);
+    EXPECT_THAT(Screenshot().At(50, 5), IsColor("#00f"));
 }
 
 TEST_F(DrawingTest, FineArtGetsItsDetailBackOnALargeScreen) {

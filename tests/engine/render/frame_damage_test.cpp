@@ -134,5 +134,35 @@ TEST_F(FrameDamageTest, WhatAnUnchangedOpaqueItemHidesIsNotDrawnAgain) {
     EXPECT_TRUE(Covers(Frame({Scene[0], {{60, 40, 20, 20}, 2}, {{190, 40, 20, 20}, 6}, moved, onTop}), 45, 45));
 }
 
+// What a later item wholly paints over in a marked tile need not be drawn there; the item itself and what comes after
+// it still are, and a tile that it only partly covers is not hidden.
+TEST(TileMaskTest, ATileThatALaterItemWhollyCoversIsNotReachedByWhatComesBefore) {
+    TileMask mask;
+    const PixelRect target{0, 0, 60, 64};  // the last column of tiles is cut short
+    const PixelRect marked[] = {{0, 0, 40, 64}, {48, 0, 12, 16}};
+    mask.Mark(target, marked, 16);
+    mask.Hide({8, 0, 40, 64}, 5);   // wholly covers the second and third columns
+    mask.Hide({40, 0, 20, 20}, 7);  // and the tile at the cut edge, which is marked
+
+    struct Case {
+        PixelRect Rect;
+        int Order;
+        PixelRect Reached;
+    };
+    const Case cases[] = {
+        {{20, 10, 20, 20}, 4, {}},                // hidden in both tiles that it reaches
+        {{20, 10, 20, 20}, 5, {20, 10, 20, 20}},  // the one that hides them
+        {{20, 10, 20, 20}, 6, {20, 10, 20, 20}},  // and what is drawn after it
+        {{10, 10, 30, 10}, 4, {10, 10, 6, 10}},   // the first column is only partly covered
+        {{50, 2, 8, 8}, 6, {}},                   // the cut tile is wholly covered too
+        {{50, 20, 8, 8}, 0, {}},                  // never marked
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(mask.Reached(c.Rect, c.Order), c.Reached) << c.Rect.X << "," << c.Rect.Y << " at " << c.Order;
+    }
+    mask.Unhide();
+    EXPECT_EQ(mask.Reached({20, 10, 20, 20}, 4), (PixelRect{20, 10, 20, 20}));
+}
+
 }  // namespace
 }  // namespace engine

@@ -1,9 +1,13 @@
 #include "engine/audio/sound.h"
 #include "engine/platform/application.h"
 #include "engine/platform/vibrator.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite.h"
+#include "engine/render/stored_texture.h"
 #include "engine/scene/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/image.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/board/track/earning_area.h"
 #include "game/hud/displays/currency_add_display.h"
@@ -12,8 +16,10 @@
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/events/game_events.h"
+#include "game/progression/live_events/event_definitions.h"
 #include "game/world/scenery/coin_emitter.h"
 #include "game/world/skins/current_skin.h"
+#include "game/world/skins/game_mode_skin.h"
 #include "services/vibration/vibrations.h"
 #include "support/game_test.h"
 #include "support/pixels.h"
@@ -58,6 +64,54 @@ TEST_F(MainScreenTest, ChangesOfModeFollowOneAnotherAndTheCounterFollowsThem) {
     EXPECT_THAT(transitions, ElementsAre("start", "cars 222", "start", "main 111"));
     EXPECT_TRUE(MainScreen().Ready());
     EXPECT_FALSE(At("Overlay/Splash/Picture")->IsActiveSelf());
+}
+
+// Under the splash the mode that is left goes before the new one comes: the new mode's unit pictures, which load the
+// pages of the units' parts for a moment, are made while neither board's own pages are loaded.
+TEST_F(MainScreenTest, AChangeOfModeMakesTheNewPicturesWhileNeitherBoardsPagesAreLoaded) {
+    const std::shared_ptr<EventDefinition> trucks = Assets::Load<EventDefinitions>("model/events")->Events.at(1);
+    trucks->ApplySkin();
+    const auto backdropPage = [](const AGameModeSkin& skin) {
+        for (const Ref<Image>& image : skin.BackgroundTemplate->GetComponentsInChildren<Image>(Inactive::Include)) {
+            const auto page =
+                image->GetSprite() ? std::dynamic_pointer_cast<StoredTexture>(image->GetSprite()->Texture) : nullptr;
+            if (page) return page;
+        }
+        throw std::runtime_error("the board's backdrop shows no atlas page");
+    };
+    const auto picturesOf = [](const AGameModeSkin& skin) {
+        return std::dynamic_pointer_cast<RenderTexture>(skin.GetUnitSkinByLevel(1)->SpriteFront()->Texture);
+    };
+    const std::shared_ptr<RenderTexture> homePictures = picturesOf(*CurrentSkin());
+    Screenshot();
+    const std::shared_ptr<StoredTexture> homeBackdrop = backdropPage(*CurrentSkin());
+    const std::shared_ptr<StoredTexture> eventBackdrop = backdropPage(*trucks->GameModeSkin);
+    ASSERT_NE(eventBackdrop, homeBackdrop);
+    ASSERT_TRUE(homePictures->IsResident() && homeBackdrop->IsResident());
+
+    // Answers whether the new mode's pictures were made while none of those pages was loaded.
+    const auto change = [this](const std::shared_ptr<GameModeDefinition>& mode,
+                               const std::vector<std::shared_ptr<StoredTexture>>& boards) {
+        MainScreen().ChangeMode(mode);
+        std::optional<bool> apart;
+        for (int frame = 0; frame < 600 && !MainScreen().Ready(); ++frame) {
+            const std::size_t pictures = RenderTexture::ResidentBytes();
+            RunFrame(FrameSeconds, Engine::Drawing::Draw);
+            if (apart || RenderTexture::ResidentBytes() <= pictures) continue;
+            const auto& atTheMost = StoredTexture::LoadedForAMoment::ResidentAtLastEnd();
+            apart = std::ranges::none_of(boards,
+                                         [&](const auto& page) { return std::ranges::count(atTheMost, page.get()); });
+        }
+        return apart;
+    };
+    EXPECT_EQ(change(trucks->GameModeDefinition, {homeBackdrop, eventBackdrop}), true) << "into the event";
+    EXPECT_TRUE(eventBackdrop->IsResident());
+    EXPECT_FALSE(homePictures->IsResident());
+
+    EXPECT_EQ(change(GameMode::Main(), {homeBackdrop, eventBackdrop}), true) << "home";
+    EXPECT_TRUE(homePictures->IsResident());
+    EXPECT_TRUE(homeBackdrop->IsResident());
+    EXPECT_FALSE(eventBackdrop->IsResident());
 }
 
 TEST_F(MainScreenTest, HintsDriftToTheMiddleAndLikeFloatingAmountsGoBackToTheirPool) {

@@ -1,5 +1,8 @@
+#include <malloc.h>
+
 #include <set>
 
+#include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
@@ -53,7 +56,11 @@ void CarPicturesTest::CheckEveryCar(int count, Solid solid) {
     }
     EXPECT_EQ(names.size(), count);
     RunFrames();
+    // The pictures are made before the frame is drawn, those of a page in one list: their parts share calls across
+    // the pictures, so the calls do not grow with the parts of every unit.
+    Graphics::TakeStatistics();
     Screenshot();
+    EXPECT_LE(Graphics::TakeStatistics().DrawCalls, 3 * count) << "to make the pictures and show them";
     EXPECT_LE(CountDrawCalls(), 4);
 
     std::map<Texture*, Bitmap> pages;
@@ -124,6 +131,26 @@ TEST_F(CarPicturesTest, APictureLetGoTakesNoMemoryUntilItsModeAsksForItAgain) {
     _skin->GetUnitSkinByLevel(3);
     EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
     EXPECT_TRUE(page->IsResident());
+}
+
+// The device keeps what its last draw calls used until it draws again, which a still screen may not do for long;
+// pictures let go with their mode give their memory back at once all the same.
+TEST_F(CarPicturesTest, PicturesLetGoUnderAStillScreenGiveTheirMemoryBackAtOnce) {
+    const auto heapInUse = [] {
+        const struct mallinfo2 heap = mallinfo2();
+        return heap.uordblks + heap.hblkhd;
+    };
+    if (heapInUse() == 0) GTEST_SKIP() << "the allocator does not count what it hands out in this build";
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    Show(_skin->GetUnitSkinByLevel(3)->SpriteFront(), {0, 0}, {400, 284});
+    Screenshot();
+    const std::size_t pictures = RenderTexture::ResidentBytes();
+    const std::size_t before = heapInUse();
+
+    AGameModeSkin::LetPicturesGoExcept(nullptr);
+    const std::size_t page = pictures - RenderTexture::ResidentBytes();
+    ASSERT_GT(page, 1'000'000u);
+    EXPECT_LT(heapInUse() + page * 9 / 10, before) << "only " << before - heapInUse() << " of " << page << " bytes";
 }
 
 TEST_F(CarPicturesTest, ThePagesOfAUnitsPartsGoOnceItsPicturesAreMade) {

@@ -60,6 +60,8 @@ std::shared_ptr<RenderTexture> CachedRenderTextures::CreateBackground(const Blur
     const auto texture = GetRenderTexture(size.x, size.y);
     Capture(texture, cameraLayerMask);
     Blur(*texture, settings);
+    // The still hides what goes on under it, which then need not be drawn again.
+    texture->LearnWhatIsOpaque();
     return texture;
 }
 

@@ -122,12 +122,25 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     const double holdUntil = Time::Real() + SplashHoldSeconds;
     ResetState();
     co_await GameMode->ResetState();
-    // The mode that was left keeps none of its pictures, and its pages go after the next frame, which is drawn whole.
-    // Letting them go at once, the splash's and the rest of the screen's with them, raised the peak instead.
-    AGameModeSkin::LetPicturesGoExcept(gameModeDef->GameModeSkin.get());
+    // Under the splash, the mode that was left goes before the new one comes, so that the two never take memory side by
+    // side: its pictures at once, and its pages after the next frame, which is drawn whole and draws little but the
+    // splash.
+    const AGameModeSkin& newSkin = *gameModeDef->GameModeSkin;
+    AGameModeSkin::LetPicturesGoExcept(&newSkin);
     StoredTexture::KeepOnlyThoseDrawnNext();
+    co_await NextFrame();
+    // The new mode's pictures that were made before are made again now, while the pages of their parts have only the
+    // splash's beside them; the new board's pages come after.
+    if (newSkin.MakePicturesAgain()) co_await NextFrame();
     GameMode->SetMode(gameModeDef);
     co_await InitializeGameMode();
+    if (newSkin.HasPicturesWaiting()) {
+        // Pictures of units that the new board first asked for: every page goes for the frame that makes them, as the
+        // splash hides the screen, and the next frame is drawn whole to bring the splash's and the board's back.
+        StoredTexture::ReleaseAll();
+        co_await NextFrame();
+        StoredTexture::KeepOnlyThoseDrawnNext();
+    }
     co_await Until([holdUntil] { return Time::Real() >= holdUntil; });
     InitializeRemainingComponents();
 

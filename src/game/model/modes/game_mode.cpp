@@ -85,6 +85,7 @@ Routine GameMode::ResetState() {
         if (component) component->RequestResetState();
     }
     co_await NextFrame();
+    HideBoardAndTrack();
 
     _saveData = nullptr;
     _economy = nullptr;

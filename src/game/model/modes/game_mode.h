@@ -132,6 +132,7 @@ private:
 
     // The four stages of the initialisation, in game_mode_wiring.cpp.
     Routine InitializeBoardAndTrack();
+    void HideBoardAndTrack() const;
     Routine InitializeTrackPlaces();
     Routine InitializeContents();
     void InitializeHud();

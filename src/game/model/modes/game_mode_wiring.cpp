@@ -139,6 +139,14 @@ Routine GameMode::InitializeBoardAndTrack() {
     co_await BindStepwise(ResetTurn::Slots, _slotManager);
 }
 
+// What the old mode drew goes with it, so that its pictures and pages are no longer drawn under the splash.
+void GameMode::HideBoardAndTrack() const {
+    for (const auto& switcher :
+         {_backgroundSwitcher, _earningAreaSwitcher, _slotManagerSwitcher, _roadSlotManagerSwitcher}) {
+        if (switcher) switcher->SetCurrentInstance(nullptr);
+    }
+}
+
 Routine GameMode::InitializeTrackPlaces() {
     const auto skin = GameModeSkin();
     if (IsMainModeCurrent()) Show(_specialOfferSlotSwitcher, skin->SpecialOfferSlotTemplate);

@@ -109,6 +109,12 @@ void AGameModeSkin::LetPicturesGoExcept(const AGameModeSkin* kept) {
     }
 }
 
+bool AGameModeSkin::MakePicturesAgain() const {
+    if (!_pictures.MakeAgainIfLetGo()) return false;
+    if (std::ranges::find(SkinsWithPictures(), this) == SkinsWithPictures().end()) SkinsWithPictures().push_back(this);
+    return true;
+}
+
 AGameModeSkin::~AGameModeSkin() {
     std::erase(SkinsWithPictures(), this);
 }

@@ -75,6 +75,9 @@ public:
     void LetPicturesGo() const;
     // The same for every skin but this one: a window may have shown a unit of another mode meanwhile.
     static void LetPicturesGoExcept(const AGameModeSkin* kept);
+    // Those of its pictures that were let go are drawn again before the next frame; answers whether there were any.
+    bool MakePicturesAgain() const;
+    bool HasPicturesWaiting() const { return _pictures.IsWaiting(); }
 
     // Begins the names of the mode's save files, and is the id of its live event.
     std::string EventGameModePrefix;

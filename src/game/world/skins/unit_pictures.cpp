@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/platform/screen.h"
@@ -25,22 +26,33 @@ constexpr int Gap = 8;
 // as sharp where it is drawn, in a quarter of the memory.
 constexpr int WidestSmallScreen = 600;
 
-void Render(const SceneObject& viewTemplate, const AUnitSkinDefinition& unit,
-            const std::shared_ptr<Sprite>& numberSprite, RenderTexture& page, const PixelRect& area) {
+// A unit's view, skinned and still, with its rectangle laid over its area of the page, in the page's pixels.
+Ref<SceneObject> PlaceOnPage(const SceneObject& viewTemplate, const AUnitSkinDefinition& unit,
+                             const std::shared_ptr<Sprite>& numberSprite, const PixelRect& area) {
     const Ref<SceneObject> instance = Instantiate(viewTemplate);
     const Ref<AUnitView> view = instance->GetComponent<AUnitView>();
     view->ApplySkin(unit, numberSprite);
     view->SkipAllAnimations();
 
-    const Transform& root = instance->GetTransform();
-    const Vec2 min = root.LocalRect().Min();
-    const Vec2 max = root.LocalRect().Max();
-    DrawList list;
-    list.Begin(glm::ortho(min.x, max.x, min.y, max.y) * root.WorldToLocal(), area);
-    DrawOrder(root).Draw(list);
-    list.End();
-    page.Draw(list);
-    instance->DestroyNow();
+    Transform& root = instance->GetTransform();
+    const Rect rect = root.LocalRect();
+    const Vec3 scale(static_cast<float>(area.Width) / rect.Width, static_cast<float>(area.Height) / rect.Height, 1);
+    root.SetLocalRotation(Quat(1, 0, 0, 0));
+    root.SetLocalScale(scale);
+    root.SetPosition({static_cast<float>(area.X) - rect.X * scale.x, static_cast<float>(area.Y) - rect.Y * scale.y, 0});
+    return instance;
+}
+
+// From the page's pixels in an area to the clip space of a viewport of that area.
+Mat4 ToClip(const PixelRect& area) {
+    return glm::ortho(static_cast<float>(area.X), static_cast<float>(area.X + area.Width), static_cast<float>(area.Y),
+                      static_cast<float>(area.Y + area.Height));
+}
+
+bool KeepsWithin(const DrawList& list, const PixelRect& area) {
+    return std::ranges::all_of(list.Batches(), [&](const DrawList::Batch& batch) {
+        return batch.Covers.IsEmpty() || area.Intersection(batch.Covers) == batch.Covers;
+    });
 }
 
 }  // namespace
@@ -71,24 +83,63 @@ void UnitPictures::RenderWaiting() {
     const std::vector<Picture> waiting = std::exchange(_waiting, {});
     // One let go before it was drawn waits to be made again with the others.
     if (_isLetGo) return;
+    // Made again all at once, the pictures of a mode load every page of its units' parts: the screen's own pages go
+    // for that moment, and come back as they are drawn.
+    if (std::exchange(_makesAllAgain, false)) StoredTexture::ReleaseAll();
     // The pages of the units' parts are seldom on the screen itself: made all at once, the pictures leave them to
     // make room for the screen's own pages in the same frame, rather than beside them.
     const StoredTexture::LoadedForAMoment parts;
+    // The pictures of a page are drawn in one list, so that the parts that they take from one atlas page cost one
+    // draw call for all of them. One whose parts reach out of its area is drawn alone, cut to it.
+    std::vector<RenderTexture*> pages;
     for (const Picture& picture : waiting) {
-        Render(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, *picture.Page, picture.Area);
+        if (std::ranges::find(pages, picture.Page.get()) == pages.end()) pages.push_back(picture.Page.get());
+    }
+    for (RenderTexture* page : pages) {
+        const PixelRect wholePage{0, 0, page->Width(), page->Height()};
+        std::vector<Ref<SceneObject>> together;
+        DrawList list;
+        list.Begin(ToClip(wholePage), wholePage);
+        for (const Picture& picture : waiting) {
+            if (picture.Page.get() != page) continue;
+            const Ref<SceneObject> instance =
+                PlaceOnPage(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, picture.Area);
+            DrawList alone;
+            alone.Begin(ToClip(picture.Area), picture.Area);
+            DrawOrder(instance->GetTransform()).Draw(alone);
+            alone.End();
+            if (KeepsWithin(alone, picture.Area)) {
+                DrawOrder(instance->GetTransform()).Draw(list);
+                together.push_back(instance);
+            } else {
+                page->Draw(alone);
+                instance->DestroyNow();
+            }
+        }
+        list.End();
+        page->Draw(list);
+        for (const Ref<SceneObject>& instance : together) instance->DestroyNow();
     }
 }
 
 void UnitPictures::LetGo() {
     if (_made.empty()) return;
-    for (const Picture& picture : _made) picture.Page->Release();
+    bool released = false;
+    for (const Picture& picture : _made) {
+        released = released || picture.Page->IsResident();
+        picture.Page->Release();
+    }
+    if (released) RenderTexture::HandBackReleased();
     _waiting.clear();
+    _makesAllAgain = false;
     _isLetGo = true;
 }
 
-void UnitPictures::MakeAgainIfLetGo() {
-    if (!std::exchange(_isLetGo, false)) return;
+bool UnitPictures::MakeAgainIfLetGo() {
+    if (!std::exchange(_isLetGo, false)) return false;
     for (const Picture& picture : _made) RenderBeforeNextDraw(picture);
+    _makesAllAgain = true;
+    return true;
 }
 
 PixelRect UnitPictures::Reserve(int width, int height) {

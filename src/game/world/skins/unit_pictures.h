@@ -28,8 +28,10 @@ public:
 
     // Gives the pages' memory back, while their sprites stay where they are.
     void LetGo();
-    // Draws every picture again before the next frame, if they were let go.
-    void MakeAgainIfLetGo();
+    // Whether pictures are to be made before the next frame.
+    bool IsWaiting() const { return !_waiting.empty(); }
+    // Draws every picture again before the next frame, if they were let go; answers whether they were.
+    bool MakeAgainIfLetGo();
 
     // Pixels to one unit of a view on a large screen.
     float Resolution = 1;
@@ -54,6 +56,7 @@ private:
     std::vector<Picture> _made;
     std::vector<Picture> _waiting;
     bool _isLetGo = false;
+    bool _makesAllAgain = false;
     int _nextX = 0;
     int _shelfBottom = 0;
     int _shelfTop = 0;
