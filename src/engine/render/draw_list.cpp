@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/frame_damage.h"
@@ -114,7 +115,8 @@ void DrawList::Add(const Mesh& mesh, Texture* texture, const Material* material)
     if (mesh.IsEmpty() || _opacity <= 0) return;
     const std::size_t first = _vertices.size();
     _vertices.insert(_vertices.end(), mesh.Vertices.begin(), mesh.Vertices.end());
-    Commit(mesh, first, texture, material);
+    const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
+    Commit(mesh, first, texture, material, extent, nullptr);
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material) {
@@ -122,7 +124,44 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     const std::size_t first = _vertices.size();
     _vertices.insert(_vertices.end(), mesh.Vertices.begin(), mesh.Vertices.end());
     for (Vertex& vertex : std::span(_vertices).subspan(first)) vertex.Position = toWorld * Vec4(vertex.Position, 1);
-    Commit(mesh, first, texture, material);
+    const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
+    Commit(mesh, first, texture, material, extent, nullptr);
+}
+
+void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material, KeptMesh& kept) {
+    if (mesh.IsEmpty() || _opacity <= 0) return;
+    // Compared bit for bit, so that the same transform, even one that is not a number, finds what it made before.
+    const bool isAsBefore =
+        kept._holdsVertices && kept._opacity == _opacity && std::memcmp(&kept._toWorld, &toWorld, sizeof toWorld) == 0;
+    if (!isAsBefore) {
+        kept._vertices.assign(mesh.Vertices.begin(), mesh.Vertices.end());
+        for (Vertex& vertex : kept._vertices) vertex.Position = toWorld * Vec4(vertex.Position, 1);
+        const Extent extent = ApplyOpacity(kept._vertices);
+        kept._min = extent.Min;
+        kept._max = extent.Max;
+        kept._anyAlpha = extent.AnyAlpha;
+        kept._toWorld = toWorld;
+        kept._opacity = _opacity;
+        kept._key.reset();
+        kept._partsMadeFor.reset();
+        kept._holdsVertices = true;
+    }
+    const std::size_t first = _vertices.size();
+    _vertices.insert(_vertices.end(), kept._vertices.begin(), kept._vertices.end());
+    Commit(mesh, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
+}
+
+DrawList::Extent DrawList::ApplyOpacity(std::span<Vertex> vertices) const {
+    Extent extent{Vec3(Infinity), Vec3(-Infinity), false};
+    int anyAlpha = 0;
+    for (Vertex& vertex : vertices) {
+        extent.Min = glm::min(extent.Min, vertex.Position);
+        extent.Max = glm::max(extent.Max, vertex.Position);
+        if (_opacity < 1) vertex.Color.A = static_cast<std::uint8_t>(vertex.Color.A * _opacity + 0.5f);
+        anyAlpha |= vertex.Color.A;
+    }
+    extent.AnyAlpha = anyAlpha != 0;
+    return extent;
 }
 
 void DrawList::SetClip(const std::optional<ClipArea>& clip) {
@@ -145,20 +184,12 @@ void DrawList::SetClip(const std::optional<ClipArea>& clip) {
 }
 
 // Takes the vertices from `firstVertex` on into a batch, or takes them back if they cannot be seen.
-void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material) {
-    Vec3 min(Infinity);
-    Vec3 max(-Infinity);
-    int anyAlpha = 0;
-    for (Vertex& vertex : std::span(_vertices).subspan(firstVertex)) {
-        min = glm::min(min, vertex.Position);
-        max = glm::max(max, vertex.Position);
-        if (_opacity < 1) vertex.Color.A = static_cast<std::uint8_t>(vertex.Color.A * _opacity + 0.5f);
-        anyAlpha |= vertex.Color.A;
-    }
-    Bounds bounds = Project(min, max);
+void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material,
+                      const Extent& extent, KeptMesh* kept) {
+    Bounds bounds = Project(extent.Min, extent.Max);
     bounds.Min = glm::max(bounds.Min, Vec2(_scissor.X, _scissor.Y));
     bounds.Max = glm::min(bounds.Max, Vec2(_scissor.X + _scissor.Width, _scissor.Y + _scissor.Height));
-    const bool isVisible = anyAlpha != 0 && bounds.Min.x < bounds.Max.x && bounds.Min.y < bounds.Max.y;
+    const bool isVisible = extent.AnyAlpha && bounds.Min.x < bounds.Max.x && bounds.Min.y < bounds.Max.y;
     if (!isVisible) return _vertices.resize(firstVertex);
 
     const State state{texture ? texture : &Texture::White(), material ? material : Material::Default().get(), _scissor};
@@ -167,39 +198,62 @@ void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* textur
                        static_cast<std::uint32_t>(mesh.Indices.size()), chain.LastPiece});
     chain.LastPiece = static_cast<int>(_pieces.size()) - 1;
     chain.Covers = {glm::min(chain.Covers.Min, bounds.Min), glm::max(chain.Covers.Max, bounds.Max)};
-    for (const std::uint16_t index : mesh.Indices) _indices.push_back(static_cast<std::uint32_t>(firstVertex + index));
-    if (_tracksChanges) Track(mesh, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()));
+    const std::size_t firstIndex = _indices.size();
+    _indices.resize(firstIndex + mesh.Indices.size());
+    const auto offset = static_cast<std::uint32_t>(firstVertex);
+    std::uint32_t* out = &_indices[firstIndex];
+    for (const std::uint16_t index : mesh.Indices) *out++ = offset + index;
+    if (_tracksChanges) {
+        Track(mesh, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()), kept);
+    }
     _pieces.back().LastDrawn = static_cast<int>(_drawn.size()) - 1;
 }
 
 // A mesh that covers much is told in pairs of triangles, so that a trail that grows at one end and shrinks at the
-// other changes only there.
+// other changes only there. Each key is that of the state joined with one of the vertices alone, which a kept mesh
+// remembers.
 void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
-                     std::uint32_t batch) {
+                     std::uint32_t batch, KeptMesh* kept) {
     constexpr float LargeArea = 96 * 96;
     constexpr std::size_t IndicesApart = 6;
     const Fingerprint common = Fingerprint().Add(state.Texture).Add(state.Material).Add(state.Scissor);
     const Vec2 size = bounds.Max - bounds.Min;
     if (mesh.Indices.size() <= IndicesApart || size.x * size.y < LargeArea) {
-        const std::uint64_t key = Fingerprint(common)
-                                      .AddBytesOf(std::span<const Vertex>(_vertices).subspan(firstVertex))
-                                      .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
-                                      .Value();
+        std::optional<std::uint64_t> key = kept ? kept->_key : std::nullopt;
+        if (!key) {
+            key = Fingerprint()
+                      .AddBytesOf(std::span<const Vertex>(_vertices).subspan(firstVertex))
+                      .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
+                      .Value();
+            if (kept) kept->_key = key;
+        }
         // A large backdrop or panel of one quad may hide what lies under it.
         const PixelRect hides = mesh.Indices.size() == IndicesApart && size.x * size.y >= LargeArea
                                     ? OpaquePixels(mesh.Indices, firstVertex, state)
                                     : PixelRect{};
-        _drawn.push_back({OuterPixels(bounds), key, batch, hides});
+        _drawn.push_back({OuterPixels(bounds), Fingerprint(common).Add(*key).Value(), batch, hides});
         return;
     }
 
+    const KeptMesh::PartsMadeFor madeFor{_worldToPixels, _scissor, state.Texture, state.Texture->OpacityVersion(),
+                                         state.Material};
+    if (kept && kept->_partsMadeFor == madeFor) {
+        for (const KeptMesh::Part& part : kept->_parts) {
+            _drawn.push_back({part.Covers, Fingerprint(common).Add(part.Key).Value(), batch, part.Hides});
+        }
+        return;
+    }
+    if (kept) {
+        kept->_parts.clear();
+        kept->_partsMadeFor = madeFor;
+    }
     const Vec2 low(_scissor.X, _scissor.Y);
     const Vec2 high = low + Vec2(_scissor.Width, _scissor.Height);
     for (std::size_t first = 0; first < mesh.Indices.size(); first += IndicesApart) {
         const std::size_t end = std::min(first + IndicesApart, mesh.Indices.size());
         Vec3 min(Infinity);
         Vec3 max(-Infinity);
-        Fingerprint key = common;
+        Fingerprint key;
         for (std::size_t i = first; i < end; ++i) {
             const Vertex& vertex = _vertices[firstVertex + mesh.Indices[i]];
             min = glm::min(min, vertex.Position);
@@ -214,7 +268,9 @@ void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& sta
             end - first == IndicesApart
                 ? OpaquePixels(std::span(mesh.Indices).subspan(first, IndicesApart), firstVertex, state)
                 : PixelRect{};
-        _drawn.push_back({OuterPixels(part), key.Value(), batch, hides});
+        const KeptMesh::Part tracked{OuterPixels(part), key.Value(), hides};
+        _drawn.push_back({tracked.Covers, Fingerprint(common).Add(tracked.Key).Value(), batch, tracked.Hides});
+        if (kept) kept->_parts.push_back(tracked);
     }
 }
 

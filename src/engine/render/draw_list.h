@@ -15,6 +15,44 @@ class Material;
 class Texture;
 class TileMask;
 
+// What a draw list made of one mesh, kept from frame to frame by whoever draws that mesh. While the mesh, its transform
+// and the opacity are those of the last time, the list takes the world-space vertices, their bounds and the keys of
+// the damage from here instead of working them out again; they are the same either way.
+class KeptMesh {
+public:
+    // The owner calls it whenever it changes the mesh.
+    void MeshChanged() { _holdsVertices = false; }
+
+private:
+    friend class DrawList;
+
+    // What a mesh that covers much is tracked as, which holds for one view, clip, texture and material.
+    struct Part {
+        PixelRect Covers;
+        std::uint64_t Key;
+        PixelRect Hides;
+    };
+    struct PartsMadeFor {
+        Mat4 WorldToPixels{1};
+        PixelRect Scissor;
+        const Texture* Texture = nullptr;
+        std::uint64_t TextureOpacity = 0;
+        const Material* Material = nullptr;
+        bool operator==(const PartsMadeFor&) const = default;
+    };
+
+    bool _holdsVertices = false;
+    Mat4 _toWorld{1};
+    float _opacity = 1;
+    std::vector<Vertex> _vertices;  // in world space, with the opacity
+    Vec3 _min{0};
+    Vec3 _max{0};
+    bool _anyAlpha = false;
+    std::optional<std::uint64_t> _key;  // of the vertices and indices
+    std::optional<PartsMadeFor> _partsMadeFor;
+    std::vector<Part> _parts;
+};
+
 // Two opposite corners, in world space, of a rectangle that is upright on screen.
 struct ClipArea {
     Vec3 Min{0};
@@ -56,6 +94,8 @@ public:
     // Adds a mesh that is in world space already. No texture means white, no material the default one.
     void Add(const Mesh& mesh, Texture* texture, const Material* material = nullptr);
     void Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material = nullptr);
+    // The same, for a mesh whose owner keeps what was made of it.
+    void Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material, KeptMesh& kept);
 
     // Both hold for what is added from now on; the camera resets them before each renderer.
     void SetClip(const std::optional<ClipArea>& clip);
@@ -114,10 +154,19 @@ private:
         int LastPiece;
     };
 
+    // The world-space box of a mesh's vertices, and whether any of them is not wholly transparent.
+    struct Extent {
+        Vec3 Min;
+        Vec3 Max;
+        bool AnyAlpha;
+    };
+
     static PixelRect OuterPixels(const Bounds& bounds);
-    void Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material);
-    void Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
-               std::uint32_t batch);
+    Extent ApplyOpacity(std::span<Vertex> vertices) const;
+    void Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material,
+                const Extent& extent, KeptMesh* kept);
+    void Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds, std::uint32_t batch,
+               KeptMesh* kept);
     Bounds Project(const Vec3& min, const Vec3& max) const;
     PixelRect OpaquePixels(std::span<const std::uint16_t> six, std::size_t firstVertex, const State& state) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);

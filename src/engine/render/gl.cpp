@@ -1,6 +1,7 @@
 #include "engine/render/gl.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -228,6 +229,68 @@ void Unmask() {
     const Calls calls;
     glDisable(GL_STENCIL_TEST);
     glStencilMask(0xff);
+}
+
+namespace {
+
+// What is known to be set in the current context; unknown is what was never set through here.
+struct DeviceState {
+    static constexpr int Units = 8;
+    int Context = 0;
+    std::optional<GLuint> Program;
+    std::optional<std::pair<GLenum, GLenum>> Blend;
+    std::optional<int> Unit;
+    std::array<std::optional<GLuint>, Units> Textures;
+};
+
+DeviceState& Device() {
+    static DeviceState state;
+    if (state.Context != Window::ContextId()) state = {.Context = Window::ContextId()};
+    return state;
+}
+
+}  // namespace
+
+void UseProgram(GLuint program) {
+    DeviceState& device = Device();
+    if (device.Program == program) return;
+    glUseProgram(program);
+    device.Program = program;
+}
+
+void SetBlend(GLenum source, GLenum destination) {
+    DeviceState& device = Device();
+    if (device.Blend == std::pair(source, destination)) return;
+    if (!device.Blend) glEnable(GL_BLEND);
+    glBlendFuncSeparate(source, destination, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    device.Blend = {source, destination};
+}
+
+void SetActiveUnit(int unit) {
+    DeviceState& device = Device();
+    if (device.Unit == unit) return;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    device.Unit = unit;
+}
+
+void BindTexture(GLuint texture) {
+    DeviceState& device = Device();
+    const bool isKnownUnit = device.Unit && *device.Unit >= 0 && *device.Unit < DeviceState::Units;
+    if (isKnownUnit && device.Textures[*device.Unit] == texture) return;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    if (isKnownUnit) device.Textures[*device.Unit] = texture;
+}
+
+void Forget(GLuint textureOrProgram, bool isProgram) {
+    DeviceState& device = Device();
+    if (isProgram) {
+        if (device.Program == textureOrProgram) device.Program.reset();
+        return;
+    }
+    // Deleting a bound texture leaves nothing bound there, and its name may come back for another.
+    for (std::optional<GLuint>& bound : device.Textures) {
+        if (bound == textureOrProgram) bound.reset();
+    }
 }
 
 }  // namespace engine::gl

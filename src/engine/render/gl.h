@@ -49,5 +49,15 @@ void MaskTo(std::span<const PixelRect> areas, std::span<const Color> colors);
 void FillMasked(const PixelRect& area, const Color& color);
 void Unmask();
 
+// What drawing sets for each batch, kept for the current context so that a call that would change nothing is left out.
+// Everything in this folder sets these through here, and a deleted texture or program is forgotten.
+void UseProgram(GLuint program);
+// Colour with these factors; alpha always adds what is over to what is under.
+void SetBlend(GLenum source, GLenum destination);
+// To the active unit.
+void BindTexture(GLuint texture);
+void SetActiveUnit(int unit);
+void Forget(GLuint textureOrProgram, bool isProgram);
+
 }  // namespace gl
 }  // namespace engine

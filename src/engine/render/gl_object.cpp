@@ -34,6 +34,7 @@ GlObject::~GlObject() {
     if (!*this) return;
     switch (_kind) {
         case Kind::Texture:
+            gl::Forget(_name, false);
             // Software GL holds a deleted texture's memory until the drawing queued before it is done, and a change of
             // mode or the pictures of a mode queue much: finished first, the memory goes at once.
             glFinish();
@@ -42,7 +43,10 @@ GlObject::~GlObject() {
         case Kind::Framebuffer: glDeleteFramebuffers(1, &_name); break;
         case Kind::Renderbuffer: glDeleteRenderbuffers(1, &_name); break;
         case Kind::Buffer: glDeleteBuffers(1, &_name); break;
-        case Kind::Program: glDeleteProgram(_name); break;
+        case Kind::Program:
+            gl::Forget(_name, true);
+            glDeleteProgram(_name);
+            break;
     }
 }
 

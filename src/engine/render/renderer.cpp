@@ -16,8 +16,8 @@ bool Renderer::IsSeenBy(const Camera& camera) const {
 }
 
 bool Renderer::IsDrawnByAncestor() const {
-    if (_hierarchyVersion == SceneObject::HierarchyVersion()) return _isDrawnByAncestor;
-    _hierarchyVersion = SceneObject::HierarchyVersion();
+    if (_hierarchyVersion == Object().ChangedOnPath()) return _isDrawnByAncestor;
+    _hierarchyVersion = Object().ChangedOnPath();
     _isDrawnByAncestor = false;
     for (Ref<SceneObject> above = Object(); above && !_isDrawnByAncestor; above = above->Parent()) {
         for (const auto& component : above->ComponentList()) {

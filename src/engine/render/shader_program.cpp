@@ -1,6 +1,7 @@
 #include "engine/render/shader_program.h"
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -92,8 +93,7 @@ GLenum ToGl(BlendFactor factor) {
 void SetBlending(Blend blend) {
     // Shaders have multiplied by their alpha already.
     if (blend.Source == BlendFactor::SrcAlpha) blend.Source = BlendFactor::One;
-    glEnable(GL_BLEND);
-    glBlendFuncSeparate(ToGl(blend.Source), ToGl(blend.Destination), GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    gl::SetBlend(ToGl(blend.Source), ToGl(blend.Destination));
 }
 
 // Binds a copy of what has been drawn so far.
@@ -143,7 +143,7 @@ void ShaderProgram::FindUniforms() {
         GLint size = 0;
         GLenum type = 0;
         glGetActiveUniform(_program.Name(), i, name.size(), nullptr, &size, &type, name.data());
-        _uniforms.push_back({name.data(), glGetUniformLocation(_program.Name(), name.data()), type});
+        _uniforms.push_back({name.data(), glGetUniformLocation(_program.Name(), name.data()), type, {}, {}});
         _readsTime |= _uniforms.back().Name == "_Time";
         _readsBackdrop |= _uniforms.back().Name == "_Backdrop";
     }
@@ -152,7 +152,7 @@ void ShaderProgram::FindUniforms() {
 void ShaderProgram::Use(const Material& material, Texture& meshTexture, const Mat4& worldToClip,
                         const PixelRect& target) {
     const gl::Calls calls;
-    glUseProgram(_program.Name());
+    gl::UseProgram(_program.Name());
     SetBlending(material.GetBlend());
 
     const std::shared_ptr<Texture> replacement = material.GetTexture("_MainTex");
@@ -170,16 +170,28 @@ void ShaderProgram::Use(const Material& material, Texture& meshTexture, const Ma
         return material.GetVector(name);
     };
 
+    // Compared bit for bit: a value that is not a number is sent once, like any other.
+    const auto isSame = [](const auto& kept, const auto& value) {
+        return kept && std::memcmp(&*kept, &value, sizeof value) == 0;
+    };
     GLint unit = 0;
-    for (const Uniform& uniform : _uniforms) {
+    for (Uniform& uniform : _uniforms) {
         if (uniform.Type == GL_FLOAT_MAT4) {
+            if (isSame(uniform.Matrix, worldToClip)) continue;
             glUniformMatrix4fv(uniform.Location, 1, GL_FALSE, &worldToClip[0][0]);
+            uniform.Matrix = worldToClip;
         } else if (uniform.Type == GL_SAMPLER_2D) {
-            glActiveTexture(GL_TEXTURE0 + unit);
+            gl::SetActiveUnit(unit);
             bindTexture(uniform.Name);
-            glUniform1i(uniform.Location, unit++);
+            const Vec4 value(static_cast<float>(unit++));
+            if (isSame(uniform.Value, value)) continue;
+            SetUniform(uniform.Location, GL_INT, value);
+            uniform.Value = value;
         } else {
-            SetUniform(uniform.Location, uniform.Type, valueOf(uniform.Name));
+            const Vec4 value = valueOf(uniform.Name);
+            if (isSame(uniform.Value, value)) continue;
+            SetUniform(uniform.Location, uniform.Type, value);
+            uniform.Value = value;
         }
     }
 }

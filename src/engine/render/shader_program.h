@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,10 +32,13 @@ public:
     bool ReadsBackdrop() const { return _readsBackdrop; }
 
 private:
+    // What the program was last given for it is kept, as the program keeps it, so that only a change is sent.
     struct Uniform {
         std::string Name;
         int Location;
         unsigned Type;
+        std::optional<Vec4> Value;
+        std::optional<Mat4> Matrix;
     };
 
     void FindUniforms();

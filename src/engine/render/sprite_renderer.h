@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderer.h"
 
@@ -22,6 +23,8 @@ public:
 
 private:
     Mesh _mesh;
+    Mesh _made;  // this frame's, compared with the one before
+    KeptMesh _kept;
 };
 
 }  // namespace engine

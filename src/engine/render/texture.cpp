@@ -32,6 +32,7 @@ void Texture::Apply() {
 
 void Texture::Apply(const PixelRect& changed) {
     ++_version;
+    ++_opacityVersion;
     _opaqueTexels.clear();
     _unopaqueBelow.clear();
     _opaqueParts.clear();
@@ -46,7 +47,7 @@ void Texture::Bind() {
         return Upload(0, 0, _pixels);
     }
 
-    glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
+    gl::BindTexture(_onDevice.Name());
     if (changed.IsEmpty()) return;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, changed.Y, _width, changed.Height, GL_RGBA, GL_UNSIGNED_BYTE,
                     &_pixels.At(0, changed.Y));
@@ -55,12 +56,13 @@ void Texture::Bind() {
 void Texture::Create(int width, int height, int mipLevels) {
     const gl::Calls calls;
     _onDevice = GlObject(GlObject::Kind::Texture);
+    ++_opacityVersion;
     _unopaqueBelow.clear();
     _opaqueParts.clear();
     _opaqueTexels.assign(static_cast<std::size_t>((width + OpacityBlock - 1) / OpacityBlock) *
                              ((height + OpacityBlock - 1) / OpacityBlock),
                          0);
-    glBindTexture(GL_TEXTURE_2D, _onDevice.Name());
+    gl::BindTexture(_onDevice.Name());
     glTexStorage2D(GL_TEXTURE_2D, mipLevels + 1, GL_RGBA8, width, height);
 
     const GLint wrap = _wrap == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -75,6 +77,7 @@ void Texture::Upload(int level, int firstRow, const Bitmap& rows) {
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, firstRow, rows.Width(), rows.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
                     rows.Pixels().data());
     if (level != 0 || _opaqueTexels.empty() || rows.Width() != _width) return;
+    ++_opacityVersion;
     _unopaqueBelow.clear();
     _opaqueParts.clear();
     const int columns = (_width + OpacityBlock - 1) / OpacityBlock;

@@ -41,6 +41,8 @@ public:
     // Whether every texel that these texels' blocks hold is known to be opaque: known of a texture once it has gone to
     // the device whole, and forgotten when its pixels change. In texels from the bottom left.
     bool IsOpaqueWithin(const PixelRect& asked) const;
+    // Rises whenever what IsOpaqueWithin or OpaquePartWithin answers may have changed.
+    std::uint64_t OpacityVersion() const { return _opacityVersion; }
     // A large part of those texels, in whole blocks, that is known to be opaque: what is left of them when their sides
     // are peeled off, the worst first, until no block that is not wholly opaque is left. Empty if none is.
     PixelRect OpaquePartWithin(const PixelRect& asked) const;
@@ -68,6 +70,7 @@ private:
     Bitmap _pixels;
     PixelRect _changed;
     std::vector<std::uint16_t> _opaqueTexels;  // for each block, row by row from the bottom; empty when unknown
+    std::uint64_t _opacityVersion = 0;
     // Made from those when first asked for: how many blocks that are not wholly opaque lie below and left of each
     // corner of the blocks, and the parts already found (the same few are asked for in every frame).
     mutable std::vector<int> _unopaqueBelow;

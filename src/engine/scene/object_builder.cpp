@@ -192,7 +192,7 @@ Ref<SceneObject> ObjectBuilder::Clone(const SceneObject& original, SceneObject* 
     SceneObject* const copy = owned.get();
     CopyFields(original, *copy, clones);
     copy->Siblings().push_back(std::move(owned));
-    ++*SceneObject::_hierarchyVersion;
+    copy->MarkChanged();
 
     const Ref<SceneObject> handle = copy;
     SceneObject::BringToLife({&copy, 1});

@@ -36,7 +36,7 @@ SceneObject& SceneObject::Insert(std::string name, SceneObject* parent, Scene& s
     object->_parent = parent;
     object->_scene = parent ? parent->_scene : &scene;
     object->Siblings().emplace_back(object);
-    ++*_hierarchyVersion;
+    object->MarkChanged();
     return *object;
 }
 
@@ -47,7 +47,7 @@ Component& SceneObject::Attach(TypeRegistry::Factory factory) {
     _components.emplace_back(static_cast<Component*>(made.release()));
     component->_object = this;
     component->_factory = factory;
-    ++*_hierarchyVersion;
+    MarkChanged();
     return *component;
 }
 
@@ -76,8 +76,21 @@ std::string SceneObject::Path() const {
     return _parent ? _parent->Path() + '/' + _name : _name;
 }
 
+void SceneObject::MarkChanged() {
+    const std::uint64_t now = ++*_hierarchyVersion;
+    _changedSelf = now;
+    for (SceneObject* object = this; object; object = object->_parent) object->_changedWithin = now;
+}
+
+std::uint64_t SceneObject::ChangedOnPath() const {
+    std::uint64_t latest = 0;
+    for (const SceneObject* object = this; object; object = object->_parent)
+        latest = std::max(latest, object->_changedSelf);
+    return latest;
+}
+
 void SceneObject::SetLayer(int layer) {
-    if (std::exchange(_layer, layer) != layer) ++*_hierarchyVersion;
+    if (std::exchange(_layer, layer) != layer) MarkChanged();
 }
 
 bool SceneObject::IsTemplate() const {
@@ -89,15 +102,23 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActivity() {
+    // The hooks may switch other objects meanwhile, so each call takes a list of its own from those kept for it.
+    static std::vector<std::vector<Component*>> spare;
     std::vector<Component*> affected;
+    if (!spare.empty()) {
+        affected = std::move(spare.back());
+        spare.pop_back();
+    }
     RefreshActivityFlags(affected);
     for (Component* component : affected) component->SyncWithObject();
+    affected.clear();
+    spare.push_back(std::move(affected));
 }
 
 void SceneObject::RefreshActivityFlags(std::vector<Component*>& affected) {
     const bool active = _activeSelf && !_dying && (_parent ? _parent->_activeInHierarchy : !IsTemplate());
     if (std::exchange(_activeInHierarchy, active) == active) return;
-    ++*_hierarchyVersion;
+    MarkChanged();
     if (!active) _transform.StopAllRoutines();
     for (const auto& component : _components) {
         if (!active) component->StopAllRoutines();
@@ -144,7 +165,7 @@ void SceneObject::RemoveComponent(Component& component) {
     const auto owner = std::ranges::find(_components, &component, &std::unique_ptr<Component>::get);
     World::Current().Bury(std::move(*owner));
     _components.erase(owner);
-    ++*_hierarchyVersion;
+    MarkChanged();
 }
 
 void SceneObject::KeepAcrossScenes() {
@@ -164,11 +185,12 @@ SceneObject::ObjectList& SceneObject::Siblings() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    // While the ones above are still those it leaves.
+    MarkChanged();
     ObjectList& siblings = Siblings();
     const auto place = siblings.begin() + SiblingIndex();
     std::unique_ptr<SceneObject> self = std::move(*place);
     siblings.erase(place);
-    ++*_hierarchyVersion;
     return self;
 }
 
@@ -178,6 +200,7 @@ void SceneObject::MoveTo(SceneObject* parent, Scene& scene) {
     _parent = parent;
     if (_scene != &scene) ForSelfAndDescendants([&](SceneObject& object) { object._scene = &scene; });
     Siblings().push_back(std::move(self));
+    MarkChanged();
 }
 
 void SceneObject::SetParent(const Ref<SceneObject>& parent, Keep keep) {

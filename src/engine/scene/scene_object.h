@@ -121,6 +121,10 @@ public:
     // Changes whenever any object is added, removed, moved in the hierarchy, activated, deactivated or put on another
     // layer, or gains or loses a component.
     static std::uint64_t HierarchyVersion() { return *_hierarchyVersion; }
+    // The version at which this object or one below it last changed in one of those ways.
+    std::uint64_t ChangedWithin() const { return _changedWithin; }
+    // The version at which this object or one above it last changed itself; the others below those do not count.
+    std::uint64_t ChangedOnPath() const;
 
 private:
     friend class Scene;
@@ -141,6 +145,8 @@ private:
     ObjectList& Siblings() const;
     std::unique_ptr<SceneObject> Detach();
     void MoveTo(SceneObject* parent, Scene& scene);
+    // Stamps this object, and all above it as having changed within, with a new version.
+    void MarkChanged();
     void RefreshActivity();
     void RefreshActivityFlags(std::vector<Component*>& affected);
     void Notify(void (Component::*hook)());
@@ -172,6 +178,8 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     ObjectList _children;
     int _layer = 0;
+    std::uint64_t _changedSelf = 0;
+    std::uint64_t _changedWithin = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _dying = false;

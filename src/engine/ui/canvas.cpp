@@ -78,8 +78,8 @@ void Canvas::ForceUpdateAll() {
 }
 
 Ref<Canvas> Canvas::ParentCanvas() const {
-    if (_parentFoundAt != SceneObject::HierarchyVersion()) {
-        _parentFoundAt = SceneObject::HierarchyVersion();
+    if (_parentFoundAt != Object().ChangedOnPath()) {
+        _parentFoundAt = Object().ChangedOnPath();
         const Ref<SceneObject> above = Object().Parent();
         _parent = above ? above->GetComponentInParent<Canvas>() : nullptr;
     }

@@ -1,5 +1,6 @@
 #include "engine/ui/draw_order.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "engine/core/guard.h"
@@ -61,8 +62,11 @@ DrawOrder::Role DrawOrder::RoleOf(const Component& component) {
 }
 
 void DrawOrder::Refresh() {
-    if (_builtFor == SceneObject::HierarchyVersion()) return;
-    _builtFor = SceneObject::HierarchyVersion();
+    // What it holds depends on the owner's part of the hierarchy and on the groups above it, not on the rest.
+    const SceneObject& owner = _owner.Object();
+    const std::uint64_t version = std::max(owner.ChangedWithin(), owner.ChangedOnPath());
+    if (_builtFor == version) return;
+    _builtFor = version;
     _steps.clear();
     AddInheritedGroups();
     const std::size_t inherited = _steps.size();

@@ -14,7 +14,8 @@ class DrawList;
 class Graphic;
 
 // The active part of a tree of objects as a flat list of things to draw, so that a frame need not walk the hierarchy.
-// It is rebuilt on the first use after any hierarchy has changed, which is why it may hold plain pointers.
+// It is rebuilt on the first use after its part of the hierarchy, or an object above it, has changed, which is why it
+// may hold plain pointers.
 class DrawOrder {
 public:
     // Covers the object of `owner`, which must outlive it, and all below that is not sorted by itself.

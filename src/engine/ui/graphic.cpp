@@ -65,7 +65,7 @@ bool Graphic::IsVisible() const {
 void Graphic::Draw(DrawList& list, const Mat4& toWorld) {
     OnWillDraw(list);
     const Mesh& mesh = GetMesh();
-    list.Add(mesh, toWorld, MainTexture(), _material.get());
+    list.Add(mesh, toWorld, MainTexture(), _material.get(), _kept);
 }
 
 float Graphic::PixelsPerUnit(const DrawList& list) const {
@@ -90,6 +90,7 @@ void Graphic::OnDisable() {
 
 void Graphic::RebuildMesh() {
     _meshIsStale = false;
+    _kept.MeshChanged();
     _mesh.Clear();
     PopulateMesh(_mesh);
     for (const auto& component : Object().ComponentList()) {

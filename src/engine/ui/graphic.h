@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/insets.h"
@@ -72,6 +73,7 @@ private:
     void RebuildMesh();
 
     Mesh _mesh;
+    KeptMesh _kept;
     std::shared_ptr<Material> _material;
     bool _meshIsStale = true;
     std::optional<bool> _raycastTarget;

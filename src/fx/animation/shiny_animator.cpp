@@ -73,9 +73,10 @@ void ShinyAnimator::UpdateProgress(float progress, bool turnOff) {
     if (turnOff) return;
 
     // The shine has a material of its own, which the picture gets at the dynamic material's next update.
-    std::string code = _material->GetRendererWrapper().GetHasCodeWraper();
-    if (code != _lastCode) {
-        _lastCode = std::move(code);
+    _code.clear();
+    _material->GetRendererWrapper().AppendHasCode(_code);
+    if (std::string_view(_code.data(), _code.size()) != _lastCode) {
+        _lastCode.assign(_code.data(), _code.size());
         SetAllValues();
     }
     _shine.SetColorShiny(ShinyColor.Evaluate(progress));

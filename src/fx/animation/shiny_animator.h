@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <array>
 #include <memory>
 #include <string>
@@ -67,6 +69,7 @@ private:
     ShinyWrapper _shine;
     std::shared_ptr<Texture> _customTexture;
     std::string _lastCode;
+    fmt::memory_buffer _code;  // this frame's, kept for its memory
 };
 
 }  // namespace fx

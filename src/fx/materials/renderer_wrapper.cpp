@@ -31,11 +31,17 @@ bool RendererWrapper::Inicialize() {
     return IsRendererSupport();
 }
 
-std::string RendererWrapper::GetHasCodeWraper() const {
+std::string IRendererWrapper::GetHasCodeWraper() const {
+    fmt::memory_buffer code;
+    AppendHasCode(code);
+    return fmt::to_string(code);
+}
+
+void RendererWrapper::AppendHasCode(fmt::memory_buffer& code) const {
     const std::shared_ptr<Sprite> sprite = GetSprite();
-    return fmt::format("{}:{}:{}:{}:{}:{}", fmt::ptr(sprite ? sprite->Texture.get() : nullptr), fmt::ptr(sprite),
-                       fmt::ptr(GetMaterial()), ToHexRgba(GetColor()), fmt::ptr(_graphic.Get()),
-                       fmt::ptr(_spriteRenderer.Get()));
+    fmt::format_to(std::back_inserter(code), "{}:{}:{}:{}:{}:{}", fmt::ptr(sprite ? sprite->Texture.get() : nullptr),
+                   fmt::ptr(sprite), fmt::ptr(GetMaterial()), ToHexRgba(GetColor()), fmt::ptr(_graphic.Get()),
+                   fmt::ptr(_spriteRenderer.Get()));
 }
 
 void RendererWrapper::SetActive(bool enabled) {
@@ -125,8 +131,13 @@ bool RendererWrapperGroup::Inicialize() {
     return false;
 }
 
-std::string RendererWrapperGroup::GetHasCodeWraper() const {
-    return fmt::format("{}:{}", _pairs.empty() ? "null" : _pairs.front().Renderer.GetHasCodeWraper(), _pairs.size());
+void RendererWrapperGroup::AppendHasCode(fmt::memory_buffer& code) const {
+    if (_pairs.empty()) {
+        fmt::format_to(std::back_inserter(code), "null");
+    } else {
+        _pairs.front().Renderer.AppendHasCode(code);
+    }
+    fmt::format_to(std::back_inserter(code), ":{}", _pairs.size());
 }
 
 void RendererWrapperGroup::SetColor(const Color& color) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,7 +28,9 @@ public:
     virtual bool Inicialize() = 0;
     virtual bool IsRendererSupport() const = 0;
     // A text that changes whenever the sprite, the material or the colour does.
-    virtual std::string GetHasCodeWraper() const = 0;
+    std::string GetHasCodeWraper() const;
+    // The same text, added to a buffer that can be kept, so that asking in every frame allocates nothing.
+    virtual void AppendHasCode(fmt::memory_buffer& code) const = 0;
     virtual void SetActive(bool /*enabled*/) {}
     // The sprite's corner and size in its texture, from 0 to 1.
     virtual Vec4 GetTextureCoords() const { return {0, 0, 1, 1}; }
@@ -57,7 +61,7 @@ public:
     bool IsEmpty() const { return !IsRendererSupport(); }
     const Ref<SceneObject>& Object() const { return _object; }
 
-    std::string GetHasCodeWraper() const override;
+    void AppendHasCode(fmt::memory_buffer& code) const override;
     void SetActive(bool enabled) override;
     Vec4 GetTextureCoords() const override;
     std::shared_ptr<Sprite> GetSprite() const override;
@@ -87,7 +91,7 @@ public:
     void SetIgnoreListSceneObjects(std::vector<Ref<SceneObject>> objects) { _ignored = std::move(objects); }
     bool IsRendererSupport() const override { return !_pairs.empty(); }
 
-    std::string GetHasCodeWraper() const override;
+    void AppendHasCode(fmt::memory_buffer& code) const override;
     void SetColor(const Color& color) override;
     Color GetColor() const override;
     void SetAlpha(float alpha);

@@ -6,6 +6,7 @@
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/render/frame_damage.h"
@@ -253,6 +254,82 @@ TEST(DrawListHidesTest, APanelWithRoundCornersHidesOnlyWhatItPaintsOpaque) {
     EXPECT_EQ(differing, 0);
     // The corners do let what is under them through.
     EXPECT_NE(drawn[0].At(21, 31), drawn[1].At(21, 31));
+}
+
+// A mesh whose owner keeps what the list made of it gives, frame after frame, the vertices and damage that working
+// it out anew gives, whatever changed in between.
+TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
+    // Opaque, so that the large mesh's quads hide what is under them once the texture's opacity is known.
+    Texture page(Bitmap(64, 64, {200, 0, 0, 255}));
+    Texture other(Bitmap(64, 64, {0, 200, 0, 255}));
+    Mesh small;
+    small.AddQuad({10, 10, 20, 20}, {0, 0, 1, 1}, Color::White());
+    // Large enough to be tracked quad by quad.
+    Mesh large;
+    for (const Rect& quad : {Rect{10, 40, 100, 100}, Rect{120, 10, 60, 60}, Rect{20, 150, 30, 30}})
+        large.AddQuad(quad, {0, 0, 1, 1}, Color::White());
+
+    struct Frame {
+        const char* What;
+        Mat4 ToWorld{1};
+        float Opacity = 1;
+        std::optional<ClipArea> Clip;
+        Texture* With = nullptr;
+        bool ChangesMesh = false;
+        bool BindsPage = false;
+    };
+    const Mat4 moved = glm::translate(Mat4(1), Vec3(5, 3, 0));
+    const Frame frames[] = {
+        {"first", Mat4(1), 1, {}, &page},
+        {"the same", Mat4(1), 1, {}, &page},
+        {"moved", moved, 1, {}, &page},
+        {"faded", moved, 0.5f, {}, &page},
+        {"clipped", moved, 0.5f, ClipArea{{0, 0, 0}, {100, 100, 0}}, &page},
+        {"another texture", moved, 1, {}, &other},
+        {"the first texture again", moved, 1, {}, &page},
+        {"its opacity known", moved, 1, {}, &page, false, true},
+        {"the same again", moved, 1, {}, &page},
+        {"the mesh changed", moved, 1, {}, &page, true},
+        {"the same at last", moved, 1, {}, &page},
+    };
+    KeptMesh keptSmall;
+    KeptMesh keptLarge;
+    for (const Frame& frame : frames) {
+        if (frame.ChangesMesh) {
+            for (Mesh* mesh : {&small, &large}) {
+                for (Vertex& vertex : mesh->Vertices) vertex.Color = {255, 255, 255, 200};
+            }
+            keptSmall.MeshChanged();
+            keptLarge.MeshChanged();
+        }
+        if (frame.BindsPage) page.Bind();
+        DrawList withKept;
+        DrawList anew;
+        for (DrawList* list : {&withKept, &anew}) {
+            list->Begin(glm::ortho(0.0f, 200.0f, 0.0f, 200.0f), {0, 0, 200, 200}, true);
+            list->SetClip(frame.Clip);
+            list->SetOpacity(frame.Opacity);
+        }
+        withKept.Add(small, frame.ToWorld, frame.With, nullptr, keptSmall);
+        withKept.Add(large, frame.ToWorld, frame.With, nullptr, keptLarge);
+        anew.Add(small, frame.ToWorld, frame.With);
+        anew.Add(large, frame.ToWorld, frame.With);
+        withKept.End();
+        anew.End();
+
+        ASSERT_EQ(withKept.Vertices().size(), anew.Vertices().size()) << frame.What;
+        EXPECT_TRUE(std::ranges::equal(std::as_bytes(withKept.Vertices()), std::as_bytes(anew.Vertices())))
+            << frame.What;
+        ASSERT_EQ(withKept.DrawnMeshes().size(), anew.DrawnMeshes().size()) << frame.What;
+        for (std::size_t i = 0; i < anew.DrawnMeshes().size(); ++i) {
+            const DrawList::Drawn& kept = withKept.DrawnMeshes()[i];
+            const DrawList::Drawn& made = anew.DrawnMeshes()[i];
+            EXPECT_EQ(kept.Covers, made.Covers) << frame.What << ", item " << i;
+            EXPECT_EQ(kept.Key, made.Key) << frame.What << ", item " << i;
+            EXPECT_EQ(kept.Hides, made.Hides) << frame.What << ", item " << i;
+        }
+        if (frame.BindsPage) EXPECT_FALSE(anew.DrawnMeshes()[1].Hides.IsEmpty()) << "nothing showed the opacity";
+    }
 }
 
 }  // namespace

@@ -145,5 +145,42 @@ TEST_F(CanvasTest, HitTestsFollowTheTransformAndTheSwitchesAbove) {
     EXPECT_EQ(TopmostAt(300, 0), "");
 }
 
+// Each canvas keeps its draw order until its own part of the hierarchy, or an object above it, changes; every kind of
+// change is still followed.
+TEST_F(CanvasTest, EachCanvasFollowsTheChangesInItsPartAndAboveIt) {
+    const auto canvas = MakeCanvas(R"(
+        Left: {at: [-300, 0], size: 100, components: {Image: {Color: "#ff0000"}}}
+        Holder:
+          children:
+            Inner: {at: [300, 0], size: 100, components: {Canvas: {OverrideSorting: true}, Image: {Color: "#00ff00"}}})");
+    const auto inner = canvas->Find("Holder/Inner");
+    const auto namesIn = [](const Ref<SceneObject>& object) {
+        std::vector<std::string> names;
+        for (const Graphic* graphic : object->GetComponent<Canvas>()->Contents().Graphics())
+            names.push_back(graphic->Object().Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(namesIn(canvas), Names{"Left"});
+    EXPECT_EQ(namesIn(inner), Names{"Inner"});
+
+    const auto added = Make("{name: Added, size: 50, components: {Image: {}}}", inner);
+    EXPECT_EQ(namesIn(inner), (Names{"Inner", "Added"})) << "added";
+    EXPECT_EQ(namesIn(canvas), Names{"Left"});
+    const auto left = canvas->Find("Left");
+    left->SetParent(inner);
+    EXPECT_EQ(namesIn(canvas), Names{}) << "moved out";
+    EXPECT_EQ(namesIn(inner), (Names{"Inner", "Added", "Left"})) << "moved in";
+    left->SetAsFirstSibling();
+    EXPECT_EQ(namesIn(inner), (Names{"Inner", "Left", "Added"})) << "reordered";
+    left->SetActive(false);
+    EXPECT_EQ(namesIn(inner), (Names{"Inner", "Added"})) << "switched off";
+    added->DestroyNow();
+    EXPECT_EQ(namesIn(inner), Names{"Inner"}) << "destroyed";
+    EXPECT_THAT(PixelAt(300, 0), IsColor("#00ff00"));
+    canvas->Find("Holder")->AddComponent<CanvasGroup>([](CanvasGroup& group) { group.Alpha = 0; });
+    EXPECT_THAT(PixelAt(300, 0), IsColor("#000000")) << "a group above";
+}
+
 }  // namespace
 }  // namespace test

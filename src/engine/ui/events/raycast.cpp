@@ -1,6 +1,7 @@
 #include "engine/ui/events/raycast.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
@@ -45,10 +46,12 @@ std::vector<RaycastHit> RaycastAll(Vec2 screenPoint, const SceneObject* related)
         const Ref<Camera> camera = canvas->GetCamera();
         if (!camera || !LooksAt(*camera, screenPoint)) continue;
         const Ray ray = camera->ScreenPointToRay(screenPoint);
-        canvas->Contents().ForEachGraphic([&](const Graphic& graphic) {
+        const auto visit = [&](const Graphic& graphic) {
             if (!Crosses(ray, graphic.GetTransform(), graphic.HitRect()) || !graphic.IsRaycastTarget()) return;
             if (PassesAncestors(ray, graphic.Object(), *canvas)) hits.push_back({graphic.Object(), camera});
-        });
+        };
+        // By reference, which the function holds without allocating.
+        canvas->Contents().ForEachGraphic(std::ref(visit));
     }
     std::ranges::reverse(hits);
     return hits;

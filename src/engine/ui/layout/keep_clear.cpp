@@ -107,7 +107,7 @@ void Obstacle::CollectShown(const Transform& space, std::vector<Rect>& rects) co
         rects.push_back(BoundsIn(space, GetTransform()));
         return;
     }
-    for (const Ref<SceneObject>& child : Object().Children()) {
+    for (const auto& child : Object().ChildList()) {
         if (IsShown(*child)) rects.push_back(BoundsIn(space, child->GetTransform()));
     }
 }

@@ -70,7 +70,9 @@ void ProceduralScatterSkin::Check() const {
 }
 
 std::shared_ptr<Sprite> ProceduralScatterSkin::GetRandomSprite() const {
-    std::vector<float> weights;
+    // Kept from one piece of scenery to the next, so that placing one allocates nothing.
+    static std::vector<float> weights;
+    weights.clear();
     std::ranges::transform(SpritesWithChances, std::back_inserter(weights), &SpriteWithChance::Chance);
     return SpritesWithChances.at(MathHelper::RandomWeighted(weights)).Sprite;
 }
