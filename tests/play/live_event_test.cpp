@@ -490,12 +490,13 @@ TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
     StartWithEvent(
         {{"auto_merge_unlock_level", "1"}, {"auto_merge", R"({"sec_free": 600})"}, {"free_unit_box_frequency", "2"}});
     std::vector<std::int64_t> objects;
-    // The best car of each mode when the hand first plays there; the hand's merges must raise both.
-    std::map<bool, std::int64_t> firstBest;
+    // The best car of each mode when the hand first plays there.
+    std::map<std::string, std::int64_t> firstBest;
     for (int change = 0; change < 50; ++change) {
         SCOPED_TRACE(change);
         if (CanTap("AutoMerge/Free")) Tap("AutoMerge/Free");
-        // Another moment of the hand's work each time.
+        // Another moment of the hand's work each time. On the small main board these visits are shorter than one of
+        // its merges, so a change cuts into nearly every gesture there.
         Wait(0.2 + 0.15 * (change % 7));
         DismissWindows();
         const bool entering = change % 2 == 0;
@@ -503,10 +504,20 @@ TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
         AwaitMode(entering ? "neon" : "main");
         DismissWindows();
         if (entering) objects.push_back(Objects());
-        firstBest.try_emplace(entering, BestUnit());
-        if (change >= 48) EXPECT_GT(BestUnit(), firstBest[entering]) << "the hand has played in both modes";
+        firstBest.try_emplace(Mode(), BestUnit());
     }
     ExpectToLevelOff(objects);
+
+    // After all those changes the hand still merges in both modes, given a visit as long as a merge.
+    for (const char* mode : {"main", "neon"}) {
+        if (Mode() != mode) SwitchTo(mode);
+        for (double waited = 0; waited < 60 && BestUnit() <= firstBest.at(mode); waited += 1) {
+            DismissWindows();
+            Wait(1);
+        }
+        DismissWindows();
+        EXPECT_GT(BestUnit(), firstBest.at(mode)) << "the hand has merged in " << mode;
+    }
 }
 
 }  // namespace
