@@ -23,6 +23,13 @@ Fingerprint& Fingerprint::Add(const PixelRect& rect) {
 }
 
 void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, int tileSize) {
+    // Each camera of a frame is drawn within the same areas: their tiles need counting only once.
+    if (_isMarked && target == _target && tileSize == _tileSize && std::ranges::equal(areas, _areas)) {
+        Unhide();
+        return;
+    }
+    _isMarked = true;
+    _areas.assign(areas.begin(), areas.end());
     _target = target;
     _tileSize = tileSize;
     _columns = (target.Width + tileSize - 1) / tileSize;
@@ -36,23 +43,25 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
         if (seen.IsEmpty()) continue;
         const Span tiles = TilesOf(seen);
         for (int row = tiles.Bottom; row < tiles.Top; ++row) {
-            for (int column = tiles.Left; column < tiles.Right; ++column) at(column + 1, row + 1) = 1;
+            std::fill(&at(tiles.Left + 1, row + 1), &at(tiles.Right + 1, row + 1), 1);
         }
     }
+    // Each marked tile is seen from the first item on; then the marks become counts of the tiles below each corner.
     _seenFrom.resize(static_cast<std::size_t>(_columns) * _rows);
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = 0; column < _columns; ++column) {
-            _seenFrom[static_cast<std::size_t>(row) * _columns + column] =
-                at(column + 1, row + 1) ? -1 : std::numeric_limits<int>::max();
+    for (int row = 1; row <= _rows; ++row) {
+        int* const counts = &at(0, row);
+        const int* const below = &at(0, row - 1);
+        int* const from = &_seenFrom[static_cast<std::size_t>(row - 1) * _columns];
+        int inRow = 0;
+        for (int column = 1; column <= _columns; ++column) {
+            const int marked = counts[column];
+            from[column - 1] = marked ? -1 : std::numeric_limits<int>::max();
+            inRow += marked;
+            counts[column] = below[column] + inRow;
         }
     }
     _isAnyHidden = false;
     _areHiddenCounted = false;
-    for (int row = 1; row <= _rows; ++row) {
-        for (int column = 1; column <= _columns; ++column) {
-            at(column, row) += at(column - 1, row) + at(column, row - 1) - at(column - 1, row - 1);
-        }
-    }
 }
 
 TileMask::Span TileMask::TilesOf(const PixelRect& seen) const {
@@ -139,11 +148,13 @@ PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
     Span found{tiles.Right, tiles.Top, tiles.Left, tiles.Bottom};
     for (int row = tiles.Bottom; row < tiles.Top; ++row) {
         const int* from = &_seenFrom[static_cast<std::size_t>(row) * _columns];
-        for (int column = tiles.Left; column < tiles.Right; ++column) {
-            if (from[column] > order) continue;
-            found = {std::min(found.Left, column), std::min(found.Bottom, row), std::max(found.Right, column + 1),
-                     std::max(found.Top, row + 1)};
-        }
+        int left = tiles.Left;
+        while (left < tiles.Right && from[left] > order) ++left;
+        if (left == tiles.Right) continue;
+        int right = tiles.Right;
+        while (from[right - 1] > order) --right;
+        found = {std::min(found.Left, left), std::min(found.Bottom, row), std::max(found.Right, right),
+                 std::max(found.Top, row + 1)};
     }
     if (found.Left >= found.Right) return {};
     return PixelsOf(found).Intersection(seen);

@@ -74,6 +74,8 @@ private:
 
     PixelRect _target;
     int _tileSize = 1;
+    bool _isMarked = false;
+    std::vector<PixelRect> _areas;  // as last marked
     int _columns = 0;
     int _rows = 0;
     std::vector<int> _counts;
