@@ -428,7 +428,7 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
             if (reached.IsEmpty()) continue;
             const Vec2 size = cut.Covers.Max - cut.Covers.Min;
             if (cut.IndexCount == IndicesApart && size.x * size.y >= SmallestInPieces &&
-                CullInPieces(&_indices[cut.FirstIndex], covers, mask, cut.LastDrawn, culled, kept)) {
+                CullInPieces(&_indices[cut.FirstIndex], covers, reached, mask, cut.LastDrawn, culled, kept)) {
                 continue;
             }
             if (cut.IndexCount <= IndicesApart || _isPerspective || size.x * size.y < LargeArea) {
@@ -447,10 +447,14 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
                 }
                 const Vec2 reach = max - min;
                 if (count == IndicesApart && reach.x * reach.y >= SmallestInPieces &&
-                    CullInPieces(&_indices[cut.FirstIndex + first], covers, mask, cut.LastDrawn, culled, kept)) {
+                    CullInPieces(&_indices[cut.FirstIndex + first], covers, reached, mask, cut.LastDrawn, culled,
+                                 kept)) {
                     continue;
                 }
-                const PixelRect part = mask.Reached(engine::OuterPixels(min, max).Intersection(covers), cut.LastDrawn);
+                // What lies outside the box of all that the mesh reaches reaches nothing.
+                const PixelRect within = engine::OuterPixels(min, max).Intersection(covers);
+                if (within.Intersection(reached).IsEmpty()) continue;
+                const PixelRect part = mask.Reached(within, cut.LastDrawn);
                 if (!part.IsEmpty()) take(cut.FirstIndex + first, count, part);
             }
         }
@@ -467,9 +471,10 @@ bool DrawList::HasQuadsToCut() const {
 }
 
 // Draws an upright quad larger than a piece as the pieces of it that the grid cuts, keeping only those that reach a
-// tile in which they can be seen. False, and nothing kept, if the quad is not one that can be cut so.
-bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
-                            Culled& culled, Batch& batch) const {
+// tile in which they can be seen; `reached` is what all of `covers` reaches. False, and nothing kept, if the quad is
+// not one that can be cut so.
+bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, const PixelRect& reached,
+                            const TileMask& mask, int order, Culled& culled, Batch& batch) const {
     if (_isPerspective) return false;
     Vec2 at[6];
     Vec2 low(Infinity);
@@ -537,15 +542,16 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
             const PixelRect piece =
                 engine::OuterPixels(Vec2(_across[column], _up[row]), Vec2(_across[column + 1], _up[row + 1]))
                     .Intersection(covers);
-            const PixelRect reached = mask.Reached(piece, order);
-            if (reached.IsEmpty()) continue;
+            if (piece.Intersection(reached).IsEmpty()) continue;
+            const PixelRect seen = mask.Reached(piece, order);
+            if (seen.IsEmpty()) continue;
             const std::uint32_t lowLeft = vertexAt(column, row);
             const std::uint32_t lowRight = vertexAt(column + 1, row);
             const std::uint32_t highLeft = vertexAt(column, row + 1);
             const std::uint32_t highRight = vertexAt(column + 1, row + 1);
             culled.Indices.insert(culled.Indices.end(), {lowLeft, lowRight, highRight, highRight, highLeft, lowLeft});
-            batch.Covers = batch.Covers.Union(reached);
-            culled.PixelsCovered += static_cast<std::int64_t>(reached.Width) * reached.Height;
+            batch.Covers = batch.Covers.Union(seen);
+            culled.PixelsCovered += static_cast<std::int64_t>(seen.Width) * seen.Height;
         }
     }
     return true;

@@ -173,8 +173,8 @@ private:
     Bounds Project(const Vec3& min, const Vec3& max) const;
     PixelRect OpaquePixels(std::span<const std::uint16_t> six, std::size_t firstVertex, const State& state) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);
-    bool CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
-                      Culled& culled, Batch& batch) const;
+    bool CullInPieces(const std::uint32_t* six, const PixelRect& covers, const PixelRect& reached, const TileMask& mask,
+                      int order, Culled& culled, Batch& batch) const;
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
 
     Mat4 _worldToClip{1};

@@ -60,6 +60,7 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
             counts[column] = below[column] + inRow;
         }
     }
+    _seenInAllFrom = -1;
     _isAnyHidden = false;
     _areHiddenCounted = false;
 }
@@ -104,6 +105,7 @@ void TileMask::Hide(const PixelRect& hides, int order) {
             int& from = _seenFrom[static_cast<std::size_t>(row) * _columns + column];
             if (from == std::numeric_limits<int>::max()) continue;
             from = std::max(from, order);
+            _seenInAllFrom = std::max(_seenInAllFrom, from);
             _isAnyHidden = true;
             _areHiddenCounted = false;
         }
@@ -115,12 +117,13 @@ void TileMask::Unhide() {
     for (int& from : _seenFrom) {
         if (from != std::numeric_limits<int>::max()) from = -1;
     }
+    _seenInAllFrom = -1;
     _isAnyHidden = false;
     _areHiddenCounted = false;
 }
 
 PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
-    if (!_isAnyHidden) return Reached(rect);
+    if (!_isAnyHidden || order >= _seenInAllFrom) return Reached(rect);
     const PixelRect seen = rect.Intersection(_target);
     if (seen.IsEmpty()) return {};
     const Span tiles = TilesOf(seen);

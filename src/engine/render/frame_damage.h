@@ -82,6 +82,8 @@ private:
     // For each tile, the order from which what is drawn there can be seen; none for a tile that is not marked.
     std::vector<int> _seenFrom;
     bool _isAnyHidden = false;
+    // The highest order from which some marked tile is seen; what is drawn from there on is seen in every one.
+    int _seenInAllFrom = -1;
     // Counted as _counts are, of the marked tiles in which something is hidden; made again when asked after a change.
     mutable std::vector<int> _hiddenCounts;
     mutable bool _areHiddenCounted = false;
@@ -129,14 +131,14 @@ private:
     // The items before by key, then by order; and for the first of each key, how many of them have been matched.
     std::vector<std::pair<std::uint64_t, int>> _byKey;
     std::vector<int> _taken;
-    std::vector<bool> _isKept;
+    std::vector<std::uint8_t> _isKept;  // bytes: looked at item by item, thousands of times a frame
     // For each item now: its equal before, if any; and the longest rising run of those, as in patience sorting.
     std::vector<int> _partner;
     std::vector<int> _runEnds;
     std::vector<int> _previousInRun;
     int _columns = 0;
     int _rows = 0;
-    std::vector<bool> _tiles;
+    std::vector<std::uint8_t> _tiles;
     std::vector<int> _hiddenBelowNow;
     std::vector<int> _hiddenBelowBefore;
     std::vector<PixelRect> _areas;
