@@ -1,6 +1,7 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace engine {
@@ -48,18 +49,24 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
     }
     // Each marked tile is seen from the first item on; then the marks become counts of the tiles below each corner.
     _seenFrom.resize(static_cast<std::size_t>(_columns) * _rows);
+    _markedRows.assign(_columns <= MostColumnsInBits ? _rows : 0, 0);
     for (int row = 1; row <= _rows; ++row) {
         int* const counts = &at(0, row);
         const int* const below = &at(0, row - 1);
         int* const from = &_seenFrom[static_cast<std::size_t>(row - 1) * _columns];
         int inRow = 0;
+        std::uint64_t bits = 0;
         for (int column = 1; column <= _columns; ++column) {
             const int marked = counts[column];
             from[column - 1] = marked ? -1 : std::numeric_limits<int>::max();
+            bits |= static_cast<std::uint64_t>(marked) << ((column - 1) & (MostColumnsInBits - 1));
             inRow += marked;
             counts[column] = below[column] + inRow;
         }
+        if (!_markedRows.empty()) _markedRows[row - 1] = bits;
     }
+    _hiders.clear();
+    _areHidersSorted = false;
     _seenInAllFrom = -1;
     _isAnyHidden = false;
     _areHiddenCounted = false;
@@ -96,6 +103,7 @@ void TileMask::Hide(const PixelRect& hides, int order) {
         return from >= low && (to <= high || (to >= limit && high >= limit));
     };
     const Span tiles = TilesOf(seen);
+    Hider hider{order, tiles.Top, tiles.Bottom, 0};
     for (int row = tiles.Bottom; row < tiles.Top; ++row) {
         const int bottom = _target.Y + row * _tileSize;
         if (!isWhole(bottom, bottom + _tileSize, seen.Y, seen.Y + seen.Height, _target.Y + _target.Height)) continue;
@@ -108,7 +116,14 @@ void TileMask::Hide(const PixelRect& hides, int order) {
             _seenInAllFrom = std::max(_seenInAllFrom, from);
             _isAnyHidden = true;
             _areHiddenCounted = false;
+            hider.Bottom = std::min(hider.Bottom, row);
+            hider.Top = std::max(hider.Top, row + 1);
+            hider.Columns |= std::uint64_t{1} << (column & (MostColumnsInBits - 1));
         }
+    }
+    if (hider.Columns != 0 && !_markedRows.empty()) {
+        _hiders.push_back(hider);
+        _areHidersSorted = false;
     }
 }
 
@@ -120,6 +135,8 @@ void TileMask::Unhide() {
     _seenInAllFrom = -1;
     _isAnyHidden = false;
     _areHiddenCounted = false;
+    _hiders.clear();
+    _areHidersSorted = false;
 }
 
 PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
@@ -128,6 +145,7 @@ PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
     if (seen.IsEmpty()) return {};
     const Span tiles = TilesOf(seen);
     if (CountWithin(tiles.Left, tiles.Bottom, tiles.Right, tiles.Top) == 0) return {};
+    if (!_markedRows.empty()) return ReachedInBits(seen, tiles, order);
     if (!_areHiddenCounted) {
         _hiddenCounts.assign(_counts.size(), 0);
         for (int row = 1; row <= _rows; ++row) {
@@ -158,6 +176,38 @@ PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
         while (from[right - 1] > order) --right;
         found = {std::min(found.Left, left), std::min(found.Bottom, row), std::max(found.Right, right),
                  std::max(found.Top, row + 1)};
+    }
+    if (found.Left >= found.Right) return {};
+    return PixelsOf(found).Intersection(seen);
+}
+
+PixelRect TileMask::ReachedInBits(const PixelRect& seen, const Span& tiles, int order) const {
+    if (!_areHidersSorted) {
+        // Each tile is hidden from the last order among the hiders that wholly cover it: at a given order, by any hider
+        // that comes later.
+        if (!std::ranges::is_sorted(_hiders, {}, &Hider::Order)) std::ranges::sort(_hiders, {}, &Hider::Order);
+        _hiderOrders.clear();
+        const auto rows = static_cast<std::size_t>(_rows);
+        _hiddenFromHider.assign((_hiders.size() + 1) * rows, 0);
+        for (std::size_t i = _hiders.size(); i-- > 0;) {
+            const Hider& hider = _hiders[i];
+            std::copy_n(&_hiddenFromHider[(i + 1) * rows], rows, &_hiddenFromHider[i * rows]);
+            for (int row = hider.Bottom; row < hider.Top; ++row) _hiddenFromHider[i * rows + row] |= hider.Columns;
+        }
+        for (const Hider& hider : _hiders) _hiderOrders.push_back(hider.Order);
+        _areHidersSorted = true;
+    }
+    const auto later = static_cast<std::size_t>(std::ranges::upper_bound(_hiderOrders, order) - _hiderOrders.begin());
+    const std::uint64_t* hidden = &_hiddenFromHider[later * static_cast<std::size_t>(_rows)];
+    const int width = tiles.Right - tiles.Left;
+    const std::uint64_t within = (width >= MostColumnsInBits ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1)
+                                 << tiles.Left;
+    Span found{tiles.Right, tiles.Top, tiles.Left, tiles.Bottom};
+    for (int row = tiles.Bottom; row < tiles.Top; ++row) {
+        const std::uint64_t seenHere = _markedRows[row] & within & ~hidden[row];
+        if (seenHere == 0) continue;
+        found = {std::min(found.Left, std::countr_zero(seenHere)), std::min(found.Bottom, row),
+                 std::max(found.Right, MostColumnsInBits - std::countl_zero(seenHere)), row + 1};
     }
     if (found.Left >= found.Right) return {};
     return PixelsOf(found).Intersection(seen);

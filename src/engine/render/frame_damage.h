@@ -62,6 +62,7 @@ private:
         int Top;
     };
     Span TilesOf(const PixelRect& seen) const;
+    PixelRect ReachedInBits(const PixelRect& seen, const Span& tiles, int order) const;
     PixelRect PixelsOf(const Span& tiles) const;
 
     // Marked tiles in the columns and rows below a corner, with one row and one column of zeros first.
@@ -81,6 +82,21 @@ private:
     std::vector<int> _counts;
     // For each tile, the order from which what is drawn there can be seen; none for a tile that is not marked.
     std::vector<int> _seenFrom;
+    // While a row fits in a word (most screens), what is hidden is also kept as bits, which answer a question of
+    // Reached with a few operations a row: the marked tiles of each row, and each hiding item's whole tiles.
+    struct Hider {
+        int Order;
+        int Bottom;
+        int Top;
+        std::uint64_t Columns;
+    };
+    static constexpr int MostColumnsInBits = 64;
+    std::vector<std::uint64_t> _markedRows;
+    mutable std::vector<Hider> _hiders;  // put in order when first asked
+    // The hiders by order, and for each of them and each row the tiles hidden by it or by any later in that order.
+    mutable std::vector<int> _hiderOrders;
+    mutable std::vector<std::uint64_t> _hiddenFromHider;
+    mutable bool _areHidersSorted = false;
     bool _isAnyHidden = false;
     // The highest order from which some marked tile is seen; what is drawn from there on is seen in every one.
     int _seenInAllFrom = -1;
