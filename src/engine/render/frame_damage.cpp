@@ -98,38 +98,56 @@ PixelRect TileMask::Reached(const PixelRect& rect) const {
 void TileMask::Hide(const PixelRect& hides, int order) {
     const PixelRect seen = hides.Intersection(_target);
     if (seen.IsEmpty()) return;
-    // Only the tiles that lie wholly within it; those at the target's right and top edges may be cut short.
+    // Only the tiles that lie wholly within it; those at the target's right and top edges may be cut short. All but
+    // the first and last of a row or column of the span are.
     const auto isWhole = [&](int from, int to, int low, int high, int limit) {
         return from >= low && (to <= high || (to >= limit && high >= limit));
     };
-    const Span tiles = TilesOf(seen);
-    Hider hider{order, tiles.Top, tiles.Bottom, 0};
-    for (int row = tiles.Bottom; row < tiles.Top; ++row) {
+    const auto isWholeRow = [&](int row) {
         const int bottom = _target.Y + row * _tileSize;
-        if (!isWhole(bottom, bottom + _tileSize, seen.Y, seen.Y + seen.Height, _target.Y + _target.Height)) continue;
-        for (int column = tiles.Left; column < tiles.Right; ++column) {
-            const int left = _target.X + column * _tileSize;
-            if (!isWhole(left, left + _tileSize, seen.X, seen.X + seen.Width, _target.X + _target.Width)) continue;
+        return isWhole(bottom, bottom + _tileSize, seen.Y, seen.Y + seen.Height, _target.Y + _target.Height);
+    };
+    const auto isWholeColumn = [&](int column) {
+        const int left = _target.X + column * _tileSize;
+        return isWhole(left, left + _tileSize, seen.X, seen.X + seen.Width, _target.X + _target.Width);
+    };
+    const Span tiles = TilesOf(seen);
+    const int bottom = isWholeRow(tiles.Bottom) ? tiles.Bottom : tiles.Bottom + 1;
+    const int top = isWholeRow(tiles.Top - 1) ? tiles.Top : tiles.Top - 1;
+    const int left = isWholeColumn(tiles.Left) ? tiles.Left : tiles.Left + 1;
+    const int right = isWholeColumn(tiles.Right - 1) ? tiles.Right : tiles.Right - 1;
+    if (bottom >= top || left >= right) return;
+
+    if (!_markedRows.empty()) {
+        const int width = right - left;
+        const std::uint64_t columns = (width >= MostColumnsInBits ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1)
+                                      << left;
+        if (std::none_of(&_markedRows[bottom], &_markedRows[top],
+                         [&](std::uint64_t marked) { return (marked & columns) != 0; })) {
+            return;
+        }
+        _hiders.push_back({order, bottom, top, columns});
+        _areHidersSorted = false;
+        _seenInAllFrom = std::max(_seenInAllFrom, order);
+        _isAnyHidden = true;
+        return;
+    }
+    for (int row = bottom; row < top; ++row) {
+        for (int column = left; column < right; ++column) {
             int& from = _seenFrom[static_cast<std::size_t>(row) * _columns + column];
             if (from == std::numeric_limits<int>::max()) continue;
             from = std::max(from, order);
             _seenInAllFrom = std::max(_seenInAllFrom, from);
             _isAnyHidden = true;
             _areHiddenCounted = false;
-            hider.Bottom = std::min(hider.Bottom, row);
-            hider.Top = std::max(hider.Top, row + 1);
-            hider.Columns |= std::uint64_t{1} << (column & (MostColumnsInBits - 1));
         }
-    }
-    if (hider.Columns != 0 && !_markedRows.empty()) {
-        _hiders.push_back(hider);
-        _areHidersSorted = false;
     }
 }
 
 void TileMask::Unhide() {
     if (!_isAnyHidden) return;
-    for (int& from : _seenFrom) {
+    // In bits the hiders alone tell what is hidden.
+    for (int& from : _markedRows.empty() ? std::span<int>(_seenFrom) : std::span<int>()) {
         if (from != std::numeric_limits<int>::max()) from = -1;
     }
     _seenInAllFrom = -1;

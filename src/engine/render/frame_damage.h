@@ -82,8 +82,9 @@ private:
     std::vector<int> _counts;
     // For each tile, the order from which what is drawn there can be seen; none for a tile that is not marked.
     std::vector<int> _seenFrom;
-    // While a row fits in a word (most screens), what is hidden is also kept as bits, which answer a question of
-    // Reached with a few operations a row: the marked tiles of each row, and each hiding item's whole tiles.
+    // While a row fits in a word (most screens), what is hidden is kept as bits instead of in _seenFrom, which answer
+    // a question of Reached with a few operations a row: the marked tiles of each row, and each hiding item's whole
+    // tiles.
     struct Hider {
         int Order;
         int Bottom;
