@@ -44,7 +44,8 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
         if (seen.IsEmpty()) continue;
         const Span tiles = TilesOf(seen);
         for (int row = tiles.Bottom; row < tiles.Top; ++row) {
-            std::fill(&at(tiles.Left + 1, row + 1), &at(tiles.Right + 1, row + 1), 1);
+            int* const counts = &at(0, row + 1);
+            std::fill(counts + tiles.Left + 1, counts + tiles.Right + 1, 1);
         }
     }
     // Each marked tile is seen from the first item on; then the marks become counts of the tiles below each corner.
@@ -122,7 +123,7 @@ void TileMask::Hide(const PixelRect& hides, int order) {
         const int width = right - left;
         const std::uint64_t columns = (width >= MostColumnsInBits ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1)
                                       << left;
-        if (std::none_of(&_markedRows[bottom], &_markedRows[top],
+        if (std::none_of(_markedRows.data() + bottom, _markedRows.data() + top,
                          [&](std::uint64_t marked) { return (marked & columns) != 0; })) {
             return;
         }
