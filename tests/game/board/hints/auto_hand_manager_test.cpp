@@ -65,6 +65,21 @@ TEST_F(AutoHandManagerTest, AChangeOfModeCancelsTheDragAndKeepsTheTime) {
     EXPECT_NE(Manager().CooldownTimer()->State(), TimerState::Running);
 }
 
+// Its time only passes while the player can watch it play: not under the splash of a change of mode.
+TEST_F(AutoHandManagerTest, AChangeOfModeTakesNoneOfTheHandsTime) {
+    PlayBoard({1});
+    RunSeconds(1);
+    float beforeThePause = 0;
+    MainScreen().ChangeMode(OtherMode());
+    for (int frame = 0; frame < 600 && !Manager().IsPaused(); ++frame) {
+        beforeThePause = Manager().AutoHandTimer()->GetRemainingTimeInSeconds();
+        RunFrames();
+    }
+    ASSERT_TRUE(Manager().IsPaused());
+    ASSERT_TRUE(RunUntil([] { return MainScreen().Ready(); }));
+    EXPECT_NEAR(Manager().AutoHandTimer()->GetRemainingTimeInSeconds(), beforeThePause, 0.1);
+}
+
 // Under the splash the new board is not yet where it will be shown: the hand waits for it rather than pressing where
 // nothing will be.
 TEST_F(AutoHandManagerTest, TheFirstGestureAfterAChangeOfModeTakesHoldOfWhatItAimsAt) {
