@@ -38,6 +38,36 @@ TEST_F(DrawCalls, ALateMainScreenAndItsEventsBoardKeepToTheBudget) {
     ExpectWithinBudget(Look()["mode"].AsText());
 }
 
+// A drag, a merge or a box brings its cell to the front, after the special cells of the last row. While nothing of
+// those reaches into it, the cell, its car, its badge and its number join the calls of the others; the offer cell's
+// tilted ribbon reached into the cell above it, which then took four calls of its own in every frame.
+TEST_F(DrawCalls, ACellBroughtToTheFrontSharesTheCallsOfTheOthers) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    Start();
+    CloseWindows();
+    Wait(3);
+    ASSERT_TRUE(CanTap("OfferCell/Look")) << "the late board shows the special offer's cell";
+    int tried = 0;
+    const Value look = Look();
+    for (const Value& cell : look["cells"].AsList()) {
+        if (cell["kind"] != "unit" || cell["onTrack"] == true) continue;
+        ++tried;
+        // Let go beside where it was taken, so that it flies home.
+        Drag(cell, Value(Value::Map{{"x", cell["x"].AsNumber() + 20}, {"y", cell["y"].AsNumber() + 10}}));
+        Wait(1.5);
+        const Value whole = Do("batches");
+        const auto cells = std::ranges::count_if(whole["batches"].AsList(), [](const Value& batch) {
+            if (batch["sprites"].IsNull()) return false;
+            return std::ranges::find(batch["sprites"].AsList(), Value("modes/cars/art/cell.svg")) !=
+                   batch["sprites"].AsList().end();
+        });
+        EXPECT_EQ(cells, 1) << "with the cell at " << cell["x"].AsNumber() << "," << cell["y"].AsNumber()
+                            << " in front: " << whole["batches"].ToJson();
+        EXPECT_LE(whole["calls"].AsInteger(), Budget);
+    }
+    EXPECT_GT(tried, 0);
+}
+
 // The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,
 // so that a tank takes a call for each page of parts and tanks side by side share them.
 TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
