@@ -5,8 +5,13 @@
 namespace engine {
 
 REGISTER_TYPE(DrawOnTop);
+REGISTER_TYPE(DrawUnderneath);
 
 void DrawOnTop::Describe(Fields& f) {
+    f.Required("Part", Part);
+}
+
+void DrawUnderneath::Describe(Fields& f) {
     f.Required("Part", Part);
 }
 
