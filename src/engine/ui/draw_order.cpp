@@ -28,25 +28,28 @@ void DrawGraphic(Graphic& graphic, const CanvasState& state, DrawList& list) {
 }
 
 // The passes in which an object's children are drawn: the graphics of the objects named to go underneath, then all
-// the others, then those named to go on top. An object without either is drawn in one pass.
+// the others, then those named to go on top. An object that names neither is drawn in one pass.
 enum class Pass { Underneath, Rest, OnTop };
 
 struct Passes {
-    std::string_view Underneath, OnTop;
+    const DrawUnderneath* Underneath = nullptr;
+    const DrawOnTop* OnTop = nullptr;
 
+    bool Has(Pass pass) const {
+        return pass == Pass::Rest || (pass == Pass::Underneath ? Underneath != nullptr : OnTop != nullptr);
+    }
     Pass Of(std::string_view name) const {
-        if (!Underneath.empty() && name == Underneath) return Pass::Underneath;
-        if (!OnTop.empty() && name == OnTop) return Pass::OnTop;
+        if (Underneath && Underneath->Names(name)) return Pass::Underneath;
+        if (OnTop && OnTop->Names(name)) return Pass::OnTop;
         return Pass::Rest;
     }
 };
 
 std::optional<Passes> PassesOf(const SceneObject& object) {
     if (object.ChildList().size() < 2) return std::nullopt;
-    const Ref<DrawUnderneath> underneath = object.GetComponent<DrawUnderneath>();
-    const Ref<DrawOnTop> onTop = object.GetComponent<DrawOnTop>();
-    if (!underneath && !onTop) return std::nullopt;
-    return Passes{underneath ? std::string_view(underneath->Part) : "", onTop ? std::string_view(onTop->Part) : ""};
+    const Passes passes{object.GetComponent<DrawUnderneath>().Get(), object.GetComponent<DrawOnTop>().Get()};
+    if (!passes.Underneath && !passes.OnTop) return std::nullopt;
+    return passes;
 }
 
 }  // namespace
@@ -128,8 +131,7 @@ void DrawOrder::AddTree(const SceneObject& object) {
         // The children go in once for each pass, with all their fades and clips; each time, the other passes'
         // graphics are passed over.
         for (const Pass pass : {Pass::Underneath, Pass::Rest, Pass::OnTop}) {
-            if (pass == Pass::Underneath && passes->Underneath.empty()) continue;
-            if (pass == Pass::OnTop && passes->OnTop.empty()) continue;
+            if (!passes->Has(pass)) continue;
             const std::size_t firstOfPass = _steps.size();
             addChildren();
             for (Step& step : std::span(_steps).subspan(firstOfPass)) {
