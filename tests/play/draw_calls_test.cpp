@@ -70,8 +70,12 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
     Tap("EventButton");
     WaitFor([&](const Value& look) { return look["mode"] == Value(theme) && look["changingMode"] == false; },
             "the event");
-    // Buys while there is room and merges the best pair when there is none, so that the levels spread out.
-    const auto isSpread = [](const Value& look) {
+    // Keeps the track full, buys while there is room and merges the best pair when there is none, so that the levels
+    // spread out.
+    const auto isTrackFull = [](const Value& look) {
+        return look["track"].IsNull() || look["track"]["used"].AsInteger() == look["track"]["places"].AsInteger();
+    };
+    const auto isSpread = [&](const Value& look) {
         std::set<std::int64_t> levels;
         int units = 0;
         for (const Value& cell : look["cells"].AsList()) {
@@ -79,23 +83,30 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
             levels.insert(cell["level"].AsInteger());
             ++units;
         }
-        return units >= 6 && levels.size() >= 3;
+        return units >= 6 && levels.size() >= 3 && isTrackFull(look);
     };
     for (int turn = 0; turn < 150 && !isSpread(Look()); ++turn) {
-        if (!Look()["windows"].AsList().empty()) {
+        const Value look = Look();
+        if (!look["windows"].AsList().empty()) {
             // The invitation to an event's full game closes only by its button.
             CanTap("CloseButton") ? Tap("CloseButton") : (void)Do("back");
             Wait(0.6);
             continue;
         }
-        const drive::Cells cells = drive::Cells::Read(Look());
+        const drive::Cells cells = drive::Cells::Read(look);
+        // The best two of a level on the board, the units on the track left there.
+        std::vector<int> idle = cells.Units();
+        std::erase_if(idle, [&](int cell) { return cells.All[cell].OnTrack; });
+        const auto pair = std::ranges::adjacent_find(idle, {}, [&](int cell) { return cells.All[cell].Level; });
         const std::optional<drive::BoardMove> move = cells.BestMove();
         if (move && move->What == drive::BoardMove::Kind::OpenBox) {
             Make(*move);
+        } else if (!isTrackFull(look) && !idle.empty()) {
+            SendToTrack(idle.front());
         } else if (cells.CountEmpty() > 1 && CanTap(BuyButton)) {
             Buy();
-        } else if (move) {
-            Make(*move);
+        } else if (pair != idle.end()) {
+            Make({drive::BoardMove::Kind::Merge, pair[1], pair[0]});
         } else {
             Wait(2);
         }
@@ -104,6 +115,15 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget(theme);
+
+    // And as it goes on: runners shoot at the goal, tanks fire, amounts rise over the cells.
+    Value busiest;
+    for (int sample = 0; sample < 30; ++sample) {
+        Wait(0.13);
+        const Value whole = Do("batches");
+        if (busiest.IsNull() || whole["calls"].AsInteger() > busiest["calls"].AsInteger()) busiest = whole;
+    }
+    EXPECT_LE(busiest["calls"].AsInteger(), Budget) << theme << ": " << busiest["batches"].ToJson();
 }
 
 INSTANTIATE_TEST_SUITE_P(Themes, EventBoardDrawCalls,
