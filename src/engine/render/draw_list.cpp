@@ -97,6 +97,7 @@ bool DrawList::Bounds::Overlaps(const Bounds& other) const {
 void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges) {
     _tracksChanges = tracksChanges;
     _drawn.clear();
+    _stillEnd.reset();
     _worldToClip = worldToClip;
     _worldToPixels = ClipToPixels(viewport) * worldToClip;
     _isPerspective = worldToClip[0].w != 0 || worldToClip[1].w != 0 || worldToClip[2].w != 0;
@@ -380,7 +381,27 @@ bool DrawList::Overlaps(const Chain& chain, const Bounds& bounds) const {
     return false;
 }
 
-void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
+void DrawList::MarkStillEnd() {
+    if (_tracksChanges && !_stillEnd) _stillEnd = _drawn.size();
+}
+
+void DrawList::FindMeshEnds(std::vector<int>& ends) const {
+    ends.resize(_drawn.size());
+    std::size_t first = 0;
+    for (const Piece& piece : _pieces) {
+        for (std::size_t i = first; static_cast<int>(i) <= piece.LastDrawn; ++i) ends[i] = piece.LastDrawn;
+        first = static_cast<std::size_t>(std::max(piece.LastDrawn + 1, 0));
+    }
+    for (std::size_t i = first; i < ends.size(); ++i) ends[i] = static_cast<int>(i);
+}
+
+void DrawList::CullTo(const TileMask& mask, Culled& culled, std::span<const std::uint8_t> above,
+                      bool keepsAbove) const {
+    const auto isKept = [&](const Piece& piece) {
+        if (above.empty()) return true;
+        const auto at = static_cast<std::size_t>(piece.LastDrawn);
+        return (piece.LastDrawn < 0 || at >= above.size() || above[at] != 0) == keepsAbove;
+    };
     // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
     constexpr float LargeArea = 96 * 96;
     constexpr std::uint32_t IndicesApart = 6;
@@ -399,6 +420,7 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
         };
         for (auto piece = _culling.rbegin(); piece != _culling.rend(); ++piece) {
             const Piece& cut = _pieces[*piece];
+            if (!isKept(cut)) continue;
             const PixelRect covers = OuterPixels(cut.Covers);
             const PixelRect reached = mask.Reached(covers, cut.LastDrawn);
             if (reached.IsEmpty()) continue;

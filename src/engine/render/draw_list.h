@@ -111,6 +111,14 @@ public:
     // In the order in which they were added, which is the order in which any two that overlap are drawn.
     std::span<const Drawn> DrawnMeshes() const { return _drawn; }
 
+    // Where what was added so far ends and what is added from now on begins, for a camera that keeps a picture of
+    // the still part of what it draws under what moves (docs/rendering.md). Only while changes are tracked.
+    void MarkStillEnd();
+    // The number of Drawn before the mark, if there is one.
+    std::optional<std::size_t> StillEnd() const { return _stillEnd; }
+    // For each Drawn, the last Drawn of the same mesh: CullTo keeps or leaves out a mesh by that.
+    void FindMeshEnds(std::vector<int>& ends) const;
+
     // Upright quads larger than this are drawn in pieces along a grid of the target's pixels, so that the rasteriser
     // can be given only those pieces that reach a damaged tile. The grid is the same in every frame: a frame drawn
     // whole and one drawn where it changed draw the same triangles.
@@ -127,7 +135,10 @@ public:
     // The batches again, with only the triangles that may reach a marked tile and are not hidden there by what the mask
     // was told, each covering no more than what those reach there; batches left empty are dropped. Drawn within the
     // tiles, they give the pixels that all would.
-    void CullTo(const TileMask& mask, Culled& culled) const;
+    // With `above` (a flag for each Drawn, by the last Drawn of each mesh; those beyond count as set), only the meshes
+    // whose flag is `keepsAbove`.
+    void CullTo(const TileMask& mask, Culled& culled, std::span<const std::uint8_t> above = {},
+                bool keepsAbove = false) const;
     // Whether CullTo may draw some of it in pieces; if not, and nothing hides anything, it draws what the batches do.
     bool HasQuadsToCut() const;
 
@@ -190,6 +201,7 @@ private:
     std::vector<Batch> _batches;
     std::vector<Chain> _chains;
     std::vector<Drawn> _drawn;
+    std::optional<std::size_t> _stillEnd;
     mutable std::vector<int> _culling;  // the pieces of one batch, first to last
     // Where the grid cuts the quad that is being drawn in pieces, and the vertices made where its lines cross.
     mutable std::vector<float> _across;

@@ -55,6 +55,31 @@ ScreenTexture offscreen;
 struct Step {
     const DrawList* List;
     std::optional<Color> Clear;
+    const gl::StillSplit* Split = nullptr;
+};
+
+// A picture of what lies under what moves: what the cameras draw up to the still end of the first camera that keeps
+// one, and in each tile only up to the first of those meshes there that changed since the frame before, with damage
+// of its own. A frame on the screen then starts from it in each damaged tile, and draws only the rest.
+struct StillPicture {
+    ScreenTexture Texture;
+    FrameDamage Damage;
+    std::vector<Step> Steps;
+    // Those that the screen's frame draws over it.
+    std::vector<Step> Above;
+    std::vector<std::uint64_t> BatchKeys;
+    std::vector<std::uint64_t> OtherBatchKeys;
+    // For each Drawn of the camera's list before its still end, whether it is drawn over the picture.
+    std::vector<std::uint8_t> IsAbove;
+    // For each tile of the screen, whether a mesh drawn over the picture reaches it.
+    std::vector<std::uint8_t> Reached;
+    gl::StillSplit IntoPicture;
+    gl::StillSplit OverPicture;
+    // The keys of the meshes before the still end, in this frame and the one before, sorted.
+    std::vector<std::uint64_t> Keys;
+    std::vector<std::uint64_t> KeysBefore;
+    std::vector<int> MeshEnds;  // as DrawList::FindMeshEnds
+    bool IsUsed = false;        // in this frame
 };
 
 // The frame that was drawn last, kept so that the next one need only be drawn where it differs.
@@ -63,6 +88,7 @@ struct KeptFrame {
     FrameDamage Damage;
     std::vector<Step> Steps;
     std::vector<std::uint64_t> BatchKeys;
+    StillPicture Still;
     bool IsShown = false;  // on the window as well
     // Whether showing a frame leaves the window's back buffer as it was, so that the next one can be drawn there
     // without a copy; asked once for each context.
@@ -97,8 +123,8 @@ std::uint64_t KeyOf(const Color& color) {
     return Fingerprint().AddBytesOf(std::span<const float>(channels)).Value();
 }
 
-// Tells the damage what each batch of a list depends on beyond its meshes. False if that cannot be told.
-bool AddToDamage(FrameDamage& damage, const DrawList& list, std::vector<std::uint64_t>& batchKeys) {
+// What each batch of a list depends on beyond its meshes. False if that cannot be told.
+bool FindBatchKeys(const DrawList& list, std::vector<std::uint64_t>& batchKeys) {
     Fingerprint listPrint;
     listPrint.AddBytesOf(std::span<const float>(&list.WorldToClip()[0][0], 16)).Add(list.Viewport());
     batchKeys.clear();
@@ -111,10 +137,107 @@ bool AddToDamage(FrameDamage& damage, const DrawList& list, std::vector<std::uin
         if (program.ReadsTime()) print.Add(std::bit_cast<std::uint64_t>(Time::Unscaled()));
         batchKeys.push_back(print.Value());
     }
+    return true;
+}
+
+std::uint64_t KeyOf(const DrawList::Drawn& drawn, std::span<const std::uint64_t> batchKeys) {
+    return Fingerprint().Add(drawn.Key).Add(batchKeys[drawn.Batch]).Value();
+}
+
+// Tells the damage the meshes of a list, and the hides only `withHides`. False if that cannot be told.
+bool AddToDamage(FrameDamage& damage, const DrawList& list, std::vector<std::uint64_t>& batchKeys,
+                 bool withHides = true) {
+    if (!FindBatchKeys(list, batchKeys)) return false;
     for (const DrawList::Drawn& drawn : list.DrawnMeshes()) {
-        damage.Add(drawn.Covers, Fingerprint().Add(drawn.Key).Add(batchKeys[drawn.Batch]).Value(), drawn.Hides);
+        damage.Add(drawn.Covers, KeyOf(drawn, batchKeys), withHides ? drawn.Hides : PixelRect{});
     }
     return true;
+}
+
+// Calls `visit` with the index of each tile of the screen that the pixels reach.
+template <class Visit>
+void ForEachTile(const PixelRect& pixels, Visit visit) {
+    constexpr int Tile = FrameDamage::TileSize;
+    const PixelRect seen = pixels.Intersection(WholeScreen());
+    if (seen.IsEmpty()) return;
+    const int columns = (Screen::Width() + Tile - 1) / Tile;
+    for (int row = seen.Y / Tile; row <= (seen.Y + seen.Height - 1) / Tile; ++row) {
+        for (int column = seen.X / Tile; column <= (seen.X + seen.Width - 1) / Tile; ++column) {
+            visit(static_cast<std::size_t>(row) * columns + column);
+        }
+    }
+}
+
+// Splits the frame's steps at the still end of the one that keeps a still picture, finds which of that camera's meshes
+// the picture holds, and settles where it must be drawn again.
+void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::optional<std::size_t> keepsStill) {
+    still.IsUsed = keepsStill.has_value();
+    still.Steps.clear();
+    still.Above.clear();
+    const auto forget = [&] {
+        still.IsUsed = false;
+        still.Damage.Forget();
+        still.KeysBefore.clear();
+    };
+    if (!keepsStill) return forget();
+    const Step& split = steps[*keepsStill];
+    const DrawList& list = *split.List;
+    // A list that reads what was drawn before it is drawn over black, as without a picture.
+    if (!FindBatchKeys(list, still.BatchKeys)) return forget();
+    const std::span<const DrawList::Drawn> drawn = list.DrawnMeshes();
+    const std::size_t stillEnd = std::min(*list.StillEnd(), drawn.size());
+
+    // A mesh before the still end that was not there in the frame before is taken as moving, and so is all that is
+    // drawn after such a mesh in a tile that it reaches: the picture holds what is left, and nothing over it lies
+    // under it. A mesh told in parts goes whole, by the tiles of its parts.
+    constexpr int Tile = FrameDamage::TileSize;
+    const int columns = (Screen::Width() + Tile - 1) / Tile;
+    const int rows = (Screen::Height() + Tile - 1) / Tile;
+    still.Reached.assign(static_cast<std::size_t>(columns) * rows, 0);
+    list.FindMeshEnds(still.MeshEnds);
+    still.Keys.clear();
+    still.IsAbove.assign(stillEnd, 0);
+    for (std::size_t first = 0; first < stillEnd;) {
+        const std::size_t end = std::min(static_cast<std::size_t>(still.MeshEnds[first]) + 1, stillEnd);
+        bool isAbove = false;
+        for (std::size_t i = first; i < end; ++i) {
+            const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
+            still.Keys.push_back(key);
+            isAbove = isAbove || !std::ranges::binary_search(still.KeysBefore, key);
+            ForEachTile(drawn[i].Covers, [&](std::size_t tile) { isAbove = isAbove || still.Reached[tile] != 0; });
+        }
+        for (std::size_t i = first; isAbove && i < end; ++i) {
+            still.IsAbove[i] = 1;
+            ForEachTile(drawn[i].Covers, [&](std::size_t tile) { still.Reached[tile] = 1; });
+        }
+        first = end;
+    }
+    std::ranges::sort(still.Keys);
+    std::swap(still.Keys, still.KeysBefore);
+
+    FrameDamage& damage = still.Damage;
+    damage.Begin(WholeScreen());
+    if (still.Texture.Follow()) damage.DamageAll();
+    damage.Add(WholeScreen(), KeyOf(Black));
+    // What the cameras before it draw is all in the picture.
+    for (std::size_t i = 0; i < *keepsStill; ++i) {
+        const Step& step = steps[i];
+        if (step.Clear) damage.Add(step.List->Viewport(), KeyOf(*step.Clear));
+        if (step.Clear && step.Clear->A < 1) damage.DamageAll();
+        if (!AddToDamage(damage, *step.List, still.OtherBatchKeys)) damage.DamageAll();
+    }
+    if (split.Clear) damage.Add(list.Viewport(), KeyOf(*split.Clear));
+    if (split.Clear && split.Clear->A < 1) damage.DamageAll();
+    for (std::size_t i = 0; i < stillEnd; ++i) {
+        if (!still.IsAbove[i]) damage.Add(drawn[i].Covers, KeyOf(drawn[i], still.BatchKeys), drawn[i].Hides);
+    }
+
+    still.IntoPicture = {.Above = still.IsAbove, .IsPicture = true};
+    still.OverPicture = {.Above = still.IsAbove, .IsPicture = false};
+    still.Steps.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(*keepsStill));
+    still.Steps.push_back({split.List, split.Clear, &still.IntoPicture});
+    still.Above.push_back({split.List, std::nullopt, &still.OverPicture});
+    still.Above.insert(still.Above.end(), steps.begin() + static_cast<std::ptrdiff_t>(*keepsStill) + 1, steps.end());
 }
 
 // Has the cameras find what they draw, draws the render textures among them, and settles what must be drawn again.
@@ -123,14 +246,17 @@ std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
     system.RunWorkBeforeDrawing();
     const bool isNew = kept.Texture.Follow();
     kept.Steps.clear();
+    std::optional<std::size_t> keepsStill;
     for (std::size_t i = 0; i < system.SortedCameras().size(); ++i) {
         Camera& camera = *system.Cameras[i];
         if (camera.TargetTexture) {
             camera.Render();
         } else if (const DrawList* list = camera.Collect(true)) {
+            if (!keepsStill && list->StillEnd()) keepsStill = kept.Steps.size();
             kept.Steps.push_back({list, camera.Clears ? std::optional(camera.BackgroundColor) : std::nullopt});
         }
     }
+    CollectStill(kept.Still, kept.Steps, keepsStill);
 
     FrameDamage& damage = kept.Damage;
     damage.Begin(WholeScreen());
@@ -147,9 +273,10 @@ std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
 
 // What the mask fills its areas with: each part in the colour that the cameras' clears would leave it, where no camera
 // drawn before the one that clears it there reaches; the clears that it cannot take are filled after it.
+// None is the still picture's pixels.
 struct MaskFill {
     std::vector<PixelRect> Areas;
-    std::vector<Color> Colors;
+    std::vector<std::optional<Color>> Colors;
     std::vector<bool> FillsAfterMask;  // for each step
 
     // Gives the parts of the areas inside a viewport its clear colour, splitting those that cross its edge.
@@ -158,7 +285,7 @@ struct MaskFill {
             const PixelRect area = Areas[i];
             const PixelRect in = area.Intersection(viewport);
             if (in.IsEmpty()) continue;
-            const Color was = Colors[i];
+            const std::optional<Color> was = Colors[i];
             Areas[i] = in;
             Colors[i] = color;
             const int areaRight = area.X + area.Width, areaTop = area.Y + area.Height;
@@ -192,13 +319,18 @@ bool IsReachedBefore(const std::vector<Step>& steps, std::size_t step, const std
     return false;
 }
 
-// All of the screen, or only the areas, each step cut to them by a mask.
-void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
+// All of the screen, or only the areas, each step cut to them by a mask; from black, or from a still picture of what
+// lies under the steps.
+void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas, Texture* still = nullptr) {
     if (areas.size() == 1 && areas.front() == WholeScreen()) {
-        gl::Clear(WholeScreen(), Black);
+        if (still) {
+            gl::CopyFrom(*still, areas);
+        } else {
+            gl::Clear(WholeScreen(), Black);
+        }
         for (const Step& step : steps) {
             if (step.Clear) gl::Clear(step.List->Viewport(), *step.Clear);
-            gl::DrawWithin(*step.List, areas);
+            gl::DrawWithin(*step.List, areas, step.Split);
         }
         return;
     }
@@ -206,7 +338,7 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas)
     // Keeps its memory from one frame to the next.
     static MaskFill fill;
     fill.Areas.assign(areas.begin(), areas.end());
-    fill.Colors.assign(areas.size(), Black);
+    fill.Colors.assign(areas.size(), still ? std::nullopt : std::optional(Black));
     fill.FillsAfterMask.assign(steps.size(), false);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!steps[i].Clear) continue;
@@ -216,10 +348,10 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas)
             fill.Clear(steps[i].List->Viewport(), *steps[i].Clear);
         }
     }
-    gl::MaskTo(fill.Areas, fill.Colors);
+    gl::MaskTo(fill.Areas, fill.Colors, still);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (fill.FillsAfterMask[i]) gl::FillMasked(steps[i].List->Viewport(), *steps[i].Clear);
-        gl::DrawWithin(*steps[i].List, areas);
+        gl::DrawWithin(*steps[i].List, areas, steps[i].Split);
     }
     gl::Unmask();
 }
@@ -228,9 +360,22 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas)
 // changed.
 int DrawChanges(KeptFrame& kept, bool intoWindow = false) {
     const std::span<const PixelRect> areas = CollectFrame(kept);
+    StillPicture& still = kept.Still;
+    if (still.IsUsed) {
+        const std::span<const PixelRect> stillAreas = still.Damage.Finish();
+        if (!stillAreas.empty()) {
+            for (const PixelRect& area : stillAreas) gl::Statistics().PixelsDrawnInStill += area.Width * area.Height;
+            gl::SetTarget(&*still.Texture);
+            DrawSteps(still.Steps, stillAreas);
+        }
+    }
     if (areas.empty()) return 0;
     gl::SetTarget(intoWindow ? nullptr : &*kept.Texture);
-    DrawSteps(kept.Steps, areas);
+    if (still.IsUsed) {
+        DrawSteps(still.Above, areas, &*still.Texture);
+    } else {
+        DrawSteps(kept.Steps, areas);
+    }
     int pixels = 0;
     for (const PixelRect& area : areas) pixels += area.Width * area.Height;
     gl::Statistics().PixelsDrawn += pixels;
@@ -302,6 +447,7 @@ bool Graphics::RedrawsOnlyChanges() {
 
 void Graphics::DamageAll() {
     Kept().Damage.Forget();
+    Kept().Still.Damage.Forget();
     Kept().IsShown = false;
 }
 
@@ -312,24 +458,37 @@ RedrawComparison Graphics::CompareRedraw() {
     kept.WindowKeepsPixels = false;
     const FrameStatistics before = gl::Statistics();
     RedrawComparison comparison{.PixelsRedrawn = DrawChanges(kept)};
+    comparison.PixelsRedrawnInStill = gl::Statistics().PixelsDrawnInStill - before.PixelsDrawnInStill;
     comparison.PixelsCovered = gl::Statistics().PixelsCovered - before.PixelsCovered;
     comparison.PixelsScissored = gl::Statistics().PixelsScissored - before.PixelsScissored;
     kept.IsShown = false;
     const Bitmap partial = (*kept.Texture).ReadPixels();
 
+    // Drawn whole the same way, and then from black without the still picture.
     RenderTexture& whole = *offscreen;
     gl::SetTarget(&whole);
     const PixelRect screen[] = {WholeScreen()};
-    DrawSteps(kept.Steps, screen);
-    const Bitmap full = whole.ReadPixels();
-
-    for (int y = 0; y < full.Height(); ++y) {
-        for (int x = 0; x < full.Width(); ++x) {
-            if (partial.At(x, y) == full.At(x, y)) continue;
-            ++comparison.DifferingPixels;
-            if (!comparison.FirstDifference) comparison.FirstDifference = glm::ivec2(x, y);
-        }
+    const StillPicture& still = kept.Still;
+    if (still.IsUsed) {
+        DrawSteps(still.Above, screen, &*kept.Still.Texture);
+    } else {
+        DrawSteps(kept.Steps, screen);
     }
+    const Bitmap full = whole.ReadPixels();
+    const auto compare = [&](const Bitmap& other, int& differing, std::optional<glm::ivec2>& first) {
+        for (int y = 0; y < full.Height(); ++y) {
+            for (int x = 0; x < full.Width(); ++x) {
+                if (partial.At(x, y) == other.At(x, y)) continue;
+                ++differing;
+                if (!first) first = glm::ivec2(x, y);
+            }
+        }
+    };
+    compare(full, comparison.DifferingPixels, comparison.FirstDifference);
+    if (!still.IsUsed) return comparison;
+    gl::SetTarget(&whole);
+    DrawSteps(kept.Steps, screen);
+    compare(whole.ReadPixels(), comparison.DifferingWithoutStill, comparison.FirstDifferenceWithoutStill);
     return comparison;
 }
 
