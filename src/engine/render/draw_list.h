@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -51,6 +52,27 @@ private:
     std::optional<std::uint64_t> _key;  // of the vertices and indices
     std::optional<PartsMadeFor> _partsMadeFor;
     std::vector<Part> _parts;
+};
+
+// How what a list added before its still end is shared between a still picture and what is drawn over it. Each unit
+// that the rasteriser is given (a mesh; a pair of triangles of a large mesh told in pairs; a piece of a quad drawn in
+// pieces) goes over the picture if it moves, or if something that goes over it was added before it and reaches a tile
+// (of FrameDamage::TileSize) that it reaches; so nothing in the picture lies over anything drawn over it.
+struct StillShare {
+    std::span<const std::uint8_t> Moving;  // for each Drawn before the still end
+    int Columns = 0;                       // of tiles, across the target
+    // For each tile, from the bottom left by rows: the first order that goes over the picture there.
+    std::vector<int> DrawnOverFrom;
+    // What is left in the picture, in order.
+    struct Unit {
+        PixelRect Pixels;
+        int Drawn;
+    };
+    std::vector<Unit> Still;
+    std::vector<std::uint8_t> WhollyStill;  // for each Drawn before the still end
+
+    bool IsAbove(int order, const PixelRect& pixels, bool moving) const;
+    void DrawOver(int order, const PixelRect& pixels);
 };
 
 // Two opposite corners, in world space, of a rectangle that is upright on screen.
@@ -116,8 +138,8 @@ public:
     void MarkStillEnd();
     // The number of Drawn before the mark, if there is one.
     std::optional<std::size_t> StillEnd() const { return _stillEnd; }
-    // For each Drawn, the last Drawn of the same mesh: CullTo keeps or leaves out a mesh by that.
-    void FindMeshEnds(std::vector<int>& ends) const;
+    // Shares what was added before the still end between the picture and what is drawn over it, from what moves.
+    void ShareStill(StillShare& share) const;
 
     // Upright quads larger than this are drawn in pieces along a grid of the target's pixels, so that the rasteriser
     // can be given only those pieces that reach a damaged tile. The grid is the same in every frame: a frame drawn
@@ -135,10 +157,8 @@ public:
     // The batches again, with only the triangles that may reach a marked tile and are not hidden there by what the mask
     // was told, each covering no more than what those reach there; batches left empty are dropped. Drawn within the
     // tiles, they give the pixels that all would.
-    // With `above` (a flag for each Drawn, by the last Drawn of each mesh; those beyond count as set), only the meshes
-    // whose flag is `keepsAbove`.
-    void CullTo(const TileMask& mask, Culled& culled, std::span<const std::uint8_t> above = {},
-                bool keepsAbove = false) const;
+    // With a share, only what it draws over the picture, or only what it leaves in it.
+    void CullTo(const TileMask& mask, Culled& culled, const StillShare* share = nullptr, bool keepsAbove = false) const;
     // Whether CullTo may draw some of it in pieces; if not, and nothing hides anything, it draws what the batches do.
     bool HasQuadsToCut() const;
 
@@ -181,8 +201,11 @@ private:
     Bounds Project(const Vec3& min, const Vec3& max) const;
     PixelRect OpaquePixels(std::span<const std::uint16_t> six, std::size_t firstVertex, const State& state) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);
+    void FindFirstDrawn() const;
+    bool IsToldInPairs(std::size_t piece) const;
+    // Only the pieces that `keeps` is true of, if it is given.
     bool CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
-                      Culled& culled, Batch& batch) const;
+                      Culled& culled, Batch& batch, const std::function<bool(const PixelRect&)>* keeps = nullptr) const;
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
 
     Mat4 _worldToClip{1};
@@ -202,7 +225,8 @@ private:
     std::vector<Chain> _chains;
     std::vector<Drawn> _drawn;
     std::optional<std::size_t> _stillEnd;
-    mutable std::vector<int> _culling;  // the pieces of one batch, first to last
+    mutable std::vector<int> _culling;     // the pieces of one batch, first to last
+    mutable std::vector<int> _firstDrawn;  // of each piece
     // Where the grid cuts the quad that is being drawn in pieces, and the vertices made where its lines cross.
     mutable std::vector<float> _across;
     mutable std::vector<float> _up;

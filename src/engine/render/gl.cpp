@@ -219,14 +219,12 @@ void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const St
     // In the picture only what is in it hides anything.
     const bool isPicture = split && split->IsPicture;
     for (std::size_t i = 0; hidesAny && i < drawn.size(); ++i) {
-        if (isPicture && (i >= split->Above.size() || split->Above[i] != 0)) continue;
+        const std::span<const std::uint8_t> whollyStill =
+            isPicture ? split->Share->WhollyStill : std::span<const std::uint8_t>();
+        if (isPicture && (i >= whollyStill.size() || whollyStill[i] == 0)) continue;
         if (!drawn[i].Hides.IsEmpty()) mask.Hide(drawn[i].Hides, static_cast<int>(i));
     }
-    if (split) {
-        list.CullTo(mask, culled, split->Above, !split->IsPicture);
-    } else {
-        list.CullTo(mask, culled);
-    }
+    list.CullTo(mask, culled, split ? split->Share : nullptr, split && !split->IsPicture);
     Statistics().PixelsCovered += culled.PixelsCovered;
     DrawBatches(list, culled.Vertices, culled.Batches, culled.Indices, nullptr, 0, true);
 }

@@ -14,6 +14,7 @@
 namespace engine {
 
 class DrawList;
+struct StillShare;
 class Material;
 class RenderTexture;
 class Texture;
@@ -41,10 +42,9 @@ void Clear(const PixelRect& area, const Color& color);
 Bitmap ReadWindow();
 bool WindowHasStencil();
 void Draw(const DrawList& list, const Material* replacement = nullptr, int pass = 0);
-// How a list is shared between a still picture and what is drawn over it: a flag for each of its Drawn, set for those
-// over it, as DrawList::CullTo takes them.
+// How a list is shared between a still picture and what is drawn over it.
 struct StillSplit {
-    std::span<const std::uint8_t> Above;
+    const StillShare* Share = nullptr;
     bool IsPicture = false;  // drawing the picture's part; else the part over it
 };
 

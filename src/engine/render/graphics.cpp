@@ -69,17 +69,15 @@ struct StillPicture {
     std::vector<Step> Above;
     std::vector<std::uint64_t> BatchKeys;
     std::vector<std::uint64_t> OtherBatchKeys;
-    // For each Drawn of the camera's list before its still end, whether it is drawn over the picture.
-    std::vector<std::uint8_t> IsAbove;
-    // For each tile of the screen, whether a mesh drawn over the picture reaches it.
-    std::vector<std::uint8_t> Reached;
+    // For each Drawn of the camera's list before its still end, whether it moved since the frame before.
+    std::vector<std::uint8_t> IsMoving;
+    StillShare Share;
     gl::StillSplit IntoPicture;
     gl::StillSplit OverPicture;
     // The keys of the meshes before the still end, in this frame and the one before, sorted.
     std::vector<std::uint64_t> Keys;
     std::vector<std::uint64_t> KeysBefore;
-    std::vector<int> MeshEnds;  // as DrawList::FindMeshEnds
-    bool IsUsed = false;        // in this frame
+    bool IsUsed = false;  // in this frame
 };
 
 // The frame that was drawn last, kept so that the next one need only be drawn where it differs.
@@ -187,33 +185,23 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     const std::span<const DrawList::Drawn> drawn = list.DrawnMeshes();
     const std::size_t stillEnd = std::min(*list.StillEnd(), drawn.size());
 
-    // A mesh before the still end that was not there in the frame before is taken as moving, and so is all that is
-    // drawn after such a mesh in a tile that it reaches: the picture holds what is left, and nothing over it lies
-    // under it. A mesh told in parts goes whole, by the tiles of its parts.
+    // A mesh before the still end that was not there in the frame before is taken as moving; the list shares what it
+    // added before the end between the picture and what goes over it from that.
     constexpr int Tile = FrameDamage::TileSize;
-    const int columns = (Screen::Width() + Tile - 1) / Tile;
-    const int rows = (Screen::Height() + Tile - 1) / Tile;
-    still.Reached.assign(static_cast<std::size_t>(columns) * rows, 0);
-    list.FindMeshEnds(still.MeshEnds);
+    still.Share.Columns = (Screen::Width() + Tile - 1) / Tile;
+    still.Share.DrawnOverFrom.resize(static_cast<std::size_t>(still.Share.Columns) *
+                                     ((Screen::Height() + Tile - 1) / Tile));
     still.Keys.clear();
-    still.IsAbove.assign(stillEnd, 0);
-    for (std::size_t first = 0; first < stillEnd;) {
-        const std::size_t end = std::min(static_cast<std::size_t>(still.MeshEnds[first]) + 1, stillEnd);
-        bool isAbove = false;
-        for (std::size_t i = first; i < end; ++i) {
-            const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
-            still.Keys.push_back(key);
-            isAbove = isAbove || !std::ranges::binary_search(still.KeysBefore, key);
-            ForEachTile(drawn[i].Covers, [&](std::size_t tile) { isAbove = isAbove || still.Reached[tile] != 0; });
-        }
-        for (std::size_t i = first; isAbove && i < end; ++i) {
-            still.IsAbove[i] = 1;
-            ForEachTile(drawn[i].Covers, [&](std::size_t tile) { still.Reached[tile] = 1; });
-        }
-        first = end;
+    still.IsMoving.assign(stillEnd, 0);
+    for (std::size_t i = 0; i < stillEnd; ++i) {
+        const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
+        still.Keys.push_back(key);
+        still.IsMoving[i] = std::ranges::binary_search(still.KeysBefore, key) ? 0 : 1;
     }
     std::ranges::sort(still.Keys);
     std::swap(still.Keys, still.KeysBefore);
+    still.Share.Moving = still.IsMoving;
+    list.ShareStill(still.Share);
 
     FrameDamage& damage = still.Damage;
     damage.Begin(WholeScreen());
@@ -228,12 +216,15 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     }
     if (split.Clear) damage.Add(list.Viewport(), KeyOf(*split.Clear));
     if (split.Clear && split.Clear->A < 1) damage.DamageAll();
-    for (std::size_t i = 0; i < stillEnd; ++i) {
-        if (!still.IsAbove[i]) damage.Add(drawn[i].Covers, KeyOf(drawn[i], still.BatchKeys), drawn[i].Hides);
+    for (const StillShare::Unit& unit : still.Share.Still) {
+        const DrawList::Drawn& of = drawn[static_cast<std::size_t>(unit.Drawn)];
+        const bool isWhole = unit.Pixels == of.Covers && still.Share.WhollyStill[unit.Drawn] != 0;
+        damage.Add(unit.Pixels, Fingerprint().Add(KeyOf(of, still.BatchKeys)).Add(unit.Pixels).Value(),
+                   isWhole ? of.Hides : PixelRect{});
     }
 
-    still.IntoPicture = {.Above = still.IsAbove, .IsPicture = true};
-    still.OverPicture = {.Above = still.IsAbove, .IsPicture = false};
+    still.IntoPicture = {.Share = &still.Share, .IsPicture = true};
+    still.OverPicture = {.Share = &still.Share, .IsPicture = false};
     still.Steps.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(*keepsStill));
     still.Steps.push_back({split.List, split.Clear, &still.IntoPicture});
     still.Above.push_back({split.List, std::nullopt, &still.OverPicture});
