@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <functional>
 #include <limits>
 
 #include "engine/render/frame_damage.h"
@@ -418,6 +417,24 @@ void StillShare::DrawOver(int order, const PixelRect& pixels) {
     }
 }
 
+void StillShare::Settle(int order, int firstDrawn, const PixelRect& pixels) {
+    bool moving = false;
+    for (int i = std::max(firstDrawn, 0); i <= order; ++i) moving = moving || Moving[static_cast<std::size_t>(i)] != 0;
+    if (IsAbove(order, pixels, moving)) {
+        DrawOver(order, pixels);
+        for (int i = std::max(firstDrawn, 0); i <= order; ++i) WhollyStill[static_cast<std::size_t>(i)] = 0;
+    } else {
+        Still.push_back({pixels, order});
+    }
+}
+
+bool StillShare::Keeps(int order, int firstDrawn, const PixelRect& pixels, bool keepsAbove) const {
+    bool moving = false;
+    const auto size = static_cast<int>(Moving.size());
+    for (int i = std::max(firstDrawn, 0); i <= order && i < size; ++i) moving = moving || Moving[i] != 0;
+    return IsAbove(order, pixels, moving) == keepsAbove;
+}
+
 void DrawList::FindFirstDrawn() const {
     _firstDrawn.resize(_pieces.size());
     int next = 0;
@@ -448,17 +465,6 @@ void DrawList::ShareStill(StillShare& share) const {
     static const TileMask nothing;
     Culled none;
     Batch noBatch;
-    // Settles one unit; the pixels are those that it may touch.
-    const auto settle = [&](int order, int firstDrawn, const PixelRect& pixels) {
-        bool moving = false;
-        for (int i = firstDrawn; i <= order; ++i) moving = moving || share.Moving[static_cast<std::size_t>(i)] != 0;
-        if (share.IsAbove(order, pixels, moving)) {
-            share.DrawOver(order, pixels);
-            for (int i = firstDrawn; i <= order; ++i) share.WhollyStill[static_cast<std::size_t>(i)] = 0;
-        } else {
-            share.Still.push_back({pixels, order});
-        }
-    };
     // As CullTo cuts them, in the order in which they were added.
     for (std::size_t index = 0; index < _pieces.size(); ++index) {
         const Piece& cut = _pieces[index];
@@ -466,11 +472,7 @@ void DrawList::ShareStill(StillShare& share) const {
         if (cut.LastDrawn >= 0 && static_cast<std::size_t>(cut.LastDrawn) >= end) break;
         const PixelRect covers = OuterPixels(cut.Covers);
         const auto inPieces = [&](const std::uint32_t* six, int order) {
-            const std::function<bool(const PixelRect&)> each = [&](const PixelRect& pixels) {
-                settle(order, order, pixels);
-                return false;
-            };
-            return CullInPieces(six, covers, nothing, order, none, noBatch, &each);
+            return CullInPieces(six, covers, nothing, order, none, noBatch, {.Settles = &share, .Order = order});
         };
         const Vec2 size = cut.Covers.Max - cut.Covers.Min;
         if (cut.IndexCount == 6 && size.x * size.y >= SmallestInPieces &&
@@ -478,7 +480,7 @@ void DrawList::ShareStill(StillShare& share) const {
             continue;
         }
         if (!IsToldInPairs(index)) {
-            settle(cut.LastDrawn, _firstDrawn[index], covers);
+            share.Settle(cut.LastDrawn, _firstDrawn[index], covers);
             continue;
         }
         for (std::uint32_t first = 0; first < cut.IndexCount; first += 6) {
@@ -497,7 +499,7 @@ void DrawList::ShareStill(StillShare& share) const {
                 inPieces(&_indices[cut.FirstIndex + first], order)) {
                 continue;
             }
-            settle(order, order, engine::OuterPixels(min, max).Intersection(covers));
+            share.Settle(order, order, engine::OuterPixels(min, max).Intersection(covers));
         }
     }
 }
@@ -506,11 +508,7 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* sh
     if (share) FindFirstDrawn();
     // Whether a unit belongs to what is drawn now.
     const auto isKept = [&](int order, int firstDrawn, const PixelRect& pixels) {
-        if (!share) return true;
-        bool moving = false;
-        const auto size = static_cast<int>(share->Moving.size());
-        for (int i = firstDrawn; i <= order && i < size; ++i) moving = moving || share->Moving[i] != 0;
-        return share->IsAbove(order, pixels, moving) == keepsAbove;
+        return !share || share->Keeps(order, firstDrawn, pixels, keepsAbove);
     };
     // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
     constexpr float LargeArea = 96 * 96;
@@ -534,11 +532,8 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* sh
             const PixelRect reached = mask.Reached(covers, cut.LastDrawn);
             if (reached.IsEmpty()) continue;
             const auto inPieces = [&](const std::uint32_t* six, int order) {
-                if (!share) return CullInPieces(six, covers, mask, cut.LastDrawn, culled, kept);
-                const std::function<bool(const PixelRect&)> keeps = [&](const PixelRect& pixels) {
-                    return isKept(order, order, pixels);
-                };
-                return CullInPieces(six, covers, mask, cut.LastDrawn, culled, kept, &keeps);
+                return CullInPieces(six, covers, mask, cut.LastDrawn, culled, kept,
+                                    {.Share = share, .Order = order, .KeepsAbove = keepsAbove});
             };
             const Vec2 size = cut.Covers.Max - cut.Covers.Min;
             if (cut.IndexCount == IndicesApart && size.x * size.y >= SmallestInPieces &&
@@ -590,7 +585,7 @@ bool DrawList::HasQuadsToCut() const {
 // Draws an upright quad larger than a piece as the pieces of it that the grid cuts, keeping only those that reach a
 // tile in which they can be seen. False, and nothing kept, if the quad is not one that can be cut so.
 bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
-                            Culled& culled, Batch& batch, const std::function<bool(const PixelRect&)>* keeps) const {
+                            Culled& culled, Batch& batch, const StillShare::Choice& choice) const {
     if (_isPerspective) return false;
     Vec2 at[6];
     Vec2 low(Infinity);
@@ -658,7 +653,11 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
             const PixelRect piece =
                 engine::OuterPixels(Vec2(_across[column], _up[row]), Vec2(_across[column + 1], _up[row + 1]))
                     .Intersection(covers);
-            if (keeps && !(*keeps)(piece)) continue;
+            if (choice.Settles) {
+                choice.Settles->Settle(choice.Order, choice.Order, piece);
+                continue;
+            }
+            if (choice.Share && !choice.Share->Keeps(choice.Order, choice.Order, piece, choice.KeepsAbove)) continue;
             const PixelRect reached = mask.Reached(piece, order);
             if (reached.IsEmpty()) continue;
             const std::uint32_t lowLeft = vertexAt(column, row);

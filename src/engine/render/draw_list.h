@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -73,6 +72,19 @@ struct StillShare {
 
     bool IsAbove(int order, const PixelRect& pixels, bool moving) const;
     void DrawOver(int order, const PixelRect& pixels);
+    // Puts a unit over the picture or in it; the Drawn from `firstDrawn` to `order` are its own.
+    void Settle(int order, int firstDrawn, const PixelRect& pixels);
+    // Whether a unit lies over the picture, if `keepsAbove`, or in it.
+    bool Keeps(int order, int firstDrawn, const PixelRect& pixels, bool keepsAbove) const;
+
+    // Which of the pieces of a quad drawn in pieces to keep: with a share, those that it keeps; with Settles, none,
+    // but each is settled there.
+    struct Choice {
+        const StillShare* Share = nullptr;
+        StillShare* Settles = nullptr;
+        int Order = 0;
+        bool KeepsAbove = false;
+    };
 };
 
 // Two opposite corners, in world space, of a rectangle that is upright on screen.
@@ -203,9 +215,8 @@ private:
     std::size_t FindBatch(const State& state, const Bounds& bounds);
     void FindFirstDrawn() const;
     bool IsToldInPairs(std::size_t piece) const;
-    // Only the pieces that `keeps` is true of, if it is given.
     bool CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
-                      Culled& culled, Batch& batch, const std::function<bool(const PixelRect&)>* keeps = nullptr) const;
+                      Culled& culled, Batch& batch, const StillShare::Choice& choice = {}) const;
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
 
     Mat4 _worldToClip{1};
