@@ -492,7 +492,9 @@ TEST_F(LiveEvent, ChangesInTheMiddleOfAutomaticMergingLeaveNoObjectsBehind) {
     std::vector<std::int64_t> objects;
     // The best car of each mode when the hand first plays there.
     std::map<std::string, std::int64_t> firstBest;
-    for (int change = 0; change < 50; ++change) {
+    // The boards grow as the hand merges, and so do the pools of what that brings (new car windows, halos): enough
+    // changes that the count is seen to stay put after that.
+    for (int change = 0; change < 80; ++change) {
         SCOPED_TRACE(change);
         if (CanTap("AutoMerge/Free")) Tap("AutoMerge/Free");
         // Another moment of the hand's work each time. On the small main board these visits are shorter than one of

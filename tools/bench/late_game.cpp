@@ -158,13 +158,17 @@ public:
             for (const std::string& page : now) pages += " " + page;
         }
         _pages = now;
+        std::string windows;
+        for (const auto& window : TavrinGame::WindowMgr()->StackedWindows()) {
+            windows += (windows.empty() ? "" : " ") + window->Definition()->ID;
+        }
         fmt::print(
             "{{\"scene\": \"trace\", \"of\": \"{}\", \"frame\": {}, \"ms\": {:.0f}, \"peakMb\": {:.0f}, "
             "\"residentMb\": {:.0f}, \"fileMb\": {:.0f}, \"heapMb\": {:.0f}, \"pagesMb\": {:.0f}, "
-            "\"picturesMb\": {:.0f}, \"pages\": \"{}\"}}\n",
+            "\"picturesMb\": {:.0f}, \"windows\": \"{}\", \"pages\": \"{}\"}}\n",
             _what, _frame++, 1000 * (Time::Real() - _start), peak, StatusMb("self", "VmRSS:"),
             StatusMb("self", "RssFile:"), HeapInUseMb(), static_cast<double>(StoredTexture::ResidentBytes()) / Megabyte,
-            static_cast<double>(RenderTexture::ResidentBytes()) / Megabyte, pages);
+            static_cast<double>(RenderTexture::ResidentBytes()) / Megabyte, windows, pages);
     }
 
 private:

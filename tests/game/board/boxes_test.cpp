@@ -1,5 +1,9 @@
 #include "game/board/items/slot_content_manager.h"
 #include "game/board/items/unit_box_manager.h"
+
+#include <cmath>
+
+#include "engine/core/clock.h"
 #include "support/board_test.h"
 
 namespace test {
@@ -73,6 +77,24 @@ TEST_F(BoxesTest, LostTimeIsMadeUpAtTheRemoteFrequencyUnlessThatIsNotPositive) {
         Mode().UnitBoxManager()->MakeUpLostTime(65);
         EXPECT_EQ(4 - FreeCells(), boxes) << frequency;
     }
+}
+
+// Time on a board before it is left and time away from it both count toward its next free box, whatever the length of
+// the visits.
+TEST_F(BoxesTest, GoingBackAndForthMoreOftenThanTheBoxesComeStillBringsThemAtTheirRate) {
+    RestartWithRemote(R"({"free_unit_box_frequency": "10"})");
+    Lay(". . . . . . . . . . . .");
+    const auto occupied = [] { return Mode().SlotManager()->Slots().size() - Mode().SlotManager()->GetNumFreeSlots(); };
+    const double start = Time::Unscaled();
+    for (int visit = 0; visit < 8; ++visit) {
+        ChangeMode(OtherMode());
+        RunSeconds(2 + 0.5 * (visit % 3));
+        ChangeMode(GameMode::Main());
+        RunSeconds(2 + 0.5 * (visit % 2));
+    }
+    const double elapsed = Time::Unscaled() - start;
+    ASSERT_GT(elapsed, 60) << "each round trip is shorter than the wait for a box, and there are several of them";
+    EXPECT_NEAR(static_cast<double>(occupied()), std::floor(elapsed / 10), 1) << Board();
 }
 
 TEST_F(BoxesTest, ARemoteSwitchPutsTheHurryButtonInPlaceOfTheBuyButton) {

@@ -119,6 +119,31 @@ TEST_F(DragAndDropTest, TheNewUnitCanBeTakenAwayBeforeItsReveal) {
     EXPECT_EQ(Cell(2)->ContentParent()->ChildCount(), 1);
 }
 
+// Dropped as a change of mode begins, while the splash comes in over the board: the new unit's window would stand
+// over the next mode, building a unit whose parts went with the mode it was found in, and could never close.
+TEST_F(DragAndDropTest, ANewLevelFoundAsTheModeChangesOpensNoWindow) {
+    std::vector<std::string> heard;
+    const auto events = TavrinGame::EventAggregator();
+    events->Register<EventNewUnitLevelReached>(this, [&] { heard.emplace_back("reached"); });
+    events->Register<EventNewUnitLevelDiscovered>(this, [&] { heard.emplace_back("discovered"); });
+    Mode().SlotContentManager()->ClearAllSlots();
+    for (int i = 0; i < 2; ++i) Mode().SlotContentManager()->AddUnit(1);
+    CurrentEconomy().ResetCurrentLastUnitLevelDiscovered();
+    CurrentEconomy().SetLifetimeLastUnitLevelDiscovered(1);
+    PickUp(0);
+    PointerMove(Cell(1));
+    RunSeconds(0.1);
+    MainScreen().ChangeMode(OtherMode());
+    RunSeconds(0.05);
+    ASSERT_FALSE(MainScreen().Ready());
+    PointerUp(Cell(1));
+    ASSERT_THAT(heard, ::testing::Contains("reached")) << "merged under the splash coming in";
+    ASSERT_TRUE(RunUntil([] { return MainScreen().Ready(); }));
+    RunSeconds(1);
+    EXPECT_FALSE(TavrinGame::WindowMgr()->IsWindowOpened(WindowID::NewUnitDiscovered));
+    EXPECT_THAT(heard, ElementsAre("reached", "discovered")) << "found as in an earlier run";
+}
+
 TEST_F(DragAndDropTest, OnlyALevelNeverSeenInAnyRunOpensTheWindow) {
     std::vector<std::string> heard;
     const auto events = TavrinGame::EventAggregator();

@@ -242,6 +242,28 @@ TEST_F(QuestsTest, TurboSecondsCountWholeAndOnlyFromWhenTheQuestWasGiven) {
     turbo->Terminate();
 }
 
+// Counted one by one, this much time in hand would never have run out.
+TEST_F(QuestsTest, ALongSpeedUpInTheBackgroundCountsOnlyWhileAQuestListens) {
+    const auto turbo = Assets::Load<QuestUseTurboDefinition>("quests/kinds/turbo");
+    turbo->Initialize();
+    int counted = 0;
+    const auto count = [&] {
+        if (++counted == 50) turbo->IncrementSignal.RemoveAll(this);
+    };
+    turbo->IncrementSignal.Add(this, count);
+    turbo->NotePause(Time::UtcNow(), 1e9);
+    _clock.Advance(1e9);
+    turbo->CountPause(Time::UtcNow());
+    EXPECT_EQ(counted, 50) << "the quest was done at 50";
+
+    turbo->IncrementSignal.Add(this, count);
+    turbo->AddRunningSeconds(0.5f);
+    EXPECT_EQ(counted, 50) << "what was counted off is gone: only the half second is in hand";
+    turbo->AddRunningSeconds(0.5f);
+    EXPECT_EQ(counted, 51);
+    turbo->Terminate();
+}
+
 TEST_F(QuestsTest, ALevelQuestIsGivenOnlyWhenMergesBringTheLevelNear) {
     const auto kind = Assets::Load<QuestReachNextXPLevelDefinition>("quests/kinds/level_up");
     EXPECT_TRUE(kind->IsViable());

@@ -36,10 +36,11 @@ public:
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    // The running drag began on this cell.
+    bool IsBeingDragged() const;
 
 private:
     void Awake() override;
-    bool IsBeingDragged() const;
     static void EndDrag(PointerEventData& data);
 
     static inline PerRunRef<SlotController> _currentlyDraggedSlot;

@@ -265,7 +265,9 @@ void SlotInteractionManager::AnnounceNewLevel(int level) {
     const auto onClosed = [=] {
         TavrinGame::Trigger(EventNewUnitLevelWindowClosed{.UnitLevel = level, .GameMode = mode});
     };
-    if (seenInEarlierRun) {
+    // Found as a change of mode begins, under the splash coming in, the unit belongs to a board that is going: its
+    // window would stand over the next mode, its unit's parts gone with this one, and it could never be closed.
+    if (seenInEarlierRun || !GameMode::IsHostReady()) {
         onClosed();
         onOpened();
     } else {

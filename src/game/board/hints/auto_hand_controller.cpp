@@ -17,8 +17,11 @@ void AutoHandController::Describe(Fields& f) {
 }
 
 void AutoHandController::CancelRunningSequence() {
+    // A gesture cut off drops nothing where the hand happens to be: what it held goes back to its cell.
+    if (const Ref<SlotDragEvents> slot = std::exchange(_targetSlot, nullptr); slot && slot->IsBeingDragged()) {
+        SlotDragEvents::CancelDrag();
+    }
     AHandController::CancelRunningSequence();
-    OnReleased();
     SuppressButtonSwitching = true;
 }
 

@@ -13,6 +13,7 @@
 #include "game/model/app/app_data_so.h"
 #include "game/model/app/global_data.h"
 #include "game/model/economy/economy.h"
+#include "game/model/events/game_events.h"
 #include "game/model/remote/remote_config_fetcher.h"
 #include "game/model/root/tavrin_game.h"
 #include "game/world/drag/trash_bin.h"
@@ -71,6 +72,7 @@ void AutoHandManager::Awake() {
     AHandManager::Awake();
     TavrinGame::Instance()->SignalOnAppPause.Add(this, &AutoHandManager::HandleApplicationPause);
     TavrinGame::Instance()->SignalOnAppQuit.Add(this, &AutoHandManager::HandleApplicationQuit);
+    TavrinGame::EventAggregator()->Register<EventGameModeTransition>(this, &AutoHandManager::OnGameModeTransition);
 }
 
 void AutoHandManager::OnDestroy() {
@@ -83,7 +85,7 @@ void AutoHandManager::Initialize() {
     _autoHandTimer->SignalOnTimerStateChange.Add(this, &AutoHandManager::OnTimerStateChanged);
     OnTimerStateChanged(_autoHandTimer->State());
     AHandManager::Initialize();
-    UnpauseTimerIfPaused();
+    UnpauseTimerIfWatched();
 }
 
 void AutoHandManager::ResetState() {
@@ -94,7 +96,7 @@ void AutoHandManager::ResetState() {
 
 void AutoHandManager::OnShowView(BaseParentViewBehaviour* parent) {
     AHandManager::OnShowView(parent);
-    UnpauseTimerIfPaused();
+    UnpauseTimerIfWatched();
 }
 
 void AutoHandManager::OnHideView(BaseParentViewBehaviour* parent) {
@@ -189,6 +191,17 @@ void AutoHandManager::PauseTimerIfRunning() {
     _autoHandTimer->ExpireTimer();
 }
 
+void AutoHandManager::UnpauseTimerIfWatched() {
+    // Under the splash of a change of mode nobody sees the hand play, and it does not: its time waits for the end.
+    if (_isModeChanging) return;
+    UnpauseTimerIfPaused();
+}
+
+void AutoHandManager::OnGameModeTransition(const EventGameModeTransition& transition) {
+    _isModeChanging = !transition.Finished;
+    if (transition.Finished && IsInitialized() && IsViewVisible()) UnpauseTimerIfPaused();
+}
+
 void AutoHandManager::UnpauseTimerIfPaused() {
     if (!IsPaused() || !_autoHandTimer || !TimerManager::Active()) return;
     // Cleared first: the button reads IsPaused when it hears of the start.
@@ -199,7 +212,7 @@ void AutoHandManager::HandleApplicationPause(bool paused) {
     if (paused) {
         PauseTimerIfRunning();
     } else if (IsViewVisible()) {
-        UnpauseTimerIfPaused();
+        UnpauseTimerIfWatched();
     }
 }
 

@@ -8,6 +8,7 @@
 namespace game {
 
 class AutoHandController;
+struct EventGameModeTransition;
 
 // The lengths of automatic merging, in seconds.
 struct AutoMergeConfig {
@@ -57,6 +58,9 @@ private:
     void OnTimerStateChanged(TimerState state);
     void PauseTimerIfRunning();
     void UnpauseTimerIfPaused();
+    // Unless a change of mode is under way.
+    void UnpauseTimerIfWatched();
+    void OnGameModeTransition(const EventGameModeTransition& transition);
     void HandleApplicationPause(bool paused);
     void HandleApplicationQuit();
 
@@ -66,6 +70,7 @@ private:
 
     std::optional<double> _pausedTimeRemaining;
     bool _isApplicationQuitting = false;
+    bool _isModeChanging = false;
 };
 
 }  // namespace game

@@ -65,7 +65,12 @@ void AHandManager::DelayNextCheck(float seconds) {
 }
 
 bool AHandManager::IsCheckDue() const {
-    return IsViewVisible() && IsInitialized() && Time::Unscaled() >= _nextCheckTime && !_helpHand->IsRunning();
+    // A gesture aims at where the cells are when it is chosen. Under the splash of a change of mode the board is not
+    // yet as it will be shown, and the cells make room for the special slots as they come back: a gesture aimed at them
+    // while they move would press where nothing is by then.
+    if (!IsViewVisible() || !IsInitialized() || !GameMode::IsHostReady()) return false;
+    const Ref<SlotManager> board = GetGameMode()->SlotManager();
+    return !(board && board->IsTransitionInProgress()) && Time::Unscaled() >= _nextCheckTime && !_helpHand->IsRunning();
 }
 
 AHandManager::UnitSlotsByLevel AHandManager::GetUnitSlotsByLevelDict(bool draggableOnly) const {

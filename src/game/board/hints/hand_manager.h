@@ -41,7 +41,7 @@ protected:
     virtual bool TrySuggestAction() = 0;
     virtual void UpdateNextCheckTime() = 0;
     void DelayNextCheck(float seconds);
-    // The board is in sight, the delay is over and the hand is free.
+    // The board is in sight and at its place, the delay is over and the hand is free.
     bool IsCheckDue() const;
 
     bool TrySuggestOpenBox(int repeatAnimCount, const Action& onFinished);

@@ -1,5 +1,9 @@
 #include "game/board/items/unit_box_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "game/board/cells/slot_controller.h"
@@ -41,11 +45,13 @@ void UnitBoxManager::OnCreated() {
 
 void UnitBoxManager::Initialize() {
     UpdateNextFreeBoxSpawnTime();
+    ResumeWaitOfModeBack();
     ScheduleGoldenBox();
     UnitBoxController::OpenSignal.Add(this, &UnitBoxManager::OnUnitBoxOpenRequest);
 }
 
 void UnitBoxManager::ResetState() {
+    KeepWaitOfModeLeft();
     UnitBoxController::OpenSignal.RemoveAll(this);
     SetDefaultState();
 }
@@ -81,6 +87,29 @@ void UnitBoxManager::UpdateNextFreeBoxSpawnTime() {
     _timeSinceLastFreeBoxSpawned = 0;
     _nextFreeBoxSpawnDeltaTime = _freeUnitBoxFrequency;
     _nextFreeBoxSpawnTime = Time::Unscaled() + _freeUnitBoxFrequency;
+}
+
+void UnitBoxManager::KeepWaitOfModeLeft() {
+    if (!IsInitialized()) return;
+    const double now = Time::Unscaled();
+    const double periodStart = _nextFreeBoxSpawnTime - _nextFreeBoxSpawnDeltaTime;
+    const double passed =
+        std::clamp(now + _timeReducedByTapping - periodStart, 0.0, double{_nextFreeBoxSpawnDeltaTime});
+    _leftWaits.insert_or_assign(GetGameMode()->Definition()->GameModePrefix(),
+                                LeftWait{.passed = static_cast<float>(passed), .leftAt = now});
+}
+
+void UnitBoxManager::ResumeWaitOfModeBack() {
+    _boxesOwedForTimeAway = 0;
+    const auto left = _leftWaits.find(GetGameMode()->Definition()->GameModePrefix());
+    if (left == _leftWaits.end()) return;
+    // A clock put back while away gives no time.
+    const double passed = left->second.passed + std::max(Time::Unscaled() - left->second.leftAt, 0.0);
+    _leftWaits.erase(left);
+    _boxesOwedForTimeAway = FloorToInt(passed / _freeUnitBoxFrequency);
+    const double intoThisWait = std::fmod(passed, double{_freeUnitBoxFrequency});
+    _timeSinceLastFreeBoxSpawned = static_cast<float>(intoThisWait);
+    _nextFreeBoxSpawnTime -= intoThisWait;
 }
 
 void UnitBoxManager::ScheduleGoldenBox() {
@@ -132,6 +161,12 @@ void UnitBoxManager::ReduceFreeBoxTime() {
 void UnitBoxManager::MakeUpLostTime(float lostSeconds) {
     if (!Object().IsActiveSelf()) return;
     int owed = FloorToInt(lostSeconds / _freeUnitBoxFrequency);
+    while (owed > 0 && SpawnTimedBox()) --owed;
+}
+
+void UnitBoxManager::MakeUpTimeAway() {
+    int owed = std::exchange(_boxesOwedForTimeAway, 0);
+    if (!Object().IsActiveSelf()) return;
     while (owed > 0 && SpawnTimedBox()) --owed;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <limits>
+#include <map>
+#include <string>
 
 #include "game/model/modes/game_mode_behaviour.h"
 
@@ -36,6 +38,9 @@ public:
     void ReduceFreeBoxTime();
     // Drops the free boxes of that many seconds, as far as there is room.
     void MakeUpLostTime(float lostSeconds);
+    // Once a change of mode has ended: the free boxes that fell due while this mode's board was away, as far as there
+    // is room. The wait for the next one already goes on from where it stood when the board was left.
+    void MakeUpTimeAway();
 
     // Neither free nor golden boxes drop until each Suspend has had its Resume.
     void Suspend() { ++_suspensions; }
@@ -57,6 +62,8 @@ private:
     void Update() override;
 
     void UpdateNextFreeBoxSpawnTime();
+    void KeepWaitOfModeLeft();
+    void ResumeWaitOfModeBack();
     void ScheduleGoldenBox();
     void OnUnitBoxOpenRequest(UnitBoxController& box, bool immediately);
 
@@ -70,6 +77,15 @@ private:
     float _timeSinceLastFreeBoxSpawned = 0;
     float _timeReducedByTapping = 0;
     int _suspensions = 0;
+
+    // How far each mode that was left had come in its wait for a free box, and when it was left (unscaled), by save
+    // prefix: time on a board before a change counts as much as time away from it.
+    struct LeftWait {
+        float passed = 0;
+        double leftAt = 0;
+    };
+    std::map<std::string, LeftWait, std::less<>> _leftWaits;
+    int _boxesOwedForTimeAway = 0;
 };
 
 }  // namespace game

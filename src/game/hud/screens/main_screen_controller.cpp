@@ -170,12 +170,7 @@ Routine MainScreenController::HideSplash() {
 void MainScreenController::FinishModeChange() {
     _ready = true;
     // The board that comes back gets the free boxes of the time spent in the other mode.
-    const double now = Time::Unscaled();
-    const auto boxes = GameMode->UnitBoxManager();
-    if (_lastModeChangeEnd && boxes && boxes->Object().IsActiveSelf()) {
-        boxes->MakeUpLostTime(static_cast<float>(now - *_lastModeChangeEnd));
-    }
-    _lastModeChangeEnd = now;
+    if (const auto boxes = GameMode->UnitBoxManager()) boxes->MakeUpTimeAway();
     TavrinGame::Trigger(EventGameModeTransition{.Finished = true});
 }
 

@@ -54,8 +54,6 @@ private:
     void FinishModeChange();
 
     Ref<Animator> _firstOpenAnimator;
-    // In unscaled time.
-    std::optional<double> _lastModeChangeEnd;
     std::optional<double> _lastBackPress;
     Ref<RectTransform> _backKeyHintAt;
     Term _backKeyHintTerm;

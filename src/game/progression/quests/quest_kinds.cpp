@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
@@ -192,8 +193,14 @@ void QuestUseTurboDefinition::Redirect() {
 
 void QuestUseTurboDefinition::AddRunningSeconds(float seconds) {
     _buffer += seconds;
-    while (_buffer >= 1) {
-        _buffer -= 1;
+    // The whole seconds are taken off at once. Counted off one by one, a float past 2^24 would never go down (taking 1
+    // away leaves it as it was), and a long time in the background would hold the frame for millions of rounds: a
+    // quest that is done stops listening, and no quest needs a million seconds.
+    constexpr double MostCountedAtOnce = 1'000'000;
+    const double whole = std::floor(static_cast<double>(_buffer));
+    if (!(whole >= 1)) return;
+    _buffer = std::isfinite(_buffer) ? static_cast<float>(_buffer - whole) : 0.0f;
+    for (double counted = 0; counted < std::min(whole, MostCountedAtOnce) && IncrementSignal.HasListeners(); ++counted) {
         IncrementSignal.Dispatch();
     }
 }

@@ -54,7 +54,8 @@ void EventOverWindowController::ShowSummary(const EventSummaryModel& summary) {
     _shownSkin = event.GameModeSkin;
     EventTitle->SetSprite(event.TitleSprite());
     EventTitle->Object().SetActive(event.TitleSprite() != nullptr);
-    MaxLvlCarDisplay->SetSprite(event.GameModeSkin->GetUnitSkinByLevel(summary.MaxCarLevel)->SpriteFront());
+    // Only the picture shown is made again, not every one that the event's board had.
+    MaxLvlCarDisplay->SetSprite(event.GameModeSkin->GetUnitPictureAlone(summary.MaxCarLevel));
     MaxLvlCarCountDisplay->SetText("x" + std::to_string(summary.MaxCarLevelCount));
     ProfileLevelDisplay->SetText(std::to_string(summary.ProfileLevel));
     TotalEarningsDisplay->SetCurrency(event.GameModeDefinition->PrimaryCurrency, summary.TotalEarnings);
@@ -83,7 +84,7 @@ void EventOverWindowController::OnClaimClicked() {
 
 void EventOverWindowController::OnWindowClosed(bool) {
     ClaimRewardsButton->OnClick.RemoveAll(this);
-    // The pictures of an event that is over were drawn again for its best unit; they go with the window.
+    // The picture of the event's best unit was drawn again for the window; it goes with it.
     if (const auto skin = std::exchange(_shownSkin, nullptr); skin && skin != CurrentSkin()) skin->LetPicturesGo();
 }
 

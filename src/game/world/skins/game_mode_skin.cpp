@@ -86,6 +86,16 @@ std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinByLevel(int level
     return unit;
 }
 
+std::shared_ptr<Sprite> AGameModeSkin::GetUnitPictureAlone(int level) const {
+    const std::shared_ptr<AUnitSkinDefinition> unit = UnitSkinAt((std::max(level, 1) - 1) % GetUnitSkinCount());
+    if (!IsRequiresPrerendering()) return unit->SpriteFront();
+    if (std::ranges::find(SkinsWithPictures(), this) == SkinsWithPictures().end()) SkinsWithPictures().push_back(this);
+    const Ref<SceneObject> view = GetUnitTemplateInSlot(*unit);
+    _pictures.MakeAgainAloneIfLetGo(view, *unit);
+    if (!unit->SpriteFront()) unit->SetSpriteFront(_pictures.Add(view, unit, GetRoofNumber(*unit)));
+    return unit->SpriteFront();
+}
+
 void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit) const {
     if (std::ranges::find(SkinsWithPictures(), this) == SkinsWithPictures().end()) SkinsWithPictures().push_back(this);
     _pictures.MakeAgainIfLetGo();

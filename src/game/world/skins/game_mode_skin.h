@@ -42,6 +42,9 @@ public:
 
     // Levels below 1 count as 1, and those past the last begin again. Never null, and its pictures are ready to use.
     std::shared_ptr<AUnitSkinDefinition> GetUnitSkinByLevel(int level) const;
+    // The unit's picture as it stands in a cell, for a window that shows one unit of a mode that is not being played:
+    // if the mode's pictures were let go, only this one is made again.
+    std::shared_ptr<Sprite> GetUnitPictureAlone(int level) const;
     // Also the mode's highest unit level.
     virtual int GetUnitSkinCount() const = 0;
     // Null if there is none for the unit's number.

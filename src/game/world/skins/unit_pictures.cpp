@@ -80,12 +80,13 @@ void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
 }
 
 void UnitPictures::RenderWaiting() {
-    const std::vector<Picture> waiting = std::exchange(_waiting, {});
-    // One let go before it was drawn waits to be made again with the others.
-    if (_isLetGo) return;
-    // Made again all at once, the pictures of a mode load every page of its units' parts: the screen's own pages go
-    // for that moment, and come back as they are drawn.
-    if (std::exchange(_makesAllAgain, false)) StoredTexture::ReleaseAll();
+    std::vector<Picture> waiting = std::exchange(_waiting, {});
+    // One let go before it was drawn waits to be made again with the others, unless it is wanted alone.
+    if (_isLetGo) std::erase_if(waiting, [this](const Picture& picture) { return !IsMadeAlone(picture); });
+    if (waiting.empty()) return;
+    // Made again, the pictures of a mode load the pages of their units' parts, every one of them when all are made at
+    // once: the screen's own pages go for that moment, and come back as they are drawn.
+    if (std::exchange(_letsScreenPagesGoFirst, false)) StoredTexture::ReleaseAll();
     // The pages of the units' parts are seldom on the screen itself: made all at once, the pictures leave them to
     // make room for the screen's own pages in the same frame, rather than beside them.
     const StoredTexture::LoadedForAMoment parts;
@@ -131,15 +132,32 @@ void UnitPictures::LetGo() {
     }
     if (released) RenderTexture::HandBackReleased();
     _waiting.clear();
-    _makesAllAgain = false;
+    _letsScreenPagesGoFirst = false;
+    _madeAlone.clear();
     _isLetGo = true;
 }
 
 bool UnitPictures::MakeAgainIfLetGo() {
     if (!std::exchange(_isLetGo, false)) return false;
+    _waiting.clear();
+    _madeAlone.clear();
     for (const Picture& picture : _made) RenderBeforeNextDraw(picture);
-    _makesAllAgain = true;
+    _letsScreenPagesGoFirst = true;
     return true;
+}
+
+void UnitPictures::MakeAgainAloneIfLetGo(const Ref<SceneObject>& viewTemplate, const AUnitSkinDefinition& unit) {
+    const std::pair alone{&unit, viewTemplate.Get()};
+    if (!_isLetGo || std::ranges::find(_madeAlone, alone) != _madeAlone.end()) return;
+    _madeAlone.push_back(alone);
+    for (const Picture& picture : _made) {
+        if (IsMadeAlone(picture)) RenderBeforeNextDraw(picture);
+    }
+    _letsScreenPagesGoFirst = true;
+}
+
+bool UnitPictures::IsMadeAlone(const Picture& picture) const {
+    return std::ranges::find(_madeAlone, std::pair{picture.Unit.get(), picture.ViewTemplate.Get()}) != _madeAlone.end();
 }
 
 PixelRect UnitPictures::Reserve(int width, int height) {

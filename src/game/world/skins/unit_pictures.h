@@ -32,6 +32,9 @@ public:
     bool IsWaiting() const { return !_waiting.empty(); }
     // Draws every picture again before the next frame, if they were let go; answers whether they were.
     bool MakeAgainIfLetGo();
+    // If they were let go, draws again only the unit's pictures made from that view, and those added for it later, for
+    // a window that shows one unit of a mode not being played. The others come back with MakeAgainIfLetGo.
+    void MakeAgainAloneIfLetGo(const Ref<SceneObject>& viewTemplate, const AUnitSkinDefinition& unit);
 
     // Pixels to one unit of a view on a large screen.
     float Resolution = 1;
@@ -49,6 +52,7 @@ private:
     };
     void RenderBeforeNextDraw(const Picture& picture);
     void RenderWaiting();
+    bool IsMadeAlone(const Picture& picture) const;
 
     // Of the pictures and their pages, for the size of the screen; chosen with the first picture.
     float _scale = 0;
@@ -56,7 +60,10 @@ private:
     std::vector<Picture> _made;
     std::vector<Picture> _waiting;
     bool _isLetGo = false;
-    bool _makesAllAgain = false;
+    // The pictures drawn next load the pages of their parts while the screen's own pages have gone.
+    bool _letsScreenPagesGoFirst = false;
+    // Of what has been drawn again alone since the pictures were let go: the unit and the view.
+    std::vector<std::pair<const AUnitSkinDefinition*, SceneObject*>> _madeAlone;
     int _nextX = 0;
     int _shelfBottom = 0;
     int _shelfTop = 0;
