@@ -58,6 +58,72 @@ struct Step {
     const gl::StillSplit* Split = nullptr;
 };
 
+PixelRect WholeScreen();
+
+// Tiles of the screen that are yet to be drawn again.
+class PendingTiles {
+public:
+    void Add(std::span<const PixelRect> areas) {
+        Follow();
+        ForEachIn(areas, [](std::uint8_t& tile) { tile = 1; });
+    }
+    void Clear() { _tiles.clear(); }
+    // Those within the areas, as rectangles (runs along rows) which are no longer pending.
+    std::span<const PixelRect> TakeWithin(std::span<const PixelRect> areas) {
+        Follow();
+        _taken.clear();
+        _marks.assign(_tiles.size(), 0);
+        ForEachIn(areas, [&](std::uint8_t& tile) {
+            if (tile) _marks[static_cast<std::size_t>(&tile - _tiles.data())] = 1;
+            tile = 0;
+        });
+        constexpr int Tile = FrameDamage::TileSize;
+        for (int row = 0; row < _rows; ++row) {
+            for (int column = 0; column < _columns;) {
+                if (!_marks[static_cast<std::size_t>(row) * _columns + column]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < _columns && _marks[static_cast<std::size_t>(row) * _columns + column]) ++column;
+                _taken.push_back(
+                    PixelRect{first * Tile, row * Tile, (column - first) * Tile, Tile}.Intersection(WholeScreen()));
+            }
+        }
+        return _taken;
+    }
+
+private:
+    void Follow() {
+        constexpr int Tile = FrameDamage::TileSize;
+        const int columns = (Screen::Width() + Tile - 1) / Tile;
+        const int rows = (Screen::Height() + Tile - 1) / Tile;
+        if (columns == _columns && rows == _rows && !_tiles.empty()) return;
+        _columns = columns;
+        _rows = rows;
+        _tiles.assign(static_cast<std::size_t>(columns) * rows, 1);
+    }
+    template <class Visit>
+    void ForEachIn(std::span<const PixelRect> areas, Visit visit) {
+        constexpr int Tile = FrameDamage::TileSize;
+        for (const PixelRect& area : areas) {
+            const PixelRect seen = area.Intersection(WholeScreen());
+            if (seen.IsEmpty()) continue;
+            for (int row = seen.Y / Tile; row <= (seen.Y + seen.Height - 1) / Tile; ++row) {
+                for (int column = seen.X / Tile; column <= (seen.X + seen.Width - 1) / Tile; ++column) {
+                    visit(_tiles[static_cast<std::size_t>(row) * _columns + column]);
+                }
+            }
+        }
+    }
+
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<std::uint8_t> _tiles;
+    std::vector<std::uint8_t> _marks;
+    std::vector<PixelRect> _taken;
+};
+
 // A picture of what lies under what moves: what the cameras draw up to the still end of the first camera that keeps
 // one, and in each tile only up to the first of those meshes there that changed since the frame before, with damage
 // of its own. A frame on the screen then starts from it in each damaged tile, and draws only the rest.
@@ -67,6 +133,8 @@ struct StillPicture {
     std::vector<Step> Steps;
     // Those that the screen's frame draws over it.
     std::vector<Step> Above;
+    // Where it changed and has not been drawn again: only the tiles that a frame on the screen draws need be.
+    PendingTiles Pending;
     std::vector<std::uint64_t> BatchKeys;
     std::vector<std::uint64_t> OtherBatchKeys;
     // For each Drawn of the camera's list before its still end, whether it moved since the frame before.
@@ -175,6 +243,7 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     const auto forget = [&] {
         still.IsUsed = false;
         still.Damage.Forget();
+        still.Pending.Clear();
         still.KeysBefore.clear();
     };
     if (!keepsStill) return forget();
@@ -349,16 +418,21 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas,
 
 // Draws the frame into the kept texture, or the window, and answers how many of its pixels that took: none if nothing
 // changed.
+// Brings the still picture up to date within the areas.
+void DrawStill(StillPicture& still, std::span<const PixelRect> areas) {
+    const std::span<const PixelRect> stale = still.Pending.TakeWithin(areas);
+    if (stale.empty()) return;
+    for (const PixelRect& area : stale) gl::Statistics().PixelsDrawnInStill += area.Width * area.Height;
+    gl::SetTarget(&*still.Texture);
+    DrawSteps(still.Steps, stale);
+}
+
 int DrawChanges(KeptFrame& kept, bool intoWindow = false) {
     const std::span<const PixelRect> areas = CollectFrame(kept);
     StillPicture& still = kept.Still;
     if (still.IsUsed) {
-        const std::span<const PixelRect> stillAreas = still.Damage.Finish();
-        if (!stillAreas.empty()) {
-            for (const PixelRect& area : stillAreas) gl::Statistics().PixelsDrawnInStill += area.Width * area.Height;
-            gl::SetTarget(&*still.Texture);
-            DrawSteps(still.Steps, stillAreas);
-        }
+        still.Pending.Add(still.Damage.Finish());
+        DrawStill(still, areas);
     }
     if (areas.empty()) return 0;
     gl::SetTarget(intoWindow ? nullptr : &*kept.Texture);
@@ -439,6 +513,7 @@ bool Graphics::RedrawsOnlyChanges() {
 void Graphics::DamageAll() {
     Kept().Damage.Forget();
     Kept().Still.Damage.Forget();
+    Kept().Still.Pending.Clear();
     Kept().IsShown = false;
 }
 
@@ -459,8 +534,10 @@ RedrawComparison Graphics::CompareRedraw() {
     RenderTexture& whole = *offscreen;
     gl::SetTarget(&whole);
     const PixelRect screen[] = {WholeScreen()};
-    const StillPicture& still = kept.Still;
+    StillPicture& still = kept.Still;
     if (still.IsUsed) {
+        DrawStill(still, screen);
+        gl::SetTarget(&whole);
         DrawSteps(still.Above, screen, &*kept.Still.Texture);
     } else {
         DrawSteps(kept.Steps, screen);

@@ -200,7 +200,8 @@ void QuestUseTurboDefinition::AddRunningSeconds(float seconds) {
     const double whole = std::floor(static_cast<double>(_buffer));
     if (!(whole >= 1)) return;
     _buffer = std::isfinite(_buffer) ? static_cast<float>(_buffer - whole) : 0.0f;
-    for (double counted = 0; counted < std::min(whole, MostCountedAtOnce) && IncrementSignal.HasListeners(); ++counted) {
+    for (double counted = 0; counted < std::min(whole, MostCountedAtOnce) && IncrementSignal.HasListeners();
+         ++counted) {
         IncrementSignal.Dispatch();
     }
 }
