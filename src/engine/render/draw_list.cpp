@@ -420,7 +420,24 @@ void StillShare::DrawOver(int order, const PixelRect& pixels) {
 void StillShare::Settle(int order, int firstDrawn, const PixelRect& pixels) {
     bool moving = false;
     for (int i = std::max(firstDrawn, 0); i <= order; ++i) moving = moving || Moving[static_cast<std::size_t>(i)] != 0;
-    if (IsAbove(order, pixels, moving)) {
+    const auto isSeen = [&] {
+        constexpr int Tile = FrameDamage::TileSize;
+        if (pixels.IsEmpty()) return false;
+        const int rows = static_cast<int>(HiddenBelow.size()) / Columns;
+        const int left = std::max(pixels.X / Tile, 0);
+        const int right = std::min((pixels.X + pixels.Width - 1) / Tile, Columns - 1);
+        const int bottom = std::max(pixels.Y / Tile, 0);
+        const int top = std::min((pixels.Y + pixels.Height - 1) / Tile, rows - 1);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) {
+                if (HiddenBelow[static_cast<std::size_t>(row) * Columns + column] <= order) return true;
+            }
+        }
+        return false;
+    };
+    if (moving && !isSeen()) {
+        for (int i = std::max(firstDrawn, 0); i <= order; ++i) WhollyStill[static_cast<std::size_t>(i)] = 0;
+    } else if (IsAbove(order, pixels, moving)) {
         DrawOver(order, pixels);
         for (int i = std::max(firstDrawn, 0); i <= order; ++i) WhollyStill[static_cast<std::size_t>(i)] = 0;
     } else {
@@ -462,6 +479,27 @@ void DrawList::ShareStill(StillShare& share) const {
     share.Still.clear();
     share.WhollyStill.assign(end, 1);
     std::ranges::fill(share.DrawnOverFrom, std::numeric_limits<int>::max());
+    // As TileMask::Hide counts the tiles that a rectangle paints wholly, those at the target's edges cut short.
+    share.HiddenBelow.assign(share.DrawnOverFrom.size(), -1);
+    constexpr int Tile = FrameDamage::TileSize;
+    const int rows = share.Columns > 0 ? static_cast<int>(share.HiddenBelow.size()) / share.Columns : 0;
+    const int limitX = share.Target.X + share.Target.Width;
+    const int limitY = share.Target.Y + share.Target.Height;
+    for (std::size_t i = 0; i < _drawn.size(); ++i) {
+        const PixelRect hides = _drawn[i].Hides.Intersection(share.Target);
+        if (hides.IsEmpty()) continue;
+        const int right = hides.X + hides.Width;
+        const int top = hides.Y + hides.Height;
+        const int firstColumn = (hides.X + Tile - 1) / Tile;
+        const int lastColumn = (right >= limitX ? share.Columns : right / Tile) - 1;
+        const int firstRow = (hides.Y + Tile - 1) / Tile;
+        const int lastRow = (top >= limitY ? rows : top / Tile) - 1;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                share.HiddenBelow[static_cast<std::size_t>(row) * share.Columns + column] = static_cast<int>(i);
+            }
+        }
+    }
     static const TileMask nothing;
     Culled none;
     Batch noBatch;

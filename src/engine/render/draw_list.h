@@ -59,9 +59,13 @@ private:
 // (of FrameDamage::TileSize) that it reaches; so nothing in the picture lies over anything drawn over it.
 struct StillShare {
     std::span<const std::uint8_t> Moving;  // for each Drawn before the still end
-    int Columns = 0;                       // of tiles, across the target
+    PixelRect Target;
+    int Columns = 0;  // of tiles, across the target
     // For each tile, from the bottom left by rows: the first order that goes over the picture there.
     std::vector<int> DrawnOverFrom;
+    // For each tile, the last Drawn that paints all of it opaque: a moving unit wholly under such ones is seen nowhere,
+    // and is not drawn, so nothing after it need go over the picture.
+    std::vector<int> HiddenBelow;
     // What is left in the picture, in order.
     struct Unit {
         PixelRect Pixels;

@@ -137,6 +137,7 @@ struct StillPicture {
     PendingTiles Pending;
     std::vector<std::uint64_t> BatchKeys;
     std::vector<std::uint64_t> OtherBatchKeys;
+    std::vector<std::uint8_t> Resident;  // for each batch of the camera's list, whether its page is on the device
     // For each Drawn of the camera's list before its still end, whether it moved since the frame before.
     std::vector<std::uint8_t> IsMoving;
     StillShare Share;
@@ -257,6 +258,7 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     // A mesh before the still end that was not there in the frame before is taken as moving; the list shares what it
     // added before the end between the picture and what goes over it from that.
     constexpr int Tile = FrameDamage::TileSize;
+    still.Share.Target = WholeScreen();
     still.Share.Columns = (Screen::Width() + Tile - 1) / Tile;
     still.Share.DrawnOverFrom.resize(static_cast<std::size_t>(still.Share.Columns) *
                                      ((Screen::Height() + Tile - 1) / Tile));
@@ -285,10 +287,18 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     }
     if (split.Clear) damage.Add(list.Viewport(), KeyOf(*split.Clear));
     if (split.Clear && split.Clear->A < 1) damage.DamageAll();
+    // A page that was let go since it was drawn into the picture is drawn again, and so loaded again, where a frame
+    // shows it, as it would be without the picture.
+    still.Resident.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto* page = dynamic_cast<const StoredTexture*>(batch.With.Texture);
+        still.Resident.push_back(!page || page->IsResident() ? 1 : 0);
+    }
     for (const StillShare::Unit& unit : still.Share.Still) {
         const DrawList::Drawn& of = drawn[static_cast<std::size_t>(unit.Drawn)];
         const bool isWhole = unit.Pixels == of.Covers && still.Share.WhollyStill[unit.Drawn] != 0;
-        damage.Add(unit.Pixels, Fingerprint().Add(KeyOf(of, still.BatchKeys)).Add(unit.Pixels).Value(),
+        damage.Add(unit.Pixels,
+                   Fingerprint().Add(KeyOf(of, still.BatchKeys)).Add(unit.Pixels).Add(still.Resident[of.Batch]).Value(),
                    isWhole ? of.Hides : PixelRect{});
     }
 
