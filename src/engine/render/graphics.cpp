@@ -138,6 +138,7 @@ struct StillPicture {
     std::vector<std::uint64_t> BatchKeys;
     std::vector<std::uint64_t> OtherBatchKeys;
     std::vector<std::uint8_t> Resident;  // for each batch of the camera's list, whether its page is on the device
+    std::vector<PixelRect> LetGo;        // what the picture holds of pages that are not
     // For each Drawn of the camera's list before its still end, whether it moved since the frame before.
     std::vector<std::uint8_t> IsMoving;
     StillShare Share;
@@ -294,8 +295,10 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
         const auto* page = dynamic_cast<const StoredTexture*>(batch.With.Texture);
         still.Resident.push_back(!page || page->IsResident() ? 1 : 0);
     }
+    still.LetGo.clear();
     for (const StillShare::Unit& unit : still.Share.Still) {
         const DrawList::Drawn& of = drawn[static_cast<std::size_t>(unit.Drawn)];
+        if (still.Resident[of.Batch] == 0) still.LetGo.push_back(unit.Pixels);
         const bool isWhole = unit.Pixels == of.Covers && still.Share.WhollyStill[unit.Drawn] != 0;
         damage.Add(unit.Pixels,
                    Fingerprint().Add(KeyOf(of, still.BatchKeys)).Add(unit.Pixels).Add(still.Resident[of.Batch]).Value(),
@@ -338,6 +341,10 @@ std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
         if (step.Clear && step.Clear->A < 1) damage.DamageAll();
         if (!AddToDamage(damage, *step.List, kept.BatchKeys)) damage.DamageAll();
     }
+    // The screen draws what the picture holds of a page that was let go, so that the page is drawn, and loaded, again.
+    static std::uint64_t frame = 0;
+    ++frame;
+    for (const PixelRect& pixels : kept.Still.LetGo) damage.Add(pixels, Fingerprint().Add(frame).Add(pixels).Value());
     return damage.Finish();
 }
 
