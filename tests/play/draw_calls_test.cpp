@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "drive/late_save.h"
 #include "support/played_game.h"
@@ -38,6 +41,36 @@ TEST_F(DrawCalls, ALateMainScreenAndItsEventsBoardKeepToTheBudget) {
     ExpectWithinBudget(Look()["mode"].AsText());
 }
 
+// A drag, a merge or a box brings its cell to the front, after the special cells of the last row. While nothing of
+// those reaches into it, the cell, its car, its badge and its number join the calls of the others; the offer cell's
+// tilted ribbon reached into the cell above it, which then took four calls of its own in every frame.
+TEST_F(DrawCalls, ACellBroughtToTheFrontSharesTheCallsOfTheOthers) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    Start();
+    CloseWindows();
+    Wait(3);
+    ASSERT_TRUE(CanTap("OfferCell/Look")) << "the late board shows the special offer's cell";
+    int tried = 0;
+    const Value look = Look();
+    for (const Value& cell : look["cells"].AsList()) {
+        if (cell["kind"] != "unit" || cell["onTrack"] == true) continue;
+        ++tried;
+        // Let go beside where it was taken, so that it flies home.
+        Drag(cell, Value(Value::Map{{"x", cell["x"].AsNumber() + 20}, {"y", cell["y"].AsNumber() + 10}}));
+        Wait(1.5);
+        const Value whole = Do("batches");
+        const auto cells = std::ranges::count_if(whole["batches"].AsList(), [](const Value& batch) {
+            if (batch["sprites"].IsNull()) return false;
+            return std::ranges::find(batch["sprites"].AsList(), Value("modes/cars/art/cell.svg")) !=
+                   batch["sprites"].AsList().end();
+        });
+        EXPECT_EQ(cells, 1) << "with the cell at " << cell["x"].AsNumber() << "," << cell["y"].AsNumber()
+                            << " in front: " << whole["batches"].ToJson();
+        EXPECT_LE(whole["calls"].AsInteger(), Budget);
+    }
+    EXPECT_GT(tried, 0);
+}
+
 // The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,
 // so that a tank takes a call for each page of parts and tanks side by side share them.
 TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
@@ -53,6 +86,79 @@ TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
     Wait(3);
     ExpectWithinBudget("the tank camp");
 }
+
+// Each event's board, played until it holds units of several levels: each cell's tile lies under every unit, so a unit
+// that reaches over the next cell (a tank's shadow or its muzzle flash, a box that drops in) does not cut the units of
+// the cells after it from the calls that the others share.
+class EventBoardDrawCalls : public DrawCalls, public testing::WithParamInterface<std::string> {};
+
+TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
+    const std::string theme = GetParam();
+    SetRemoteWithoutBoxes(
+        {{"event_unlock_unit_level", "1"}, {"event_priority_order", fmt::format(R"(["{}"])", theme)}});
+    Start();
+    Tap("EventButton");
+    WaitFor([&](const Value& look) { return look["mode"] == Value(theme) && look["changingMode"] == false; },
+            "the event");
+    // Keeps the track full, buys while there is room and merges the best pair when there is none, so that the levels
+    // spread out.
+    const auto isTrackFull = [](const Value& look) {
+        return look["track"].IsNull() || look["track"]["used"].AsInteger() == look["track"]["places"].AsInteger();
+    };
+    const auto isSpread = [&](const Value& look) {
+        std::set<std::int64_t> levels;
+        int units = 0;
+        for (const Value& cell : look["cells"].AsList()) {
+            if (cell["kind"] != "unit") continue;
+            levels.insert(cell["level"].AsInteger());
+            ++units;
+        }
+        return units >= 6 && levels.size() >= 3 && isTrackFull(look);
+    };
+    for (int turn = 0; turn < 150 && !isSpread(Look()); ++turn) {
+        const Value look = Look();
+        if (!look["windows"].AsList().empty()) {
+            // The invitation to an event's full game closes only by its button.
+            CanTap("CloseButton") ? Tap("CloseButton") : (void)Do("back");
+            Wait(0.6);
+            continue;
+        }
+        const drive::Cells cells = drive::Cells::Read(look);
+        // The best two of a level on the board, the units on the track left there.
+        std::vector<int> idle = cells.Units();
+        std::erase_if(idle, [&](int cell) { return cells.All[cell].OnTrack; });
+        const auto pair = std::ranges::adjacent_find(idle, {}, [&](int cell) { return cells.All[cell].Level; });
+        const std::optional<drive::BoardMove> move = cells.BestMove();
+        if (move && move->What == drive::BoardMove::Kind::OpenBox) {
+            Make(*move);
+        } else if (!isTrackFull(look) && !idle.empty()) {
+            SendToTrack(idle.front());
+        } else if (cells.CountEmpty() > 1 && CanTap(BuyButton)) {
+            Buy();
+        } else if (pair != idle.end()) {
+            Make({drive::BoardMove::Kind::Merge, pair[1], pair[0]});
+        } else {
+            Wait(2);
+        }
+    }
+    ASSERT_TRUE(isSpread(Look())) << Board();
+    CloseWindows();
+    Wait(3);
+    ExpectWithinBudget(theme);
+
+    // And as it goes on: runners shoot at the goal, tanks fire, amounts rise over the cells.
+    Value busiest;
+    for (int sample = 0; sample < 30; ++sample) {
+        Wait(0.13);
+        const Value whole = Do("batches");
+        if (busiest.IsNull() || whole["calls"].AsInteger() > busiest["calls"].AsInteger()) busiest = whole;
+    }
+    EXPECT_LE(busiest["calls"].AsInteger(), Budget) << theme << ": " << busiest["batches"].ToJson();
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, EventBoardDrawCalls,
+                         testing::Values("neon", "trucks", "planes", "gems", "animals", "food", "tanks", "sports"),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The level's card lays its number on a star of another material and its title on a ribbon over that star: its texts
 // are drawn after the rest of the card, so that they all take one call and not one each side of the ribbon.

@@ -90,6 +90,15 @@ PixelRect DrawList::OuterPixels(const Bounds& bounds) {
     return engine::OuterPixels(bounds.Min, bounds.Max);
 }
 
+// Triangles make fragments only at the centres of pixels that they cover. A mesh whose box holds none, such as a
+// badge scaled down to nothing as it pops up, draws nothing; were it kept, it would still stand between the batches
+// before it and what is drawn over it.
+bool DrawList::ReachesAPixelsCentre(const Bounds& bounds) {
+    const auto reaches = [](float low, float high) { return std::ceil(low - 0.5f) <= std::floor(high - 0.5f); };
+    return bounds.Min.x < bounds.Max.x && bounds.Min.y < bounds.Max.y && reaches(bounds.Min.x, bounds.Max.x) &&
+           reaches(bounds.Min.y, bounds.Max.y);
+}
+
 bool DrawList::Bounds::Overlaps(const Bounds& other) const {
     return Min.x < other.Max.x && other.Min.x < Max.x && Min.y < other.Max.y && other.Min.y < Max.y;
 }
@@ -190,7 +199,7 @@ void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* textur
     Bounds bounds = Project(extent.Min, extent.Max);
     bounds.Min = glm::max(bounds.Min, Vec2(_scissor.X, _scissor.Y));
     bounds.Max = glm::min(bounds.Max, Vec2(_scissor.X + _scissor.Width, _scissor.Y + _scissor.Height));
-    const bool isVisible = extent.AnyAlpha && bounds.Min.x < bounds.Max.x && bounds.Min.y < bounds.Max.y;
+    const bool isVisible = extent.AnyAlpha && ReachesAPixelsCentre(bounds);
     if (!isVisible) return _vertices.resize(firstVertex);
 
     const State state{texture ? texture : &Texture::White(), material ? material : Material::Default().get(), _scissor};

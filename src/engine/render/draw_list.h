@@ -209,6 +209,7 @@ private:
     };
 
     static PixelRect OuterPixels(const Bounds& bounds);
+    static bool ReachesAPixelsCentre(const Bounds& bounds);
     Extent ApplyOpacity(std::span<Vertex> vertices) const;
     void Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material,
                 const Extent& extent, KeptMesh* kept);

@@ -1,6 +1,7 @@
 #include "engine/ui/draw_order.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/core/guard.h"
@@ -24,6 +25,31 @@ void DrawGraphic(Graphic& graphic, const CanvasState& state, DrawList& list) {
     const Mat4& toWorld = graphic.GetTransform().LocalToWorld();
     if (!state.Displacement) return graphic.Draw(list, toWorld);
     graphic.Draw(list, *state.Displacement * toWorld);
+}
+
+// The passes in which an object's children are drawn: the graphics of the objects named to go underneath, then all
+// the others, then those named to go on top. An object that names neither is drawn in one pass.
+enum class Pass { Underneath, Rest, OnTop };
+
+struct Passes {
+    const DrawUnderneath* Underneath = nullptr;
+    const DrawOnTop* OnTop = nullptr;
+
+    bool Has(Pass pass) const {
+        return pass == Pass::Rest || (pass == Pass::Underneath ? Underneath != nullptr : OnTop != nullptr);
+    }
+    Pass Of(std::string_view name) const {
+        if (Underneath && Underneath->Names(name)) return Pass::Underneath;
+        if (OnTop && OnTop->Names(name)) return Pass::OnTop;
+        return Pass::Rest;
+    }
+};
+
+std::optional<Passes> PassesOf(const SceneObject& object) {
+    if (object.ChildList().size() < 2) return std::nullopt;
+    const Passes passes{object.GetComponent<DrawUnderneath>().Get(), object.GetComponent<DrawOnTop>().Get()};
+    if (!passes.Underneath && !passes.OnTop) return std::nullopt;
+    return passes;
 }
 
 }  // namespace
@@ -101,16 +127,16 @@ void DrawOrder::AddTree(const SceneObject& object) {
             if (child->IsActiveSelf()) AddTree(*child);
         }
     };
-    const Ref<DrawOnTop> onTop = object.ChildList().size() > 1 ? object.GetComponent<DrawOnTop>() : nullptr;
-    if (onTop) {
-        // The children go in twice, with all their fades and clips; each time, the other time's graphics are passed
-        // over.
-        for (const bool isTop : {false, true}) {
+    if (const std::optional<Passes> passes = PassesOf(object)) {
+        // The children go in once for each pass, with all their fades and clips; each time, the other passes'
+        // graphics are passed over.
+        for (const Pass pass : {Pass::Underneath, Pass::Rest, Pass::OnTop}) {
+            if (!passes->Has(pass)) continue;
             const std::size_t firstOfPass = _steps.size();
             addChildren();
             for (Step& step : std::span(_steps).subspan(firstOfPass)) {
                 const bool draws = step.Is == Role::Graphic || step.Is == Role::Renderer;
-                if (draws && (step.Source->Object().Name() == onTop->Part) != isTop) step.Is = Role::None;
+                if (draws && passes->Of(step.Source->Object().Name()) != pass) step.Is = Role::None;
             }
         }
     } else {

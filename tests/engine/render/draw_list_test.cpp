@@ -77,6 +77,29 @@ TEST_F(DrawListTest, DropsWhatCannotBeSeenAndFadesTheRest) {
     EXPECT_EQ(_list.Batches()[0].With.Scissor, (PixelRect{50, 50, 10, 10}));
 }
 
+// A mesh whose box holds no pixel's centre makes no fragment: one that pops up from nothing must not keep the layers
+// around it in calls of their own while it is that small. One that holds a centre, however small, is drawn.
+TEST_F(DrawListTest, AMeshThatReachesNoPixelsCentreIsLeftOutAndKeepsNoBatchesApart) {
+    const struct {
+        Rect Area;
+        bool IsDrawn;
+    } cases[] = {
+        {{30.6f, 30.6f, 0.3f, 0.3f}, false},  // between four centres
+        {{30.5f, 40.0f, 0, 9}, false},        // no width at all
+        {{30.0f, 50.6f, 9, 0.8f}, false},     // wide, but between two rows of centres
+        {{30.4f, 60.4f, 0.2f, 0.2f}, true},   // small, over a centre
+    };
+    for (const auto& [area, isDrawn] : cases) {
+        _list.Begin(glm::ortho(0.0f, 100.0f, 0.0f, 100.0f), {0, 0, 100, 100});
+        Add({area.X - 5, area.Y - 5, 15, 15}, 0);
+        Add(area, 1);
+        Add({area.X - 4, area.Y - 4, 15, 15}, 0);
+        _list.End();
+        EXPECT_EQ(_list.Batches().size(), isDrawn ? 3u : 1u) << area.X << "," << area.Y;
+        EXPECT_EQ(_list.Vertices().size(), isDrawn ? 12u : 8u) << area.X << "," << area.Y;
+    }
+}
+
 // Drawing a frame only where it changed sends the rasteriser only the triangles that reach the damaged tiles.
 TEST_F(DrawListTest, CullingKeepsOnlyWhatReachesTheMarkedTilesInItsOrder) {
     Add({2, 2, 5, 5}, 0);

@@ -56,6 +56,30 @@ TEST_F(CanvasTest, APartThatIsDrawnOnTopCoversLaterSiblingsAndKeepsItsFade) {
     EXPECT_THAT(PixelAt(300, 0), IsColor("#008000")) << "drawn once";
 }
 
+// Units in cells: each cell's tile goes under every unit, so that a unit that reaches over the next cell lies on its
+// tile; parts named to go on top still go over all, and every graphic is drawn once, with its fade.
+TEST_F(CanvasTest, TilesDrawnUnderneathLieUnderWhatTheirNeighboursReachOverThemWith) {
+    MakeCanvas(R"(
+        Heap:
+          components: {DrawUnderneath: {Part: Tile}, DrawOnTop: {Part: Top}}
+          children:
+            First:
+              components: {CanvasGroup: {Alpha: 0.5}}
+              children:
+                Tile: {size: 200, components: {Image: {Color: "#ff0000"}}}
+                Unit: {at: [100, 0], size: 100, components: {Image: {Color: "#00ff00"}}}
+            Second:
+              at: [200, 0]
+              children:
+                Tile: {size: 200, components: {Image: {Color: "#0000ff80"}}}
+                Top: {at: [-100, 0], size: 20, components: {Image: {}}}
+                Unit: {at: [-100, 0], size: 60, components: {Image: {Color: "#ff00ff"}}})");
+    EXPECT_THAT(PixelAt(140, 0), IsColor("#008040")) << "the first unit over the second tile";
+    EXPECT_THAT(PixelAt(100, 0), IsColor("#ffffff")) << "the top over the second unit";
+    EXPECT_THAT(PixelAt(-50, 0), IsColor("#800000")) << "the first tile with its fade";
+    EXPECT_THAT(PixelAt(250, 0), IsColor("#000080")) << "drawn once";
+}
+
 TEST_F(CanvasTest, WhatIsDrawnOnTopIsHitFirstAsTheHierarchyChanges) {
     const auto canvas = MakeCanvas(R"(
         Red: {size: 200, components: {Canvas: {SortingOrder: 1}, Image: {Color: "#ff0000", RaycastTarget: true}}}
