@@ -14,9 +14,13 @@ protected:
     }
 
     // `mostRedrawn` is the share of all pixels of all frames that may have been drawn again.
-    void ExpectAllFramesAlike(int leastFrames, double mostRedrawn) {
-        const Value check = Do("redraw-check 0");
+    Value StopChecking() {
         _isChecking = false;
+        return Do("redraw-check 0");
+    }
+
+    void ExpectAllFramesAlike(int leastFrames, double mostRedrawn) {
+        const Value check = StopChecking();
         EXPECT_EQ(check["differingFrames"].AsInteger(), 0) << check.ToJson();
         EXPECT_GE(check["frames"].AsInteger(), leastFrames);
         // Else the check would have compared little but whole frames with whole frames.
@@ -54,6 +58,24 @@ TEST_F(RedrawTest, ALateGameLooksTheSameAsWhenDrawnWhole) {
     CloseWindows();
     Wait(1);
     ExpectAllFramesAlike(20 * 60, 1.01);
+}
+
+// The main screen keeps a picture of what lies still under the cars; the frames drawn over it must also give the pixels
+// of drawing every camera in full without it.
+TEST_F(RedrawTest, TheMainScreenOverItsStillPictureLooksAsWhenAllIsDrawn) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    Start({"--size", "360x640"});
+    StartChecking();
+    Wait(4);
+    Tap("ShopButton");
+    Wait(1);
+    CloseWindows();
+    Wait(2);
+    const Value check = StopChecking();
+    EXPECT_EQ(check["differingWithoutStill"].AsInteger(), 0) << check.ToJson();
+    EXPECT_EQ(check["differingFrames"].AsInteger(), 0) << check.ToJson();
+    // Else nearly all of it would move, and the picture would stand for little.
+    EXPECT_LT(check["stillRedrawnShare"].AsNumber(), check["redrawnShare"].AsNumber() / 4) << check.ToJson();
 }
 
 // The shop shows a blurred still of the board behind it: the board goes on under it, but is not drawn again.

@@ -7,7 +7,11 @@
 #include <csignal>
 #include <ctime>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "content/content_build.h"
 #include "engine/platform/application.h"
@@ -77,18 +81,35 @@ double PercentOfACore(int process) {
     return (used() - before) / Span * 100;
 }
 
-// The program that players run, for as long as this object lives.
+// The program that players run, for as long as this object lives. Mesa's software GL writes the frames a second that
+// it shows, twice a second, into a file of its heads-up display; other drivers leave it empty.
 class RunningGame {
 public:
     explicit RunningGame(const Path& saves, bool drawsWhole = false) {
         std::filesystem::copy(saves, _saves.Path());
-        std::vector<std::string> command{ProgramDirectory() / "tavrin", "--save-dir", _saves.Path()};
+        std::vector<std::string> command{"env",
+                                         "GALLIUM_HUD=fps",
+                                         "GALLIUM_HUD_VISIBLE=false",
+                                         "GALLIUM_HUD_DUMP_DIR=" + _hud.Path().string(),
+                                         ProgramDirectory() / "tavrin",
+                                         "--save-dir",
+                                         _saves.Path()};
         if (drawsWhole) command.emplace_back("--full-redraw");
         _process.emplace(command);
     }
     ~RunningGame() { _process->SendSignal(SIGTERM); }
 
     int Id() const { return _process->Id(); }
+    // What all its threads use over some seconds, and the frames a second shown meanwhile, if they are known.
+    std::pair<double, std::optional<double>> Measure() const {
+        const std::size_t before = FramesASecond().size();
+        const double percent = PercentOfACore(Id());
+        const std::vector<double> rates = FramesASecond();
+        if (rates.size() <= before) return {percent, std::nullopt};
+        double sum = 0;
+        for (std::size_t i = before; i < rates.size(); ++i) sum += rates[i];
+        return {percent, sum / static_cast<double>(rates.size() - before)};
+    }
     void Minimise() const { OnWindow({"windowunmap", "--sync"}); }
     void Tap(glm::ivec2 at) const {
         OnWindow({"mousemove", "--window", "%1", std::to_string(at.x), std::to_string(at.y), "click", "1"});
@@ -103,9 +124,21 @@ private:
         content::RunProgram(line);
     }
 
+    std::vector<double> FramesASecond() const {
+        std::vector<double> rates;
+        std::ifstream file(_hud.Path() / "fps");
+        for (double rate = 0; file >> rate;) rates.push_back(rate);
+        return rates;
+    }
+
     content::ScratchDirectory _saves;
+    content::ScratchDirectory _hud;
     std::optional<ChildProcess> _process;
 };
+
+std::string Rate(const std::optional<double>& rate) {
+    return rate ? fmt::format("{:.1f}", *rate) : "null";
+}
 
 // Shown, then with a window open and still over the board, then minimised; drawn whole and only where it changed,
 // one after the other.
@@ -113,18 +146,19 @@ void MeasureRealGame(const Path& saves, glm::ivec2 opensWindow) {
     for (const bool drawsWhole : {true, false}) {
         const RunningGame game(saves, drawsWhole);
         std::this_thread::sleep_for(3s);
-        const double shown = PercentOfACore(game.Id());
+        const auto [shown, shownRate] = game.Measure();
         game.Tap(opensWindow);
         // Until the window has come in and settled.
         std::this_thread::sleep_for(2s);
-        const double windowOpen = PercentOfACore(game.Id());
+        const auto [windowOpen, windowOpenRate] = game.Measure();
         game.Minimise();
         std::this_thread::sleep_for(1s);
         const double minimised = PercentOfACore(game.Id());
         fmt::print(R"({{"scene": "tavrin{}", "percentOfACore": {{"shown": {:.0f}, "windowOpen": {:.0f}, )",
                    drawsWhole ? " whole" : "", shown, windowOpen);
-        fmt::print("\"minimised\": {:.2f}}}, \"peakResidentMb\": {:.0f}}}\n", minimised,
-                   PeakResidentMb(std::to_string(game.Id())));
+        fmt::print(R"("minimised": {:.2f}}}, "fps": {{"shown": {}, "windowOpen": {}}}, )", minimised, Rate(shownRate),
+                   Rate(windowOpenRate));
+        fmt::print("\"peakResidentMb\": {:.0f}}}\n", PeakResidentMb(std::to_string(game.Id())));
     }
 }
 

@@ -52,13 +52,20 @@ Value Describe(const FrameCosts& costs) {
 Value Describe(const RedrawCheck& check) {
     Value::Map answer{{"frames", check.Frames},
                       {"differingFrames", check.DifferingFrames},
+                      {"differingWithoutStill", check.DifferingWithoutStill},
                       {"redrawnShare", check.RedrawnShare},
+                      {"stillRedrawnShare", check.StillRedrawnShare},
                       {"coveredScreens", check.CoveredScreens},
                       {"scissoredScreens", check.ScissoredScreens}};
     if (check.FirstDifferingFrame) {
         answer.push_back({"firstDifferingFrame", *check.FirstDifferingFrame});
         answer.push_back(
             {"firstDifference", Value::Map{{"x", check.FirstDifference->x}, {"y", check.FirstDifference->y}}});
+    }
+    if (check.FirstDifferenceWithoutStill) {
+        answer.push_back({"mostPixelsDifferingWithoutStill", check.MostDifferingWithoutStill});
+        answer.push_back({"firstDifferenceWithoutStill", Value::Map{{"x", check.FirstDifferenceWithoutStill->x},
+                                                                    {"y", check.FirstDifferenceWithoutStill->y}}});
     }
     return answer;
 }

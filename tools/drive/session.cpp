@@ -1,5 +1,6 @@
 #include "drive/session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 
@@ -96,10 +97,19 @@ void CompareRedraw(RedrawCheck& check) {
     const double screen = static_cast<double>(Screen::Width()) * Screen::Height();
     ++check.Frames;
     check.RedrawnShare += (comparison.PixelsRedrawn / screen - check.RedrawnShare) / check.Frames;
+    check.StillRedrawnShare += (comparison.PixelsRedrawnInStill / screen - check.StillRedrawnShare) / check.Frames;
     check.CoveredScreens +=
         (static_cast<double>(comparison.PixelsCovered) / screen - check.CoveredScreens) / check.Frames;
     check.ScissoredScreens +=
         (static_cast<double>(comparison.PixelsScissored) / screen - check.ScissoredScreens) / check.Frames;
+    if (comparison.DifferingWithoutStill > 0) {
+        ++check.DifferingWithoutStill;
+        check.MostDifferingWithoutStill = std::max(check.MostDifferingWithoutStill, comparison.DifferingWithoutStill);
+        if (!check.FirstDifferenceWithoutStill) {
+            const glm::ivec2 at = *comparison.FirstDifferenceWithoutStill;
+            check.FirstDifferenceWithoutStill = glm::ivec2(at.x, Screen::Height() - 1 - at.y);
+        }
+    }
     if (comparison.DifferingPixels == 0) return;
     ++check.DifferingFrames;
     if (check.FirstDifferingFrame) return;

@@ -39,13 +39,18 @@ struct SessionOptions {
 struct RedrawCheck {
     int Frames = 0;
     int DifferingFrames = 0;
-    double RedrawnShare = 0;  // of all the pixels of all the frames
+    double RedrawnShare = 0;       // of all the pixels of all the frames
+    double StillRedrawnShare = 0;  // the same, of a still picture under them
     // Of the same, in screens a frame: the boxes of what the rasteriser was given, once for each layer, and the
     // scissor boxes of the draw calls that it stepped over.
     double CoveredScreens = 0;
     double ScissoredScreens = 0;
     std::optional<int> FirstDifferingFrame;
     std::optional<glm::ivec2> FirstDifference;  // window pixels from the top left
+    // Of the frames drawn over a still picture, those that differ from the same drawn whole without it, and where.
+    int DifferingWithoutStill = 0;
+    std::optional<glm::ivec2> FirstDifferenceWithoutStill;
+    int MostDifferingWithoutStill = 0;  // pixels in one frame
 };
 
 struct FrameCosts {

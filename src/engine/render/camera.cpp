@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/fields.h"
 #include "engine/core/guard.h"
@@ -39,7 +40,8 @@ void Camera::Describe(Fields& f) {
     f("Orthographic", Orthographic)("OrthographicSize", OrthographicSize)("FieldOfView", FieldOfView);
     f("NearPlane", NearPlane)("FarPlane", FarPlane)("Depth", Depth)("IsMain", IsMain)("Viewport", Viewport);
     f("Clears", Clears)("BackgroundColor", BackgroundColor).With<LayerList>("CullingMask", CullingMask);
-    f("UsesWholeScreen", UsesWholeScreen);
+    f("UsesWholeScreen", UsesWholeScreen)("KeepsStill", KeepsStill)("StillSortingLayer", StillSortingLayer);
+    f("StillSortingOrder", StillSortingOrder);
 }
 
 void Camera::Check() const {
@@ -82,12 +84,18 @@ const DrawList* Camera::Collect(bool tracksChanges) {
 
     FindVisible();
     _list.Begin(WorldToClip(), viewport, tracksChanges);
+    const auto isStill = [&](const Renderer& renderer) {
+        return std::pair(renderer.SortingLayer, renderer.SortingOrder) <=
+               std::pair(StillSortingLayer, StillSortingOrder);
+    };
     for (const Visible& visible : _visible) {
         if (!visible.Source) continue;
+        if (KeepsStill && !isStill(*visible.Source)) _list.MarkStillEnd();
         _list.SetClip(std::nullopt);
         _list.SetOpacity(1);
         Guarded(*visible.Source, [&] { visible.Source->Draw(_list); });
     }
+    if (KeepsStill) _list.MarkStillEnd();
     _list.End();
     return &_list;
 }

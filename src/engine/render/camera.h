@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -71,7 +72,13 @@ public:
     Color BackgroundColor{0, 0, 0, 1};
     std::uint32_t CullingMask = ~0u;  // a bit for each layer that it sees
     Rect Viewport{0, 0, 1, 1};
-    bool UsesWholeScreen = false;                  // otherwise the viewport is a part of Screen::GameArea
+    bool UsesWholeScreen = false;  // otherwise the viewport is a part of Screen::GameArea
+    // Drawing on the screen, it keeps a picture of what it draws in the sorting layers below this one and in this one
+    // up to this sorting order, with what the cameras before it draw, and draws again in each frame only what lies
+    // above (docs/rendering.md).
+    bool KeepsStill = false;
+    int StillSortingLayer = 0;
+    int StillSortingOrder = std::numeric_limits<int>::max();
     std::shared_ptr<RenderTexture> TargetTexture;  // none: the screen
 
 private:

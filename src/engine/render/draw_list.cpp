@@ -117,6 +117,7 @@ bool DrawList::Bounds::Overlaps(const Bounds& other) const {
 void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges) {
     _tracksChanges = tracksChanges;
     _drawn.clear();
+    _stillEnd.reset();
     _worldToClip = worldToClip;
     _worldToPixels = ClipToPixels(viewport) * worldToClip;
     _isPerspective = worldToClip[0].w != 0 || worldToClip[1].w != 0 || worldToClip[2].w != 0;
@@ -413,7 +414,173 @@ bool DrawList::Overlaps(const Chain& chain, const Bounds& bounds) const {
     return false;
 }
 
-void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
+void DrawList::MarkStillEnd() {
+    if (_tracksChanges && !_stillEnd) _stillEnd = _drawn.size();
+}
+
+bool StillShare::IsAbove(int order, const PixelRect& pixels, bool moving) const {
+    if (order < 0 || static_cast<std::size_t>(order) >= Moving.size() || moving) return true;
+    constexpr int Tile = FrameDamage::TileSize;
+    const int rows = Columns > 0 ? static_cast<int>(DrawnOverFrom.size()) / Columns : 0;
+    if (pixels.IsEmpty()) return false;
+    const int left = std::max(pixels.X / Tile, 0);
+    const int right = std::min((pixels.X + pixels.Width - 1) / Tile, Columns - 1);
+    const int bottom = std::max(pixels.Y / Tile, 0);
+    const int top = std::min((pixels.Y + pixels.Height - 1) / Tile, rows - 1);
+    for (int row = bottom; row <= top; ++row) {
+        const int* from = &DrawnOverFrom[static_cast<std::size_t>(row) * Columns];
+        for (int column = left; column <= right; ++column) {
+            if (from[column] < order) return true;
+        }
+    }
+    return false;
+}
+
+void StillShare::DrawOver(int order, const PixelRect& pixels) {
+    constexpr int Tile = FrameDamage::TileSize;
+    const int rows = Columns > 0 ? static_cast<int>(DrawnOverFrom.size()) / Columns : 0;
+    if (pixels.IsEmpty()) return;
+    const int left = std::max(pixels.X / Tile, 0);
+    const int right = std::min((pixels.X + pixels.Width - 1) / Tile, Columns - 1);
+    const int bottom = std::max(pixels.Y / Tile, 0);
+    const int top = std::min((pixels.Y + pixels.Height - 1) / Tile, rows - 1);
+    for (int row = bottom; row <= top; ++row) {
+        int* from = &DrawnOverFrom[static_cast<std::size_t>(row) * Columns];
+        for (int column = left; column <= right; ++column) from[column] = std::min(from[column], order);
+    }
+}
+
+void StillShare::Settle(int order, int firstDrawn, const PixelRect& pixels) {
+    bool moving = false;
+    for (int i = std::max(firstDrawn, 0); i <= order; ++i) moving = moving || Moving[static_cast<std::size_t>(i)] != 0;
+    const auto isSeen = [&] {
+        constexpr int Tile = FrameDamage::TileSize;
+        if (pixels.IsEmpty()) return false;
+        const int rows = static_cast<int>(HiddenBelow.size()) / Columns;
+        const int left = std::max(pixels.X / Tile, 0);
+        const int right = std::min((pixels.X + pixels.Width - 1) / Tile, Columns - 1);
+        const int bottom = std::max(pixels.Y / Tile, 0);
+        const int top = std::min((pixels.Y + pixels.Height - 1) / Tile, rows - 1);
+        for (int row = bottom; row <= top; ++row) {
+            for (int column = left; column <= right; ++column) {
+                if (HiddenBelow[static_cast<std::size_t>(row) * Columns + column] <= order) return true;
+            }
+        }
+        return false;
+    };
+    if (moving && !isSeen()) {
+        for (int i = std::max(firstDrawn, 0); i <= order; ++i) WhollyStill[static_cast<std::size_t>(i)] = 0;
+    } else if (IsAbove(order, pixels, moving)) {
+        DrawOver(order, pixels);
+        for (int i = std::max(firstDrawn, 0); i <= order; ++i) WhollyStill[static_cast<std::size_t>(i)] = 0;
+    } else {
+        Still.push_back({pixels, order});
+    }
+}
+
+bool StillShare::Keeps(int order, int firstDrawn, const PixelRect& pixels, bool keepsAbove) const {
+    bool moving = false;
+    const auto size = static_cast<int>(Moving.size());
+    for (int i = std::max(firstDrawn, 0); i <= order && i < size; ++i) moving = moving || Moving[i] != 0;
+    return IsAbove(order, pixels, moving) == keepsAbove;
+}
+
+void DrawList::FindFirstDrawn() const {
+    _firstDrawn.resize(_pieces.size());
+    int next = 0;
+    for (std::size_t i = 0; i < _pieces.size(); ++i) {
+        _firstDrawn[i] = next;
+        next = std::max(next, _pieces[i].LastDrawn + 1);
+    }
+}
+
+// Whether each of its pairs of triangles was told as a Drawn of its own, in order.
+bool DrawList::IsToldInPairs(std::size_t piece) const {
+    // As Track tells them.
+    constexpr float LargeArea = 96 * 96;
+    constexpr std::uint32_t IndicesApart = 6;
+    const Piece& cut = _pieces[piece];
+    const Vec2 size = cut.Covers.Max - cut.Covers.Min;
+    const auto pairs = static_cast<int>((cut.IndexCount + IndicesApart - 1) / IndicesApart);
+    return !_isPerspective && cut.IndexCount > IndicesApart && size.x * size.y >= LargeArea &&
+           cut.LastDrawn - _firstDrawn[piece] + 1 == pairs;
+}
+
+void DrawList::ShareStill(StillShare& share) const {
+    FindFirstDrawn();
+    const std::size_t end = share.Moving.size();
+    share.Still.clear();
+    share.WhollyStill.assign(end, 1);
+    std::ranges::fill(share.DrawnOverFrom, std::numeric_limits<int>::max());
+    // As TileMask::Hide counts the tiles that a rectangle paints wholly, those at the target's edges cut short.
+    share.HiddenBelow.assign(share.DrawnOverFrom.size(), -1);
+    constexpr int Tile = FrameDamage::TileSize;
+    const int rows = share.Columns > 0 ? static_cast<int>(share.HiddenBelow.size()) / share.Columns : 0;
+    const int limitX = share.Target.X + share.Target.Width;
+    const int limitY = share.Target.Y + share.Target.Height;
+    for (std::size_t i = 0; i < _drawn.size(); ++i) {
+        const PixelRect hides = _drawn[i].Hides.Intersection(share.Target);
+        if (hides.IsEmpty()) continue;
+        const int right = hides.X + hides.Width;
+        const int top = hides.Y + hides.Height;
+        const int firstColumn = (hides.X + Tile - 1) / Tile;
+        const int lastColumn = (right >= limitX ? share.Columns : right / Tile) - 1;
+        const int firstRow = (hides.Y + Tile - 1) / Tile;
+        const int lastRow = (top >= limitY ? rows : top / Tile) - 1;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                share.HiddenBelow[static_cast<std::size_t>(row) * share.Columns + column] = static_cast<int>(i);
+            }
+        }
+    }
+    static const TileMask nothing;
+    Culled none;
+    Batch noBatch;
+    // As CullTo cuts them, in the order in which they were added.
+    for (std::size_t index = 0; index < _pieces.size(); ++index) {
+        const Piece& cut = _pieces[index];
+        // All that comes after the still end goes over the picture.
+        if (cut.LastDrawn >= 0 && static_cast<std::size_t>(cut.LastDrawn) >= end) break;
+        const PixelRect covers = OuterPixels(cut.Covers);
+        const auto inPieces = [&](const std::uint32_t* six, int order) {
+            return CullInPieces(six, covers, nothing, order, none, noBatch, {.Settles = &share, .Order = order});
+        };
+        const Vec2 size = cut.Covers.Max - cut.Covers.Min;
+        if (cut.IndexCount == 6 && size.x * size.y >= SmallestInPieces &&
+            inPieces(&_indices[cut.FirstIndex], cut.LastDrawn)) {
+            continue;
+        }
+        if (!IsToldInPairs(index)) {
+            share.Settle(cut.LastDrawn, _firstDrawn[index], covers);
+            continue;
+        }
+        for (std::uint32_t first = 0; first < cut.IndexCount; first += 6) {
+            const int order = _firstDrawn[index] + static_cast<int>(first / 6);
+            const std::uint32_t count = std::min(6u, cut.IndexCount - first);
+            Vec2 min(Infinity);
+            Vec2 max(-Infinity);
+            for (std::uint32_t i = 0; i < count; ++i) {
+                const Vec2 at =
+                    Vec2(_worldToPixels * Vec4(_vertices[_indices[cut.FirstIndex + first + i]].Position, 1));
+                min = glm::min(min, at);
+                max = glm::max(max, at);
+            }
+            const Vec2 reach = max - min;
+            if (count == 6 && reach.x * reach.y >= SmallestInPieces &&
+                inPieces(&_indices[cut.FirstIndex + first], order)) {
+                continue;
+            }
+            share.Settle(order, order, engine::OuterPixels(min, max).Intersection(covers));
+        }
+    }
+}
+
+void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* share, bool keepsAbove) const {
+    if (share) FindFirstDrawn();
+    // Whether a unit belongs to what is drawn now.
+    const auto isKept = [&](int order, int firstDrawn, const PixelRect& pixels) {
+        return !share || share->Keeps(order, firstDrawn, pixels, keepsAbove);
+    };
     // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
     constexpr float LargeArea = 96 * 96;
     constexpr std::uint32_t IndicesApart = 6;
@@ -435,16 +602,23 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
             const PixelRect covers = OuterPixels(cut.Covers);
             const PixelRect reached = mask.Reached(covers, cut.LastDrawn);
             if (reached.IsEmpty()) continue;
+            const auto inPieces = [&](const std::uint32_t* six, int order) {
+                return CullInPieces(six, covers, mask, cut.LastDrawn, culled, kept,
+                                    {.Share = share, .Order = order, .KeepsAbove = keepsAbove});
+            };
             const Vec2 size = cut.Covers.Max - cut.Covers.Min;
             if (cut.IndexCount == IndicesApart && size.x * size.y >= SmallestInPieces &&
-                CullInPieces(&_indices[cut.FirstIndex], covers, reached, mask, cut.LastDrawn, culled, kept)) {
+                inPieces(&_indices[cut.FirstIndex], cut.LastDrawn)) {
                 continue;
             }
+            const bool isInPairs = share && IsToldInPairs(*piece);
+            if (!isInPairs && share && !isKept(cut.LastDrawn, _firstDrawn[*piece], covers)) continue;
             if (cut.IndexCount <= IndicesApart || _isPerspective || size.x * size.y < LargeArea) {
                 take(cut.FirstIndex, cut.IndexCount, reached);
                 continue;
             }
             for (std::uint32_t first = 0; first < cut.IndexCount; first += IndicesApart) {
+                const int order = isInPairs ? _firstDrawn[*piece] + static_cast<int>(first / IndicesApart) : -1;
                 const std::uint32_t count = std::min(IndicesApart, cut.IndexCount - first);
                 Vec2 min(Infinity);
                 Vec2 max(-Infinity);
@@ -456,14 +630,14 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled) const {
                 }
                 const Vec2 reach = max - min;
                 if (count == IndicesApart && reach.x * reach.y >= SmallestInPieces &&
-                    CullInPieces(&_indices[cut.FirstIndex + first], covers, reached, mask, cut.LastDrawn, culled,
-                                 kept)) {
+                    (isInPairs ? inPieces(&_indices[cut.FirstIndex + first], order)
+                               : CullInPieces(&_indices[cut.FirstIndex + first], covers, mask, cut.LastDrawn, culled,
+                                              kept))) {
                     continue;
                 }
-                // What lies outside the box of all that the mesh reaches reaches nothing.
-                const PixelRect within = engine::OuterPixels(min, max).Intersection(covers);
-                if (within.Intersection(reached).IsEmpty()) continue;
-                const PixelRect part = mask.Reached(within, cut.LastDrawn);
+                const PixelRect pixels = engine::OuterPixels(min, max).Intersection(covers);
+                if (isInPairs && !isKept(order, order, pixels)) continue;
+                const PixelRect part = mask.Reached(pixels, cut.LastDrawn);
                 if (!part.IsEmpty()) take(cut.FirstIndex + first, count, part);
             }
         }
@@ -480,10 +654,9 @@ bool DrawList::HasQuadsToCut() const {
 }
 
 // Draws an upright quad larger than a piece as the pieces of it that the grid cuts, keeping only those that reach a
-// tile in which they can be seen; `reached` is what all of `covers` reaches. False, and nothing kept, if the quad is
-// not one that can be cut so.
-bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, const PixelRect& reached,
-                            const TileMask& mask, int order, Culled& culled, Batch& batch) const {
+// tile in which they can be seen. False, and nothing kept, if the quad is not one that can be cut so.
+bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
+                            Culled& culled, Batch& batch, const StillShare::Choice& choice) const {
     if (_isPerspective) return false;
     Vec2 at[6];
     Vec2 low(Infinity);
@@ -551,16 +724,20 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
             const PixelRect piece =
                 engine::OuterPixels(Vec2(_across[column], _up[row]), Vec2(_across[column + 1], _up[row + 1]))
                     .Intersection(covers);
-            if (piece.Intersection(reached).IsEmpty()) continue;
-            const PixelRect seen = mask.Reached(piece, order);
-            if (seen.IsEmpty()) continue;
+            if (choice.Settles) {
+                choice.Settles->Settle(choice.Order, choice.Order, piece);
+                continue;
+            }
+            if (choice.Share && !choice.Share->Keeps(choice.Order, choice.Order, piece, choice.KeepsAbove)) continue;
+            const PixelRect reached = mask.Reached(piece, order);
+            if (reached.IsEmpty()) continue;
             const std::uint32_t lowLeft = vertexAt(column, row);
             const std::uint32_t lowRight = vertexAt(column + 1, row);
             const std::uint32_t highLeft = vertexAt(column, row + 1);
             const std::uint32_t highRight = vertexAt(column + 1, row + 1);
             culled.Indices.insert(culled.Indices.end(), {lowLeft, lowRight, highRight, highRight, highLeft, lowLeft});
-            batch.Covers = batch.Covers.Union(seen);
-            culled.PixelsCovered += static_cast<std::int64_t>(seen.Width) * seen.Height;
+            batch.Covers = batch.Covers.Union(reached);
+            culled.PixelsCovered += static_cast<std::int64_t>(reached.Width) * reached.Height;
         }
     }
     return true;

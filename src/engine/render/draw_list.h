@@ -56,6 +56,44 @@ private:
     std::vector<Part> _parts;
 };
 
+// How what a list added before its still end is shared between a still picture and what is drawn over it. Each unit
+// that the rasteriser is given (a mesh; a pair of triangles of a large mesh told in pairs; a piece of a quad drawn in
+// pieces) goes over the picture if it moves, or if something that goes over it was added before it and reaches a tile
+// (of FrameDamage::TileSize) that it reaches; so nothing in the picture lies over anything drawn over it.
+struct StillShare {
+    std::span<const std::uint8_t> Moving;  // for each Drawn before the still end
+    PixelRect Target;
+    int Columns = 0;  // of tiles, across the target
+    // For each tile, from the bottom left by rows: the first order that goes over the picture there.
+    std::vector<int> DrawnOverFrom;
+    // For each tile, the last Drawn that paints all of it opaque: a moving unit wholly under such ones is seen nowhere,
+    // and is not drawn, so nothing after it need go over the picture.
+    std::vector<int> HiddenBelow;
+    // What is left in the picture, in order.
+    struct Unit {
+        PixelRect Pixels;
+        int Drawn;
+    };
+    std::vector<Unit> Still;
+    std::vector<std::uint8_t> WhollyStill;  // for each Drawn before the still end
+
+    bool IsAbove(int order, const PixelRect& pixels, bool moving) const;
+    void DrawOver(int order, const PixelRect& pixels);
+    // Puts a unit over the picture or in it; the Drawn from `firstDrawn` to `order` are its own.
+    void Settle(int order, int firstDrawn, const PixelRect& pixels);
+    // Whether a unit lies over the picture, if `keepsAbove`, or in it.
+    bool Keeps(int order, int firstDrawn, const PixelRect& pixels, bool keepsAbove) const;
+
+    // Which of the pieces of a quad drawn in pieces to keep: with a share, those that it keeps; with Settles, none,
+    // but each is settled there.
+    struct Choice {
+        const StillShare* Share = nullptr;
+        StillShare* Settles = nullptr;
+        int Order = 0;
+        bool KeepsAbove = false;
+    };
+};
+
 // Two opposite corners, in world space, of a rectangle that is upright on screen.
 struct ClipArea {
     Vec3 Min{0};
@@ -114,6 +152,14 @@ public:
     // In the order in which they were added, which is the order in which any two that overlap are drawn.
     std::span<const Drawn> DrawnMeshes() const { return _drawn; }
 
+    // Where what was added so far ends and what is added from now on begins, for a camera that keeps a picture of
+    // the still part of what it draws under what moves (docs/rendering.md). Only while changes are tracked.
+    void MarkStillEnd();
+    // The number of Drawn before the mark, if there is one.
+    std::optional<std::size_t> StillEnd() const { return _stillEnd; }
+    // Shares what was added before the still end between the picture and what is drawn over it, from what moves.
+    void ShareStill(StillShare& share) const;
+
     // Upright quads larger than this are drawn in pieces along a grid of the target's pixels, so that the rasteriser
     // can be given only those pieces that reach a damaged tile. The grid is the same in every frame: a frame drawn
     // whole and one drawn where it changed draw the same triangles.
@@ -130,7 +176,8 @@ public:
     // The batches again, with only the triangles that may reach a marked tile and are not hidden there by what the mask
     // was told, each covering no more than what those reach there; batches left empty are dropped. Drawn within the
     // tiles, they give the pixels that all would.
-    void CullTo(const TileMask& mask, Culled& culled) const;
+    // With a share, only what it draws over the picture, or only what it leaves in it.
+    void CullTo(const TileMask& mask, Culled& culled, const StillShare* share = nullptr, bool keepsAbove = false) const;
     // Whether CullTo may draw some of it in pieces; if not, and nothing hides anything, it draws what the batches do.
     bool HasQuadsToCut() const;
 
@@ -174,8 +221,10 @@ private:
     Bounds Project(const Vec3& min, const Vec3& max) const;
     PixelRect OpaquePixels(std::span<const std::uint16_t> six, std::size_t firstVertex, const State& state) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);
-    bool CullInPieces(const std::uint32_t* six, const PixelRect& covers, const PixelRect& reached, const TileMask& mask,
-                      int order, Culled& culled, Batch& batch) const;
+    void FindFirstDrawn() const;
+    bool IsToldInPairs(std::size_t piece) const;
+    bool CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
+                      Culled& culled, Batch& batch, const StillShare::Choice& choice = {}) const;
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
 
     Mat4 _worldToClip{1};
@@ -194,7 +243,9 @@ private:
     std::vector<Batch> _batches;
     std::vector<Chain> _chains;
     std::vector<Drawn> _drawn;
-    mutable std::vector<int> _culling;  // the pieces of one batch, first to last
+    std::optional<std::size_t> _stillEnd;
+    mutable std::vector<int> _culling;     // the pieces of one batch, first to last
+    mutable std::vector<int> _firstDrawn;  // of each piece
     // Where the grid cuts the quad that is being drawn in pieces, and the vertices made where its lines cross.
     mutable std::vector<float> _across;
     mutable std::vector<float> _up;

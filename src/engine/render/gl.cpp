@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
@@ -13,6 +14,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
 #include "engine/render/shader_program.h"
 
 namespace engine::gl {
@@ -158,8 +160,19 @@ const Material& Replacing() {
     return *material;
 }
 
-// Fills the areas with opaque colours in one draw call: one colour for all, or one for each.
-void Fill(std::span<const PixelRect> areas, std::span<const Color> colors) {
+// From the target's pixels to clip space.
+Mat4 TargetToClip() {
+    Mat4 toClip(1);
+    toClip[0][0] = 2.0f / static_cast<float>(targetArea.Width);
+    toClip[1][1] = 2.0f / static_cast<float>(targetArea.Height);
+    toClip[3] = {-1, -1, 0, 1};
+    return toClip;
+}
+
+// Draws quads over the areas in one draw call: of opaque colours, one for all or one for each, that replace what is
+// there; or with a material and a texture instead.
+void Fill(std::span<const PixelRect> areas, std::span<const Color> colors, Texture* texture = nullptr,
+          const Material* material = nullptr) {
     // Both keep their memory from one frame to the next.
     static Mesh quads;
     static DrawList list;
@@ -170,15 +183,21 @@ void Fill(std::span<const PixelRect> areas, std::span<const Color> colors) {
                            static_cast<float>(area.Height)},
                       {0, 0, 1, 1}, Color32(colors[colors.size() == 1 ? 0 : i]));
     }
-    // From the target's pixels to clip space.
-    Mat4 toClip(1);
-    toClip[0][0] = 2.0f / static_cast<float>(targetArea.Width);
-    toClip[1][1] = 2.0f / static_cast<float>(targetArea.Height);
-    toClip[3] = {-1, -1, 0, 1};
-    list.Begin(toClip, targetArea);
-    list.Add(quads, nullptr, &Replacing());
+    list.Begin(TargetToClip(), targetArea);
+    list.Add(quads, texture, material ? material : &Replacing());
     list.End();
     DrawBatches(list, nullptr, 0);
+}
+
+// Replaces each pixel with the one at the same place in the texture: no filtering, no smaller levels.
+const Material& Copying() {
+    static const std::shared_ptr<Material> material = [] {
+        auto copying = std::make_shared<Material>(std::make_shared<Shader>(
+            "copy", "void main() { fragColor = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0); }\n"));
+        copying->SetBlend({BlendFactor::One, BlendFactor::Zero});
+        return copying;
+    }();
+    return *material;
 }
 
 }  // namespace
@@ -187,7 +206,7 @@ void Draw(const DrawList& list, const Material* replacement, int pass) {
     DrawBatches(list, replacement, pass);
 }
 
-void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
+void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split) {
     // Both keep their memory from one frame to the next.
     static TileMask mask;
     static DrawList::Culled culled;
@@ -195,17 +214,37 @@ void DrawWithin(const DrawList& list, std::span<const PixelRect> areas) {
     const bool isWhole = areas.size() == 1 && areas.front() == targetArea;
     const bool hidesAny = std::ranges::any_of(drawn, [](const DrawList::Drawn& item) { return !item.Hides.IsEmpty(); });
     // Culling would keep all of it as it is.
-    if (isWhole && !hidesAny && !list.HasQuadsToCut()) return DrawBatches(list, nullptr, 0);
+    if (!split && isWhole && !hidesAny && !list.HasQuadsToCut()) return DrawBatches(list, nullptr, 0);
     mask.Mark(targetArea, areas, FrameDamage::TileSize);
+    // In the picture only what is in it hides anything.
+    const bool isPicture = split && split->IsPicture;
     for (std::size_t i = 0; hidesAny && i < drawn.size(); ++i) {
+        const std::span<const std::uint8_t> whollyStill =
+            isPicture ? split->Share->WhollyStill : std::span<const std::uint8_t>();
+        if (isPicture && (i >= whollyStill.size() || whollyStill[i] == 0)) continue;
         if (!drawn[i].Hides.IsEmpty()) mask.Hide(drawn[i].Hides, static_cast<int>(i));
     }
-    list.CullTo(mask, culled);
+    list.CullTo(mask, culled, split ? split->Share : nullptr, split && !split->IsPicture);
     Statistics().PixelsCovered += culled.PixelsCovered;
     DrawBatches(list, culled.Vertices, culled.Batches, culled.Indices, nullptr, 0, true);
 }
 
-void MaskTo(std::span<const PixelRect> areas, std::span<const Color> colors) {
+void MaskTo(std::span<const PixelRect> areas, std::span<const std::optional<Color>> colors, Texture* picture) {
+    // Both keep their memory from one frame to the next.
+    static std::vector<PixelRect> filled;
+    static std::vector<Color> fills;
+    static std::vector<PixelRect> copied;
+    filled.clear();
+    fills.clear();
+    copied.clear();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (colors[i] || !picture) {
+            filled.push_back(areas[i]);
+            fills.push_back(colors[i].value_or(Color{0, 0, 0, 1}));
+        } else {
+            copied.push_back(areas[i]);
+        }
+    }
     const Calls calls;
     SetScissor(targetArea);
     glStencilMask(0xff);
@@ -214,10 +253,16 @@ void MaskTo(std::span<const PixelRect> areas, std::span<const Color> colors) {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_ALWAYS, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    Fill(areas, colors);
+    if (!filled.empty()) Fill(filled, fills);
+    if (!copied.empty()) CopyFrom(*picture, copied);
     glStencilFunc(GL_EQUAL, 1, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilMask(0);
+}
+
+void CopyFrom(Texture& picture, std::span<const PixelRect> areas) {
+    const Color white[] = {Color{1, 1, 1, 1}};
+    Fill(areas, white, &picture, &Copying());
 }
 
 void FillMasked(const PixelRect& area, const Color& color) {

@@ -5,6 +5,8 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
 #include <span>
 
 #include "engine/render/graphics.h"
@@ -12,8 +14,10 @@
 namespace engine {
 
 class DrawList;
+struct StillShare;
 class Material;
 class RenderTexture;
+class Texture;
 
 namespace gl {
 
@@ -38,13 +42,22 @@ void Clear(const PixelRect& area, const Color& color);
 Bitmap ReadWindow();
 bool WindowHasStencil();
 void Draw(const DrawList& list, const Material* replacement = nullptr, int pass = 0);
+// How a list is shared between a still picture and what is drawn over it.
+struct StillSplit {
+    const StillShare* Share = nullptr;
+    bool IsPicture = false;  // drawing the picture's part; else the part over it
+};
+
 // Draws each batch once, with only its triangles that reach the areas' tiles, cut to the smallest rectangle that holds
 // what those reach there. Only a mask keeps it within the areas themselves.
-void DrawWithin(const DrawList& list, std::span<const PixelRect> areas);
+void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split = nullptr);
 
-// Fills each area with its own opaque colour (as many colours as areas), and from then on lets nothing be drawn into
-// the target outside them, until Unmask. The target needs a stencil buffer, which the mask takes for itself.
-void MaskTo(std::span<const PixelRect> areas, std::span<const Color> colors);
+// Fills each area with its own opaque colour (as many colours as areas), or where it has none with the same pixels of
+// `picture`, a texture of the target's size; and from then on lets nothing be drawn into the target outside them,
+// until Unmask. The target needs a stencil buffer, which the mask takes for itself.
+void MaskTo(std::span<const PixelRect> areas, std::span<const std::optional<Color>> colors, Texture* picture = nullptr);
+// Replaces the areas with the same pixels of `picture`, exactly, in one draw call.
+void CopyFrom(Texture& picture, std::span<const PixelRect> areas);
 // Fills what the mask leaves of an area with an opaque colour, as clearing would if it heeded the mask.
 void FillMasked(const PixelRect& area, const Color& color);
 void Unmask();

@@ -55,6 +55,99 @@ ScreenTexture offscreen;
 struct Step {
     const DrawList* List;
     std::optional<Color> Clear;
+    const gl::StillSplit* Split = nullptr;
+};
+
+PixelRect WholeScreen();
+
+// Tiles of the screen that are yet to be drawn again.
+class PendingTiles {
+public:
+    void Add(std::span<const PixelRect> areas) {
+        Follow();
+        ForEachIn(areas, [](std::uint8_t& tile) { tile = 1; });
+    }
+    void Clear() { _tiles.clear(); }
+    // Those within the areas, as rectangles (runs along rows) which are no longer pending.
+    std::span<const PixelRect> TakeWithin(std::span<const PixelRect> areas) {
+        Follow();
+        _taken.clear();
+        _marks.assign(_tiles.size(), 0);
+        ForEachIn(areas, [&](std::uint8_t& tile) {
+            if (tile) _marks[static_cast<std::size_t>(&tile - _tiles.data())] = 1;
+            tile = 0;
+        });
+        constexpr int Tile = FrameDamage::TileSize;
+        for (int row = 0; row < _rows; ++row) {
+            for (int column = 0; column < _columns;) {
+                if (!_marks[static_cast<std::size_t>(row) * _columns + column]) {
+                    ++column;
+                    continue;
+                }
+                const int first = column;
+                while (column < _columns && _marks[static_cast<std::size_t>(row) * _columns + column]) ++column;
+                _taken.push_back(
+                    PixelRect{first * Tile, row * Tile, (column - first) * Tile, Tile}.Intersection(WholeScreen()));
+            }
+        }
+        return _taken;
+    }
+
+private:
+    void Follow() {
+        constexpr int Tile = FrameDamage::TileSize;
+        const int columns = (Screen::Width() + Tile - 1) / Tile;
+        const int rows = (Screen::Height() + Tile - 1) / Tile;
+        if (columns == _columns && rows == _rows && !_tiles.empty()) return;
+        _columns = columns;
+        _rows = rows;
+        _tiles.assign(static_cast<std::size_t>(columns) * rows, 1);
+    }
+    template <class Visit>
+    void ForEachIn(std::span<const PixelRect> areas, Visit visit) {
+        constexpr int Tile = FrameDamage::TileSize;
+        for (const PixelRect& area : areas) {
+            const PixelRect seen = area.Intersection(WholeScreen());
+            if (seen.IsEmpty()) continue;
+            for (int row = seen.Y / Tile; row <= (seen.Y + seen.Height - 1) / Tile; ++row) {
+                for (int column = seen.X / Tile; column <= (seen.X + seen.Width - 1) / Tile; ++column) {
+                    visit(_tiles[static_cast<std::size_t>(row) * _columns + column]);
+                }
+            }
+        }
+    }
+
+    int _columns = 0;
+    int _rows = 0;
+    std::vector<std::uint8_t> _tiles;
+    std::vector<std::uint8_t> _marks;
+    std::vector<PixelRect> _taken;
+};
+
+// A picture of what lies under what moves: what the cameras draw up to the still end of the first camera that keeps
+// one, and in each tile only up to the first of those meshes there that changed since the frame before, with damage
+// of its own. A frame on the screen then starts from it in each damaged tile, and draws only the rest.
+struct StillPicture {
+    ScreenTexture Texture;
+    FrameDamage Damage;
+    std::vector<Step> Steps;
+    // Those that the screen's frame draws over it.
+    std::vector<Step> Above;
+    // Where it changed and has not been drawn again: only the tiles that a frame on the screen draws need be.
+    PendingTiles Pending;
+    std::vector<std::uint64_t> BatchKeys;
+    std::vector<std::uint64_t> OtherBatchKeys;
+    std::vector<std::uint8_t> Resident;  // for each batch of the camera's list, whether its page is on the device
+    std::vector<PixelRect> LetGo;        // what the picture holds of pages that are not
+    // For each Drawn of the camera's list before its still end, whether it moved since the frame before.
+    std::vector<std::uint8_t> IsMoving;
+    StillShare Share;
+    gl::StillSplit IntoPicture;
+    gl::StillSplit OverPicture;
+    // The keys of the meshes before the still end, in this frame and the one before, sorted.
+    std::vector<std::uint64_t> Keys;
+    std::vector<std::uint64_t> KeysBefore;
+    bool IsUsed = false;  // in this frame
 };
 
 // The frame that was drawn last, kept so that the next one need only be drawn where it differs.
@@ -63,6 +156,7 @@ struct KeptFrame {
     FrameDamage Damage;
     std::vector<Step> Steps;
     std::vector<std::uint64_t> BatchKeys;
+    StillPicture Still;
     bool IsShown = false;  // on the window as well
     // Whether showing a frame leaves the window's back buffer as it was, so that the next one can be drawn there
     // without a copy; asked once for each context.
@@ -97,8 +191,8 @@ std::uint64_t KeyOf(const Color& color) {
     return Fingerprint().AddBytesOf(std::span<const float>(channels)).Value();
 }
 
-// Tells the damage what each batch of a list depends on beyond its meshes. False if that cannot be told.
-bool AddToDamage(FrameDamage& damage, const DrawList& list, std::vector<std::uint64_t>& batchKeys) {
+// What each batch of a list depends on beyond its meshes. False if that cannot be told.
+bool FindBatchKeys(const DrawList& list, std::vector<std::uint64_t>& batchKeys) {
     Fingerprint listPrint;
     listPrint.AddBytesOf(std::span<const float>(&list.WorldToClip()[0][0], 16)).Add(list.Viewport());
     batchKeys.clear();
@@ -111,10 +205,112 @@ bool AddToDamage(FrameDamage& damage, const DrawList& list, std::vector<std::uin
         if (program.ReadsTime()) print.Add(std::bit_cast<std::uint64_t>(Time::Unscaled()));
         batchKeys.push_back(print.Value());
     }
+    return true;
+}
+
+std::uint64_t KeyOf(const DrawList::Drawn& drawn, std::span<const std::uint64_t> batchKeys) {
+    return Fingerprint().Add(drawn.Key).Add(batchKeys[drawn.Batch]).Value();
+}
+
+// Tells the damage the meshes of a list, and the hides only `withHides`. False if that cannot be told.
+bool AddToDamage(FrameDamage& damage, const DrawList& list, std::vector<std::uint64_t>& batchKeys,
+                 bool withHides = true) {
+    if (!FindBatchKeys(list, batchKeys)) return false;
     for (const DrawList::Drawn& drawn : list.DrawnMeshes()) {
-        damage.Add(drawn.Covers, Fingerprint().Add(drawn.Key).Add(batchKeys[drawn.Batch]).Value(), drawn.Hides);
+        damage.Add(drawn.Covers, KeyOf(drawn, batchKeys), withHides ? drawn.Hides : PixelRect{});
     }
     return true;
+}
+
+// Calls `visit` with the index of each tile of the screen that the pixels reach.
+template <class Visit>
+void ForEachTile(const PixelRect& pixels, Visit visit) {
+    constexpr int Tile = FrameDamage::TileSize;
+    const PixelRect seen = pixels.Intersection(WholeScreen());
+    if (seen.IsEmpty()) return;
+    const int columns = (Screen::Width() + Tile - 1) / Tile;
+    for (int row = seen.Y / Tile; row <= (seen.Y + seen.Height - 1) / Tile; ++row) {
+        for (int column = seen.X / Tile; column <= (seen.X + seen.Width - 1) / Tile; ++column) {
+            visit(static_cast<std::size_t>(row) * columns + column);
+        }
+    }
+}
+
+// Splits the frame's steps at the still end of the one that keeps a still picture, finds which of that camera's meshes
+// the picture holds, and settles where it must be drawn again.
+void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::optional<std::size_t> keepsStill) {
+    still.IsUsed = keepsStill.has_value();
+    still.Steps.clear();
+    still.Above.clear();
+    const auto forget = [&] {
+        still.IsUsed = false;
+        still.Damage.Forget();
+        still.Pending.Clear();
+        still.KeysBefore.clear();
+    };
+    if (!keepsStill) return forget();
+    const Step& split = steps[*keepsStill];
+    const DrawList& list = *split.List;
+    // A list that reads what was drawn before it is drawn over black, as without a picture.
+    if (!FindBatchKeys(list, still.BatchKeys)) return forget();
+    const std::span<const DrawList::Drawn> drawn = list.DrawnMeshes();
+    const std::size_t stillEnd = std::min(*list.StillEnd(), drawn.size());
+
+    // A mesh before the still end that was not there in the frame before is taken as moving; the list shares what it
+    // added before the end between the picture and what goes over it from that.
+    constexpr int Tile = FrameDamage::TileSize;
+    still.Share.Target = WholeScreen();
+    still.Share.Columns = (Screen::Width() + Tile - 1) / Tile;
+    still.Share.DrawnOverFrom.resize(static_cast<std::size_t>(still.Share.Columns) *
+                                     ((Screen::Height() + Tile - 1) / Tile));
+    still.Keys.clear();
+    still.IsMoving.assign(stillEnd, 0);
+    for (std::size_t i = 0; i < stillEnd; ++i) {
+        const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
+        still.Keys.push_back(key);
+        still.IsMoving[i] = std::ranges::binary_search(still.KeysBefore, key) ? 0 : 1;
+    }
+    std::ranges::sort(still.Keys);
+    std::swap(still.Keys, still.KeysBefore);
+    still.Share.Moving = still.IsMoving;
+    list.ShareStill(still.Share);
+
+    FrameDamage& damage = still.Damage;
+    damage.Begin(WholeScreen());
+    if (still.Texture.Follow()) damage.DamageAll();
+    damage.Add(WholeScreen(), KeyOf(Black));
+    // What the cameras before it draw is all in the picture.
+    for (std::size_t i = 0; i < *keepsStill; ++i) {
+        const Step& step = steps[i];
+        if (step.Clear) damage.Add(step.List->Viewport(), KeyOf(*step.Clear));
+        if (step.Clear && step.Clear->A < 1) damage.DamageAll();
+        if (!AddToDamage(damage, *step.List, still.OtherBatchKeys)) damage.DamageAll();
+    }
+    if (split.Clear) damage.Add(list.Viewport(), KeyOf(*split.Clear));
+    if (split.Clear && split.Clear->A < 1) damage.DamageAll();
+    // A page that was let go since it was drawn into the picture is drawn again, and so loaded again, where a frame
+    // shows it, as it would be without the picture.
+    still.Resident.clear();
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto* page = dynamic_cast<const StoredTexture*>(batch.With.Texture);
+        still.Resident.push_back(!page || page->IsResident() ? 1 : 0);
+    }
+    still.LetGo.clear();
+    for (const StillShare::Unit& unit : still.Share.Still) {
+        const DrawList::Drawn& of = drawn[static_cast<std::size_t>(unit.Drawn)];
+        if (still.Resident[of.Batch] == 0) still.LetGo.push_back(unit.Pixels);
+        const bool isWhole = unit.Pixels == of.Covers && still.Share.WhollyStill[unit.Drawn] != 0;
+        damage.Add(unit.Pixels,
+                   Fingerprint().Add(KeyOf(of, still.BatchKeys)).Add(unit.Pixels).Add(still.Resident[of.Batch]).Value(),
+                   isWhole ? of.Hides : PixelRect{});
+    }
+
+    still.IntoPicture = {.Share = &still.Share, .IsPicture = true};
+    still.OverPicture = {.Share = &still.Share, .IsPicture = false};
+    still.Steps.assign(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(*keepsStill));
+    still.Steps.push_back({split.List, split.Clear, &still.IntoPicture});
+    still.Above.push_back({split.List, std::nullopt, &still.OverPicture});
+    still.Above.insert(still.Above.end(), steps.begin() + static_cast<std::ptrdiff_t>(*keepsStill) + 1, steps.end());
 }
 
 // Has the cameras find what they draw, draws the render textures among them, and settles what must be drawn again.
@@ -123,14 +319,17 @@ std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
     system.RunWorkBeforeDrawing();
     const bool isNew = kept.Texture.Follow();
     kept.Steps.clear();
+    std::optional<std::size_t> keepsStill;
     for (std::size_t i = 0; i < system.SortedCameras().size(); ++i) {
         Camera& camera = *system.Cameras[i];
         if (camera.TargetTexture) {
             camera.Render();
         } else if (const DrawList* list = camera.Collect(true)) {
+            if (!keepsStill && list->StillEnd()) keepsStill = kept.Steps.size();
             kept.Steps.push_back({list, camera.Clears ? std::optional(camera.BackgroundColor) : std::nullopt});
         }
     }
+    CollectStill(kept.Still, kept.Steps, keepsStill);
 
     FrameDamage& damage = kept.Damage;
     damage.Begin(WholeScreen());
@@ -142,14 +341,19 @@ std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
         if (step.Clear && step.Clear->A < 1) damage.DamageAll();
         if (!AddToDamage(damage, *step.List, kept.BatchKeys)) damage.DamageAll();
     }
+    // The screen draws what the picture holds of a page that was let go, so that the page is drawn, and loaded, again.
+    static std::uint64_t frame = 0;
+    ++frame;
+    for (const PixelRect& pixels : kept.Still.LetGo) damage.Add(pixels, Fingerprint().Add(frame).Add(pixels).Value());
     return damage.Finish();
 }
 
 // What the mask fills its areas with: each part in the colour that the cameras' clears would leave it, where no camera
 // drawn before the one that clears it there reaches; the clears that it cannot take are filled after it.
+// None is the still picture's pixels.
 struct MaskFill {
     std::vector<PixelRect> Areas;
-    std::vector<Color> Colors;
+    std::vector<std::optional<Color>> Colors;
     std::vector<bool> FillsAfterMask;  // for each step
 
     // Gives the parts of the areas inside a viewport its clear colour, splitting those that cross its edge.
@@ -158,7 +362,7 @@ struct MaskFill {
             const PixelRect area = Areas[i];
             const PixelRect in = area.Intersection(viewport);
             if (in.IsEmpty()) continue;
-            const Color was = Colors[i];
+            const std::optional<Color> was = Colors[i];
             Areas[i] = in;
             Colors[i] = color;
             const int areaRight = area.X + area.Width, areaTop = area.Y + area.Height;
@@ -192,13 +396,18 @@ bool IsReachedBefore(const std::vector<Step>& steps, std::size_t step, const std
     return false;
 }
 
-// All of the screen, or only the areas, each step cut to them by a mask.
-void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
+// All of the screen, or only the areas, each step cut to them by a mask; from black, or from a still picture of what
+// lies under the steps.
+void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas, Texture* still = nullptr) {
     if (areas.size() == 1 && areas.front() == WholeScreen()) {
-        gl::Clear(WholeScreen(), Black);
+        if (still) {
+            gl::CopyFrom(*still, areas);
+        } else {
+            gl::Clear(WholeScreen(), Black);
+        }
         for (const Step& step : steps) {
             if (step.Clear) gl::Clear(step.List->Viewport(), *step.Clear);
-            gl::DrawWithin(*step.List, areas);
+            gl::DrawWithin(*step.List, areas, step.Split);
         }
         return;
     }
@@ -206,7 +415,7 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas)
     // Keeps its memory from one frame to the next.
     static MaskFill fill;
     fill.Areas.assign(areas.begin(), areas.end());
-    fill.Colors.assign(areas.size(), Black);
+    fill.Colors.assign(areas.size(), still ? std::nullopt : std::optional(Black));
     fill.FillsAfterMask.assign(steps.size(), false);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!steps[i].Clear) continue;
@@ -216,21 +425,39 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas)
             fill.Clear(steps[i].List->Viewport(), *steps[i].Clear);
         }
     }
-    gl::MaskTo(fill.Areas, fill.Colors);
+    gl::MaskTo(fill.Areas, fill.Colors, still);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (fill.FillsAfterMask[i]) gl::FillMasked(steps[i].List->Viewport(), *steps[i].Clear);
-        gl::DrawWithin(*steps[i].List, areas);
+        gl::DrawWithin(*steps[i].List, areas, steps[i].Split);
     }
     gl::Unmask();
 }
 
 // Draws the frame into the kept texture, or the window, and answers how many of its pixels that took: none if nothing
 // changed.
+// Brings the still picture up to date within the areas.
+void DrawStill(StillPicture& still, std::span<const PixelRect> areas) {
+    const std::span<const PixelRect> stale = still.Pending.TakeWithin(areas);
+    if (stale.empty()) return;
+    for (const PixelRect& area : stale) gl::Statistics().PixelsDrawnInStill += area.Width * area.Height;
+    gl::SetTarget(&*still.Texture);
+    DrawSteps(still.Steps, stale);
+}
+
 int DrawChanges(KeptFrame& kept, bool intoWindow = false) {
     const std::span<const PixelRect> areas = CollectFrame(kept);
+    StillPicture& still = kept.Still;
+    if (still.IsUsed) {
+        still.Pending.Add(still.Damage.Finish());
+        DrawStill(still, areas);
+    }
     if (areas.empty()) return 0;
     gl::SetTarget(intoWindow ? nullptr : &*kept.Texture);
-    DrawSteps(kept.Steps, areas);
+    if (still.IsUsed) {
+        DrawSteps(still.Above, areas, &*still.Texture);
+    } else {
+        DrawSteps(kept.Steps, areas);
+    }
     int pixels = 0;
     for (const PixelRect& area : areas) pixels += area.Width * area.Height;
     gl::Statistics().PixelsDrawn += pixels;
@@ -302,6 +529,8 @@ bool Graphics::RedrawsOnlyChanges() {
 
 void Graphics::DamageAll() {
     Kept().Damage.Forget();
+    Kept().Still.Damage.Forget();
+    Kept().Still.Pending.Clear();
     Kept().IsShown = false;
 }
 
@@ -312,24 +541,39 @@ RedrawComparison Graphics::CompareRedraw() {
     kept.WindowKeepsPixels = false;
     const FrameStatistics before = gl::Statistics();
     RedrawComparison comparison{.PixelsRedrawn = DrawChanges(kept)};
+    comparison.PixelsRedrawnInStill = gl::Statistics().PixelsDrawnInStill - before.PixelsDrawnInStill;
     comparison.PixelsCovered = gl::Statistics().PixelsCovered - before.PixelsCovered;
     comparison.PixelsScissored = gl::Statistics().PixelsScissored - before.PixelsScissored;
     kept.IsShown = false;
     const Bitmap partial = (*kept.Texture).ReadPixels();
 
+    // Drawn whole the same way, and then from black without the still picture.
     RenderTexture& whole = *offscreen;
     gl::SetTarget(&whole);
     const PixelRect screen[] = {WholeScreen()};
-    DrawSteps(kept.Steps, screen);
-    const Bitmap full = whole.ReadPixels();
-
-    for (int y = 0; y < full.Height(); ++y) {
-        for (int x = 0; x < full.Width(); ++x) {
-            if (partial.At(x, y) == full.At(x, y)) continue;
-            ++comparison.DifferingPixels;
-            if (!comparison.FirstDifference) comparison.FirstDifference = glm::ivec2(x, y);
-        }
+    StillPicture& still = kept.Still;
+    if (still.IsUsed) {
+        DrawStill(still, screen);
+        gl::SetTarget(&whole);
+        DrawSteps(still.Above, screen, &*kept.Still.Texture);
+    } else {
+        DrawSteps(kept.Steps, screen);
     }
+    const Bitmap full = whole.ReadPixels();
+    const auto compare = [&](const Bitmap& other, int& differing, std::optional<glm::ivec2>& first) {
+        for (int y = 0; y < full.Height(); ++y) {
+            for (int x = 0; x < full.Width(); ++x) {
+                if (partial.At(x, y) == other.At(x, y)) continue;
+                ++differing;
+                if (!first) first = glm::ivec2(x, y);
+            }
+        }
+    };
+    compare(full, comparison.DifferingPixels, comparison.FirstDifference);
+    if (!still.IsUsed) return comparison;
+    gl::SetTarget(&whole);
+    DrawSteps(kept.Steps, screen);
+    compare(whole.ReadPixels(), comparison.DifferingWithoutStill, comparison.FirstDifferenceWithoutStill);
     return comparison;
 }
 

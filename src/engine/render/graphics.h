@@ -13,8 +13,9 @@ class RenderTexture;
 
 struct FrameStatistics {
     int DrawCalls = 0;
-    double GlSeconds = 0;  // spent inside GL calls, waiting for the frame to be shown included
-    int PixelsDrawn = 0;   // of the screen, in the frames that were drawn again only where they changed
+    double GlSeconds = 0;        // spent inside GL calls, waiting for the frame to be shown included
+    int PixelsDrawn = 0;         // of the screen, in the frames that were drawn again only where they changed
+    int PixelsDrawnInStill = 0;  // of a still picture under the screen's frames (docs/rendering.md)
     // In those frames and in whole ones drawn the same way: the boxes of what went to the rasteriser, once for each
     // layer, and the scissor boxes of the draw calls that it stepped over.
     std::int64_t PixelsCovered = 0;
@@ -24,10 +25,15 @@ struct FrameStatistics {
 // How a frame drawn only where it changed compared with the same frame drawn whole.
 struct RedrawComparison {
     int PixelsRedrawn = 0;
+    int PixelsRedrawnInStill = 0;
     std::int64_t PixelsCovered = 0;  // as in FrameStatistics, of the frame drawn where it changed
     std::int64_t PixelsScissored = 0;
     int DifferingPixels = 0;
     std::optional<glm::ivec2> FirstDifference;  // in screen pixels from the bottom left
+    // With a still picture under the frame: how the one drawn where it changed compared with the same drawn whole
+    // from black, every camera in full, without the picture.
+    int DifferingWithoutStill = 0;
+    std::optional<glm::ivec2> FirstDifferenceWithoutStill;
 };
 
 // Draws whole frames. Nothing touches GL before the first one is asked for.

@@ -289,6 +289,42 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedClearsEachCamerasPartWithinTheMasks
     EXPECT_THAT(Screenshot().At(50, 5), IsColor("#00f"));
 }
 
+// A camera that keeps a still picture draws, over it, only what moves and what lies above that, and gives the pixels
+// of drawing everything: a translucent square that stands over one that moves is drawn over it again where they meet,
+// not taken from the picture. It is large enough to be drawn in pieces, which go over the picture one by one.
+TEST_F(DrawingTest, AStillPictureUnderWhatMovesGivesThePixelsOfDrawingEverything) {
+    Screen::Resize({300, 300});
+    _camera->KeepsStill = true;
+    _camera->StillSortingOrder = 0;
+    _camera->BackgroundColor = {0, 0, 1, 1};
+    Make("{scale: 7, components: {SpriteRenderer: {Sprite: test/render/square.svg, Color: '#ff000080'}}}");
+    const auto under = Square("Color: '#00ff0080'", "at: [-2, -2], z: 1");
+    const auto over = Square("Color: '#ffff0080', SortingOrder: 1", "at: [2, 2]");
+    const auto expectAlike = [](const char* step) {
+        const RedrawComparison redraw = Graphics::CompareRedraw();
+        EXPECT_EQ(redraw.DifferingPixels, 0) << step;
+        EXPECT_EQ(redraw.DifferingWithoutStill, 0) << step;
+        return redraw;
+    };
+    expectAlike("the first frame");
+    for (int i = 1; i <= 3; ++i) {
+        under->Object().GetTransform().SetPosition({-2 + 0.3f * i, -2, 1});
+        over->Object().GetTransform().SetPosition({2 - 0.3f * i, 2, 0});
+        const RedrawComparison redraw = expectAlike("both moving");
+        if (i > 1) EXPECT_LT(redraw.PixelsRedrawnInStill, 300 * 300 / 2) << "only the pieces near the square under";
+    }
+    // Once the picture has been made again without the square under the large one, a move above changes none of it.
+    under->SetEnabled(false);
+    expectAlike("the square under gone");
+    for (int i = 1; i <= 2; ++i) {
+        over->Object().GetTransform().SetPosition({1 - 0.3f * i, 2, 0});
+        const RedrawComparison redraw = expectAlike("only the square above moving");
+        EXPECT_GT(redraw.PixelsRedrawn, 0);
+        if (i == 2) EXPECT_EQ(redraw.PixelsRedrawnInStill, 0);
+    }
+    EXPECT_THAT(Screenshot().At(105, 105), IsColor("#80007f", 2)) << "the still square alone, over the background";
+}
+
 TEST_F(DrawingTest, FineArtGetsItsDetailBackOnALargeScreen) {
     // Stripes one texel wide, shown far larger than that.
     Square("Color: '#fff'")->Sprite = Assets::Load<Sprite>("test/render/hairlines.svg");
