@@ -36,24 +36,6 @@ void Append(std::string& bytes, const T* values, std::size_t count = 1) {
 
 }  // namespace
 
-PixelRect PixelRect::Intersection(const PixelRect& other) const {
-    const int left = std::max(X, other.X);
-    const int bottom = std::max(Y, other.Y);
-    const int right = std::min(X + Width, other.X + other.Width);
-    const int top = std::min(Y + Height, other.Y + other.Height);
-    return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
-}
-
-PixelRect PixelRect::Union(const PixelRect& other) const {
-    if (IsEmpty()) return other;
-    if (other.IsEmpty()) return *this;
-    const int left = std::min(X, other.X);
-    const int bottom = std::min(Y, other.Y);
-    const int right = std::max(X + Width, other.X + other.Width);
-    const int top = std::max(Y + Height, other.Y + other.Height);
-    return {left, bottom, right - left, top - bottom};
-}
-
 Bitmap::Bitmap(int width, int height, Color32 fill) : _width(width), _height(height) {
     if (width < 0 || height < 0) throw std::invalid_argument("A bitmap cannot have a negative size");
     _pixels.assign(static_cast<std::size_t>(width) * height, fill);

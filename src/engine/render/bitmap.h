@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -19,8 +20,23 @@ struct PixelRect {
     int Height = 0;
 
     bool IsEmpty() const { return Width <= 0 || Height <= 0; }
-    PixelRect Intersection(const PixelRect& other) const;
-    PixelRect Union(const PixelRect& other) const;
+    // Both are asked thousands of times a frame by the damage and the culling.
+    PixelRect Intersection(const PixelRect& other) const {
+        const int left = std::max(X, other.X);
+        const int bottom = std::max(Y, other.Y);
+        const int right = std::min(X + Width, other.X + other.Width);
+        const int top = std::min(Y + Height, other.Y + other.Height);
+        return {left, bottom, std::max(0, right - left), std::max(0, top - bottom)};
+    }
+    PixelRect Union(const PixelRect& other) const {
+        if (IsEmpty()) return other;
+        if (other.IsEmpty()) return *this;
+        const int left = std::min(X, other.X);
+        const int bottom = std::min(Y, other.Y);
+        const int right = std::max(X + Width, other.X + other.Width);
+        const int top = std::max(Y + Height, other.Y + other.Height);
+        return {left, bottom, right - left, top - bottom};
+    }
     bool operator==(const PixelRect&) const = default;
 };
 

@@ -84,6 +84,17 @@ bool IsEven(const glm::vec<N, float>* corner) {
     return true;
 }
 
+// Appends copies of vertices. A vertex is plain numbers, copied byte for byte; glm's own copies go member by member,
+// which was a good part of handing each mesh to the list.
+void Append(std::vector<Vertex>& to, std::span<const Vertex> vertices) {
+    static_assert(sizeof(Vertex) == sizeof(Vec3) + sizeof(Color32) + 4 * sizeof(Vec2), "a vertex holds no padding");
+    const std::size_t first = to.size();
+    to.resize(first + vertices.size());
+    if (!vertices.empty()) {
+        std::memcpy(static_cast<void*>(to.data() + first), vertices.data(), vertices.size_bytes());
+    }
+}
+
 }  // namespace
 
 PixelRect DrawList::OuterPixels(const Bounds& bounds) {
@@ -124,7 +135,7 @@ void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tr
 void DrawList::Add(const Mesh& mesh, Texture* texture, const Material* material) {
     if (mesh.IsEmpty() || _opacity <= 0) return;
     const std::size_t first = _vertices.size();
-    _vertices.insert(_vertices.end(), mesh.Vertices.begin(), mesh.Vertices.end());
+    Append(_vertices, mesh.Vertices);
     const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
     Commit(mesh, first, texture, material, extent, nullptr);
 }
@@ -132,7 +143,7 @@ void DrawList::Add(const Mesh& mesh, Texture* texture, const Material* material)
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material) {
     if (mesh.IsEmpty() || _opacity <= 0) return;
     const std::size_t first = _vertices.size();
-    _vertices.insert(_vertices.end(), mesh.Vertices.begin(), mesh.Vertices.end());
+    Append(_vertices, mesh.Vertices);
     for (Vertex& vertex : std::span(_vertices).subspan(first)) vertex.Position = toWorld * Vec4(vertex.Position, 1);
     const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
     Commit(mesh, first, texture, material, extent, nullptr);
@@ -144,7 +155,8 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     const bool isAsBefore =
         kept._holdsVertices && kept._opacity == _opacity && std::memcmp(&kept._toWorld, &toWorld, sizeof toWorld) == 0;
     if (!isAsBefore) {
-        kept._vertices.assign(mesh.Vertices.begin(), mesh.Vertices.end());
+        kept._vertices.clear();
+        Append(kept._vertices, mesh.Vertices);
         for (Vertex& vertex : kept._vertices) vertex.Position = toWorld * Vec4(vertex.Position, 1);
         const Extent extent = ApplyOpacity(kept._vertices);
         kept._min = extent.Min;
@@ -153,11 +165,12 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
         kept._toWorld = toWorld;
         kept._opacity = _opacity;
         kept._key.reset();
+        kept._hidesMadeFor.reset();
         kept._partsMadeFor.reset();
         kept._holdsVertices = true;
     }
     const std::size_t first = _vertices.size();
-    _vertices.insert(_vertices.end(), kept._vertices.begin(), kept._vertices.end());
+    Append(_vertices, kept._vertices);
     Commit(mesh, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
 }
 
@@ -238,9 +251,20 @@ void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& sta
             if (kept) kept->_key = key;
         }
         // A large backdrop or panel of one quad may hide what lies under it.
-        const PixelRect hides = mesh.Indices.size() == IndicesApart && size.x * size.y >= LargeArea
-                                    ? OpaquePixels(mesh.Indices, firstVertex, state)
-                                    : PixelRect{};
+        PixelRect hides;
+        if (mesh.Indices.size() == IndicesApart && size.x * size.y >= LargeArea) {
+            const KeptMesh::PartsMadeFor madeFor{_worldToPixels, _scissor, state.Texture,
+                                                 state.Texture->OpacityVersion(), state.Material};
+            if (kept && kept->_hidesMadeFor == madeFor) {
+                hides = kept->_hides;
+            } else {
+                hides = OpaquePixels(mesh.Indices, firstVertex, state);
+                if (kept) {
+                    kept->_hides = hides;
+                    kept->_hidesMadeFor = madeFor;
+                }
+            }
+        }
         _drawn.push_back({OuterPixels(bounds), Fingerprint(common).Add(*key).Value(), batch, hides});
         return;
     }

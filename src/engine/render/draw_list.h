@@ -49,6 +49,9 @@ private:
     Vec3 _max{0};
     bool _anyAlpha = false;
     std::optional<std::uint64_t> _key;  // of the vertices and indices
+    // What a mesh of one large quad paints opaque, which holds as its parts do.
+    PixelRect _hides;
+    std::optional<PartsMadeFor> _hidesMadeFor;
     std::optional<PartsMadeFor> _partsMadeFor;
     std::vector<Part> _parts;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/frame_damage.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 
 namespace engine {
@@ -23,6 +24,13 @@ Fingerprint& Fingerprint::Add(const PixelRect& rect) {
 }
 
 void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, int tileSize) {
+    // Each camera of a frame is drawn within the same areas: their tiles need counting only once.
+    if (_isMarked && target == _target && tileSize == _tileSize && std::ranges::equal(areas, _areas)) {
+        Unhide();
+        return;
+    }
+    _isMarked = true;
+    _areas.assign(areas.begin(), areas.end());
     _target = target;
     _tileSize = tileSize;
     _columns = (target.Width + tileSize - 1) / tileSize;
@@ -36,23 +44,33 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
         if (seen.IsEmpty()) continue;
         const Span tiles = TilesOf(seen);
         for (int row = tiles.Bottom; row < tiles.Top; ++row) {
-            for (int column = tiles.Left; column < tiles.Right; ++column) at(column + 1, row + 1) = 1;
+            int* const counts = &at(0, row + 1);
+            std::fill(counts + tiles.Left + 1, counts + tiles.Right + 1, 1);
         }
     }
+    // Each marked tile is seen from the first item on; then the marks become counts of the tiles below each corner.
     _seenFrom.resize(static_cast<std::size_t>(_columns) * _rows);
-    for (int row = 0; row < _rows; ++row) {
-        for (int column = 0; column < _columns; ++column) {
-            _seenFrom[static_cast<std::size_t>(row) * _columns + column] =
-                at(column + 1, row + 1) ? -1 : std::numeric_limits<int>::max();
+    _markedRows.assign(_columns <= MostColumnsInBits ? _rows : 0, 0);
+    for (int row = 1; row <= _rows; ++row) {
+        int* const counts = &at(0, row);
+        const int* const below = &at(0, row - 1);
+        int* const from = &_seenFrom[static_cast<std::size_t>(row - 1) * _columns];
+        int inRow = 0;
+        std::uint64_t bits = 0;
+        for (int column = 1; column <= _columns; ++column) {
+            const int marked = counts[column];
+            from[column - 1] = marked ? -1 : std::numeric_limits<int>::max();
+            bits |= static_cast<std::uint64_t>(marked) << ((column - 1) & (MostColumnsInBits - 1));
+            inRow += marked;
+            counts[column] = below[column] + inRow;
         }
+        if (!_markedRows.empty()) _markedRows[row - 1] = bits;
     }
+    _hiders.clear();
+    _areHidersSorted = false;
+    _seenInAllFrom = -1;
     _isAnyHidden = false;
     _areHiddenCounted = false;
-    for (int row = 1; row <= _rows; ++row) {
-        for (int column = 1; column <= _columns; ++column) {
-            at(column, row) += at(column - 1, row) + at(column, row - 1) - at(column - 1, row - 1);
-        }
-    }
 }
 
 TileMask::Span TileMask::TilesOf(const PixelRect& seen) const {
@@ -81,20 +99,46 @@ PixelRect TileMask::Reached(const PixelRect& rect) const {
 void TileMask::Hide(const PixelRect& hides, int order) {
     const PixelRect seen = hides.Intersection(_target);
     if (seen.IsEmpty()) return;
-    // Only the tiles that lie wholly within it; those at the target's right and top edges may be cut short.
+    // Only the tiles that lie wholly within it; those at the target's right and top edges may be cut short. All but
+    // the first and last of a row or column of the span are.
     const auto isWhole = [&](int from, int to, int low, int high, int limit) {
         return from >= low && (to <= high || (to >= limit && high >= limit));
     };
-    const Span tiles = TilesOf(seen);
-    for (int row = tiles.Bottom; row < tiles.Top; ++row) {
+    const auto isWholeRow = [&](int row) {
         const int bottom = _target.Y + row * _tileSize;
-        if (!isWhole(bottom, bottom + _tileSize, seen.Y, seen.Y + seen.Height, _target.Y + _target.Height)) continue;
-        for (int column = tiles.Left; column < tiles.Right; ++column) {
-            const int left = _target.X + column * _tileSize;
-            if (!isWhole(left, left + _tileSize, seen.X, seen.X + seen.Width, _target.X + _target.Width)) continue;
+        return isWhole(bottom, bottom + _tileSize, seen.Y, seen.Y + seen.Height, _target.Y + _target.Height);
+    };
+    const auto isWholeColumn = [&](int column) {
+        const int left = _target.X + column * _tileSize;
+        return isWhole(left, left + _tileSize, seen.X, seen.X + seen.Width, _target.X + _target.Width);
+    };
+    const Span tiles = TilesOf(seen);
+    const int bottom = isWholeRow(tiles.Bottom) ? tiles.Bottom : tiles.Bottom + 1;
+    const int top = isWholeRow(tiles.Top - 1) ? tiles.Top : tiles.Top - 1;
+    const int left = isWholeColumn(tiles.Left) ? tiles.Left : tiles.Left + 1;
+    const int right = isWholeColumn(tiles.Right - 1) ? tiles.Right : tiles.Right - 1;
+    if (bottom >= top || left >= right) return;
+
+    if (!_markedRows.empty()) {
+        const int width = right - left;
+        const std::uint64_t columns = (width >= MostColumnsInBits ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1)
+                                      << left;
+        if (std::none_of(_markedRows.data() + bottom, _markedRows.data() + top,
+                         [&](std::uint64_t marked) { return (marked & columns) != 0; })) {
+            return;
+        }
+        _hiders.push_back({order, bottom, top, columns});
+        _areHidersSorted = false;
+        _seenInAllFrom = std::max(_seenInAllFrom, order);
+        _isAnyHidden = true;
+        return;
+    }
+    for (int row = bottom; row < top; ++row) {
+        for (int column = left; column < right; ++column) {
             int& from = _seenFrom[static_cast<std::size_t>(row) * _columns + column];
             if (from == std::numeric_limits<int>::max()) continue;
             from = std::max(from, order);
+            _seenInAllFrom = std::max(_seenInAllFrom, from);
             _isAnyHidden = true;
             _areHiddenCounted = false;
         }
@@ -103,19 +147,24 @@ void TileMask::Hide(const PixelRect& hides, int order) {
 
 void TileMask::Unhide() {
     if (!_isAnyHidden) return;
-    for (int& from : _seenFrom) {
+    // In bits the hiders alone tell what is hidden.
+    for (int& from : _markedRows.empty() ? std::span<int>(_seenFrom) : std::span<int>()) {
         if (from != std::numeric_limits<int>::max()) from = -1;
     }
+    _seenInAllFrom = -1;
     _isAnyHidden = false;
     _areHiddenCounted = false;
+    _hiders.clear();
+    _areHidersSorted = false;
 }
 
 PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
-    if (!_isAnyHidden) return Reached(rect);
+    if (!_isAnyHidden || order >= _seenInAllFrom) return Reached(rect);
     const PixelRect seen = rect.Intersection(_target);
     if (seen.IsEmpty()) return {};
     const Span tiles = TilesOf(seen);
     if (CountWithin(tiles.Left, tiles.Bottom, tiles.Right, tiles.Top) == 0) return {};
+    if (!_markedRows.empty()) return ReachedInBits(seen, tiles, order);
     if (!_areHiddenCounted) {
         _hiddenCounts.assign(_counts.size(), 0);
         for (int row = 1; row <= _rows; ++row) {
@@ -139,11 +188,45 @@ PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
     Span found{tiles.Right, tiles.Top, tiles.Left, tiles.Bottom};
     for (int row = tiles.Bottom; row < tiles.Top; ++row) {
         const int* from = &_seenFrom[static_cast<std::size_t>(row) * _columns];
-        for (int column = tiles.Left; column < tiles.Right; ++column) {
-            if (from[column] > order) continue;
-            found = {std::min(found.Left, column), std::min(found.Bottom, row), std::max(found.Right, column + 1),
-                     std::max(found.Top, row + 1)};
+        int left = tiles.Left;
+        while (left < tiles.Right && from[left] > order) ++left;
+        if (left == tiles.Right) continue;
+        int right = tiles.Right;
+        while (from[right - 1] > order) --right;
+        found = {std::min(found.Left, left), std::min(found.Bottom, row), std::max(found.Right, right),
+                 std::max(found.Top, row + 1)};
+    }
+    if (found.Left >= found.Right) return {};
+    return PixelsOf(found).Intersection(seen);
+}
+
+PixelRect TileMask::ReachedInBits(const PixelRect& seen, const Span& tiles, int order) const {
+    if (!_areHidersSorted) {
+        // Each tile is hidden from the last order among the hiders that wholly cover it: at a given order, by any hider
+        // that comes later.
+        if (!std::ranges::is_sorted(_hiders, {}, &Hider::Order)) std::ranges::sort(_hiders, {}, &Hider::Order);
+        _hiderOrders.clear();
+        const auto rows = static_cast<std::size_t>(_rows);
+        _hiddenFromHider.assign((_hiders.size() + 1) * rows, 0);
+        for (std::size_t i = _hiders.size(); i-- > 0;) {
+            const Hider& hider = _hiders[i];
+            std::copy_n(&_hiddenFromHider[(i + 1) * rows], rows, &_hiddenFromHider[i * rows]);
+            for (int row = hider.Bottom; row < hider.Top; ++row) _hiddenFromHider[i * rows + row] |= hider.Columns;
         }
+        for (const Hider& hider : _hiders) _hiderOrders.push_back(hider.Order);
+        _areHidersSorted = true;
+    }
+    const auto later = static_cast<std::size_t>(std::ranges::upper_bound(_hiderOrders, order) - _hiderOrders.begin());
+    const std::uint64_t* hidden = &_hiddenFromHider[later * static_cast<std::size_t>(_rows)];
+    const int width = tiles.Right - tiles.Left;
+    const std::uint64_t within = (width >= MostColumnsInBits ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1)
+                                 << tiles.Left;
+    Span found{tiles.Right, tiles.Top, tiles.Left, tiles.Bottom};
+    for (int row = tiles.Bottom; row < tiles.Top; ++row) {
+        const std::uint64_t seenHere = _markedRows[row] & within & ~hidden[row];
+        if (seenHere == 0) continue;
+        found = {std::min(found.Left, std::countr_zero(seenHere)), std::min(found.Bottom, row),
+                 std::max(found.Right, MostColumnsInBits - std::countl_zero(seenHere)), row + 1};
     }
     if (found.Left >= found.Right) return {};
     return PixelsOf(found).Intersection(seen);

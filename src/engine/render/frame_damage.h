@@ -62,6 +62,7 @@ private:
         int Top;
     };
     Span TilesOf(const PixelRect& seen) const;
+    PixelRect ReachedInBits(const PixelRect& seen, const Span& tiles, int order) const;
     PixelRect PixelsOf(const Span& tiles) const;
 
     // Marked tiles in the columns and rows below a corner, with one row and one column of zeros first.
@@ -74,12 +75,32 @@ private:
 
     PixelRect _target;
     int _tileSize = 1;
+    bool _isMarked = false;
+    std::vector<PixelRect> _areas;  // as last marked
     int _columns = 0;
     int _rows = 0;
     std::vector<int> _counts;
     // For each tile, the order from which what is drawn there can be seen; none for a tile that is not marked.
     std::vector<int> _seenFrom;
+    // While a row fits in a word (most screens), what is hidden is kept as bits instead of in _seenFrom, which answer
+    // a question of Reached with a few operations a row: the marked tiles of each row, and each hiding item's whole
+    // tiles.
+    struct Hider {
+        int Order;
+        int Bottom;
+        int Top;
+        std::uint64_t Columns;
+    };
+    static constexpr int MostColumnsInBits = 64;
+    std::vector<std::uint64_t> _markedRows;
+    mutable std::vector<Hider> _hiders;  // put in order when first asked
+    // The hiders by order, and for each of them and each row the tiles hidden by it or by any later in that order.
+    mutable std::vector<int> _hiderOrders;
+    mutable std::vector<std::uint64_t> _hiddenFromHider;
+    mutable bool _areHidersSorted = false;
     bool _isAnyHidden = false;
+    // The highest order from which some marked tile is seen; what is drawn from there on is seen in every one.
+    int _seenInAllFrom = -1;
     // Counted as _counts are, of the marked tiles in which something is hidden; made again when asked after a change.
     mutable std::vector<int> _hiddenCounts;
     mutable bool _areHiddenCounted = false;
@@ -127,14 +148,14 @@ private:
     // The items before by key, then by order; and for the first of each key, how many of them have been matched.
     std::vector<std::pair<std::uint64_t, int>> _byKey;
     std::vector<int> _taken;
-    std::vector<bool> _isKept;
+    std::vector<std::uint8_t> _isKept;  // bytes: looked at item by item, thousands of times a frame
     // For each item now: its equal before, if any; and the longest rising run of those, as in patience sorting.
     std::vector<int> _partner;
     std::vector<int> _runEnds;
     std::vector<int> _previousInRun;
     int _columns = 0;
     int _rows = 0;
-    std::vector<bool> _tiles;
+    std::vector<std::uint8_t> _tiles;
     std::vector<int> _hiddenBelowNow;
     std::vector<int> _hiddenBelowBefore;
     std::vector<PixelRect> _areas;

@@ -291,6 +291,9 @@ TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
     Mesh large;
     for (const Rect& quad : {Rect{10, 40, 100, 100}, Rect{120, 10, 60, 60}, Rect{20, 150, 30, 30}})
         large.AddQuad(quad, {0, 0, 1, 1}, Color::White());
+    // One quad large enough to hide what lies under it, as a panel does.
+    Mesh panel;
+    panel.AddQuad({30, 30, 120, 120}, {0, 0, 1, 1}, Color::White());
 
     struct Frame {
         const char* What;
@@ -317,13 +320,15 @@ TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
     };
     KeptMesh keptSmall;
     KeptMesh keptLarge;
+    KeptMesh keptPanel;
     for (const Frame& frame : frames) {
         if (frame.ChangesMesh) {
-            for (Mesh* mesh : {&small, &large}) {
+            for (Mesh* mesh : {&small, &large, &panel}) {
                 for (Vertex& vertex : mesh->Vertices) vertex.Color = {255, 255, 255, 200};
             }
             keptSmall.MeshChanged();
             keptLarge.MeshChanged();
+            keptPanel.MeshChanged();
         }
         if (frame.BindsPage) page.Bind();
         DrawList withKept;
@@ -335,8 +340,10 @@ TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
         }
         withKept.Add(small, frame.ToWorld, frame.With, nullptr, keptSmall);
         withKept.Add(large, frame.ToWorld, frame.With, nullptr, keptLarge);
+        withKept.Add(panel, frame.ToWorld, frame.With, nullptr, keptPanel);
         anew.Add(small, frame.ToWorld, frame.With);
         anew.Add(large, frame.ToWorld, frame.With);
+        anew.Add(panel, frame.ToWorld, frame.With);
         withKept.End();
         anew.End();
 
@@ -351,7 +358,10 @@ TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
             EXPECT_EQ(kept.Key, made.Key) << frame.What << ", item " << i;
             EXPECT_EQ(kept.Hides, made.Hides) << frame.What << ", item " << i;
         }
-        if (frame.BindsPage) EXPECT_FALSE(anew.DrawnMeshes()[1].Hides.IsEmpty()) << "nothing showed the opacity";
+        if (frame.BindsPage) {
+            EXPECT_FALSE(anew.DrawnMeshes()[1].Hides.IsEmpty()) << "nothing showed the opacity";
+            EXPECT_FALSE(anew.DrawnMeshes().back().Hides.IsEmpty()) << "the panel hides nothing";
+        }
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
 namespace engine {
@@ -162,6 +164,61 @@ TEST(TileMaskTest, ATileThatALaterItemWhollyCoversIsNotReachedByWhatComesBefore)
     }
     mask.Unhide();
     EXPECT_EQ(mask.Reached({20, 10, 20, 20}, 4), (PixelRect{20, 10, 20, 20}));
+}
+
+// Random marks, hides and questions, against the rule worked out tile by tile: a marked tile is seen at an order unless
+// an item of a later order wholly covers its part of the target. Once on a screen narrow enough for a row of tiles in a
+// word and once on a wide one, each marked twice with the same areas (the second time only the hides change).
+TEST(TileMaskTest, WhatIsReachedFollowsTheMarksAndHidesTileByTile) {
+    std::mt19937 random(27);
+    const auto number = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const auto rectWithin = [&](const PixelRect& target) {
+        const int x = number(target.X - 20, target.X + target.Width);
+        const int y = number(target.Y - 20, target.Y + target.Height);
+        return PixelRect{x, y, number(1, target.Width / 2), number(1, target.Height / 3)};
+    };
+    constexpr int Tile = 16;
+    for (const PixelRect target : {PixelRect{0, 0, 540, 300}, PixelRect{8, 4, 1300, 200}}) {
+        std::vector<PixelRect> areas(5);
+        for (PixelRect& area : areas) area = rectWithin(target);
+        TileMask mask;
+        for (int round = 0; round < 2; ++round) {
+            mask.Mark(target, areas, Tile);
+            struct Hide {
+                PixelRect Rect;
+                int Order;
+            };
+            std::vector<Hide> hides(number(0, 6));
+            for (Hide& hide : hides) {
+                hide = {rectWithin(target), number(0, 30)};
+                mask.Hide(hide.Rect, hide.Order);
+            }
+            for (int question = 0; question < 300; ++question) {
+                const PixelRect rect = rectWithin(target);
+                const int order = number(-1, 32);
+                const PixelRect seen = rect.Intersection(target);
+                PixelRect expected;
+                for (int y = target.Y; y < target.Y + target.Height; y += Tile) {
+                    for (int x = target.X; x < target.X + target.Width; x += Tile) {
+                        const PixelRect tile{x, y, Tile, Tile};
+                        const PixelRect part = tile.Intersection(target);
+                        if (part.Intersection(seen).IsEmpty()) continue;
+                        const bool isMarked = std::ranges::any_of(
+                            areas, [&](const PixelRect& area) { return !area.Intersection(part).IsEmpty(); });
+                        const bool isHidden = std::ranges::any_of(hides, [&](const Hide& hide) {
+                            return hide.Order > order && hide.Rect.Intersection(target).Intersection(part) == part;
+                        });
+                        if (isMarked && !isHidden) expected = expected.Union(tile);
+                    }
+                }
+                expected = expected.Intersection(seen);
+                if (expected.IsEmpty()) expected = {};
+                const PixelRect reached = mask.Reached(rect, order);
+                ASSERT_EQ(reached.IsEmpty() ? PixelRect{} : reached, expected)
+                    << "target " << target.Width << ", round " << round << ", question " << question;
+            }
+        }
+    }
 }
 
 }  // namespace
