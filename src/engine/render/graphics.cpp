@@ -43,6 +43,8 @@ public:
         Follow();
         return *_texture;
     }
+    // Gives its memory back; it is made again, holding nothing, when next followed.
+    void Release() { _texture.reset(); }
 
 private:
     std::unique_ptr<RenderTexture> _texture;
@@ -244,6 +246,7 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     still.Above.clear();
     const auto forget = [&] {
         still.IsUsed = false;
+        still.Texture.Release();
         still.Damage.Forget();
         still.Pending.Clear();
         still.KeysBefore.clear();

@@ -1,6 +1,8 @@
 #include "engine/audio/sound.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/platform/vibrator.h"
+#include "engine/render/camera.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/stored_texture.h"
@@ -68,6 +70,24 @@ TEST_F(MainScreenTest, ChangesOfModeFollowOneAnotherAndTheCounterFollowsThem) {
 
 // Under the splash the mode that is left goes before the new one comes: the new mode's unit pictures, which load the
 // pages of the units' parts for a moment, are made while neither board's own pages are loaded.
+// The board's still picture is as large as the screen; under the splash nothing of it is seen, and its memory goes
+// to the pages of the mode that comes.
+TEST_F(MainScreenTest, UnderTheSplashOfAChangeOfModeTheBoardsStillPictureGivesItsMemoryBack) {
+    const std::size_t screen = static_cast<std::size_t>(Screen::Width()) * Screen::Height() * 4;
+    ASSERT_TRUE(Camera::Main()->KeepsStill);
+    MainScreen().ChangeMode(OtherMode());
+    std::optional<std::size_t> withPicture;
+    std::optional<std::size_t> without;
+    for (int frame = 0; frame < 600 && !MainScreen().Ready(); ++frame) {
+        if (Camera::Main()->KeepsStill) withPicture = RenderTexture::ResidentBytes();
+        RunFrame(FrameSeconds, Engine::Drawing::Draw);
+        if (!Camera::Main()->KeepsStill && !without) without = RenderTexture::ResidentBytes();
+    }
+    ASSERT_TRUE(withPicture && without) << "the splash hides the board for a while";
+    EXPECT_GE(*withPicture, *without + screen) << "the picture's memory went with it";
+    EXPECT_TRUE(Camera::Main()->KeepsStill) << "and comes back with the board";
+}
+
 TEST_F(MainScreenTest, AChangeOfModeMakesTheNewPicturesWhileNeitherBoardsPagesAreLoaded) {
     const std::shared_ptr<EventDefinition> trucks = Assets::Load<EventDefinitions>("model/events")->Events.at(1);
     trucks->ApplySkin();

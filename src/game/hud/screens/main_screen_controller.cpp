@@ -4,12 +4,14 @@
 #include "game/board/track/offline_earnings.h"
 
 #include <ranges>
+#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween_shortcuts.h"
 #include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/platform/application.h"
+#include "engine/render/camera.h"
 #include "engine/render/stored_texture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -118,6 +120,10 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     GameMode::OnGameModeStartChanging.Dispatch(gameModeDef);
     TavrinGame::Trigger(EventGameModeTransition{.Finished = false});
     if (GameModeSplashScreen) co_await ShowSplash(gameModeDef);
+    // Nothing of the board is seen under the splash: the camera keeps no still picture of it meanwhile, and its memory
+    // is free for the pages of the two modes.
+    const Ref<Camera> camera = GameModeSplashScreen ? Camera::Main() : nullptr;
+    const bool keptStill = camera && std::exchange(camera->KeepsStill, false);
 
     const double holdUntil = Time::Real() + SplashHoldSeconds;
     ResetState();
@@ -144,6 +150,7 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     co_await Until([holdUntil] { return Time::Real() >= holdUntil; });
     InitializeRemainingComponents();
 
+    if (camera) camera->KeepsStill = keptStill;
     if (GameModeSplashScreen) co_await HideSplash();
     StoredTexture::ReleaseIdle();
     FinishModeChange();
