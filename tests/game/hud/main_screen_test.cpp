@@ -74,17 +74,17 @@ TEST_F(MainScreenTest, ChangesOfModeFollowOneAnotherAndTheCounterFollowsThem) {
 // to the pages of the mode that comes.
 TEST_F(MainScreenTest, UnderTheSplashOfAChangeOfModeTheBoardsStillPictureGivesItsMemoryBack) {
     const std::size_t screen = static_cast<std::size_t>(Screen::Width()) * Screen::Height() * 4;
+    RunFrame(FrameSeconds, Engine::Drawing::Draw);
     ASSERT_TRUE(Camera::Main()->KeepsStill);
+    const std::size_t withPicture = RenderTexture::ResidentBytes();
     MainScreen().ChangeMode(OtherMode());
-    std::optional<std::size_t> withPicture;
     std::optional<std::size_t> without;
     for (int frame = 0; frame < 600 && !MainScreen().Ready(); ++frame) {
-        if (Camera::Main()->KeepsStill) withPicture = RenderTexture::ResidentBytes();
         RunFrame(FrameSeconds, Engine::Drawing::Draw);
         if (!Camera::Main()->KeepsStill && !without) without = RenderTexture::ResidentBytes();
     }
-    ASSERT_TRUE(withPicture && without) << "the splash hides the board for a while";
-    EXPECT_GE(*withPicture, *without + screen) << "the picture's memory went with it";
+    ASSERT_TRUE(without) << "the splash hides the board for a while";
+    EXPECT_GE(withPicture, *without + screen) << "the picture's memory went with it";
     EXPECT_TRUE(Camera::Main()->KeepsStill) << "and comes back with the board";
 }
 

@@ -4,7 +4,6 @@
 #include "game/board/track/offline_earnings.h"
 
 #include <ranges>
-#include <utility>
 
 #include "engine/anim/animator.h"
 #include "engine/anim/tween_shortcuts.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_tweens.h"
+#include "framework/view/windows/window_manager.h"
 #include "game/hud/experience/player_progress_display.h"
 #include "game/hud/experience/xp_chunks_manager.h"
 #include "game/hud/hints/hint_messages_manager.h"
@@ -110,6 +110,16 @@ void MainScreenController::ResetState() {
     for (const Ref<AGameModeBehaviour>& component : std::views::reverse(components)) component->RequestResetState();
 }
 
+void MainScreenController::LateUpdate() {
+    // The board's still picture is as large as the screen. It is kept only while the board is what the player looks
+    // at: under the splash of a change of mode or under a window, its memory goes to their pages.
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    if (!_boardKeepsStill) _boardKeepsStill = camera->KeepsStill;
+    const Ref<WindowManager> windows = TavrinGame::WindowMgr();
+    camera->KeepsStill = *_boardKeepsStill && _ready && windows && windows->OpenedWindows().empty();
+}
+
 void MainScreenController::ChangeMode(std::shared_ptr<GameModeDefinition> gameModeDef) {
     StartRoutine(ChangeModeSequence(std::move(gameModeDef)));
 }
@@ -120,10 +130,6 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     GameMode::OnGameModeStartChanging.Dispatch(gameModeDef);
     TavrinGame::Trigger(EventGameModeTransition{.Finished = false});
     if (GameModeSplashScreen) co_await ShowSplash(gameModeDef);
-    // Nothing of the board is seen under the splash: the camera keeps no still picture of it meanwhile, and its memory
-    // is free for the pages of the two modes.
-    const Ref<Camera> camera = GameModeSplashScreen ? Camera::Main() : nullptr;
-    const bool keptStill = camera && std::exchange(camera->KeepsStill, false);
 
     const double holdUntil = Time::Real() + SplashHoldSeconds;
     ResetState();
@@ -150,7 +156,6 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     co_await Until([holdUntil] { return Time::Real() >= holdUntil; });
     InitializeRemainingComponents();
 
-    if (camera) camera->KeepsStill = keptStill;
     if (GameModeSplashScreen) co_await HideSplash();
     StoredTexture::ReleaseIdle();
     FinishModeChange();

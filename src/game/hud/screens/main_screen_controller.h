@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/locale/term.h"
 #include "game/hud/screens/tavrin_base_screen_controller.h"
 #include "game/model/modes/game_mode_host.h"
@@ -42,6 +44,7 @@ private:
     void OnScreenFocusChange(bool hasFocus) override;
     // The first press says that a second one soon after leaves the game.
     void HandleBackKeyPress() override;
+    void LateUpdate() override;
 
     Routine InitializeGameMode();
     // The components that need the screen to be open, in the order in which they are bound to the mode.
@@ -59,6 +62,8 @@ private:
     Term _backKeyHintTerm;
     bool _ready = false;
     bool _initialized = false;
+    // What the content asks of the board's camera; it keeps its still picture only while the board is in sight.
+    std::optional<bool> _boardKeepsStill;
 };
 
 }  // namespace game
