@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween_shortcuts.h"
 #include "engine/core/fields.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "game/board/items/merge_rules.h"
@@ -33,6 +34,7 @@ void SlotUnitController::Describe(Fields& f) {
     f("Image", _image)("GhostImage", _ghostImage)("Shadow", _shadow);
     f("OpacityWhenEarning", _opacityWhenEarning)("TintWhenEarning", _tintWhenEarning);
     f("UnitAnimator", _unitAnimator)("EarningIcon", _earningIcon)("LevelText", _levelText)("DragPivot", _dragPivot);
+    f("LevelBadge", _levelBadge)("LevelBadgeTemplate", _levelBadgeTemplate);
     f("Rules", _rules);
 }
 
@@ -61,6 +63,13 @@ void SlotUnitController::SetSprite(const std::shared_ptr<Sprite>& sprite) {
 
 void SlotUnitController::SetLevelText(int level) {
     if (_levelText) _levelText->SetText(std::to_string(level));
+    if (!_levelBadge) return;
+    const Ref<Canvas> canvas = _levelBadge->GetCanvas();
+    const std::shared_ptr<Sprite> badge =
+        GetGameMode()->GameModeSkin()->GetLevelBadge(_levelBadgeTemplate, level, canvas ? canvas->ScaleFactor() : 1);
+    if (!badge) return;
+    _levelBadge->SetSprite(badge);
+    if (_levelText) _levelText->Object().SetActive(false);
 }
 
 void SlotUnitController::SetIsEarning(bool isEarning) {

@@ -93,6 +93,10 @@ private:
     Color _tintWhenEarning{0.78f, 0.78f, 0.78f, 1};
     Ref<SceneObject> _earningIcon;
     Ref<Text> _levelText;
+    // Where the mode makes pictures of its units, the badge shows its level as a picture made from the template, on
+    // the page of the units' pictures, and the text is hidden: a unit with its badge then costs one page, not three.
+    Ref<Image> _levelBadge;
+    Ref<SceneObject> _levelBadgeTemplate;
     Ref<Transform> _dragPivot;
 };
 
