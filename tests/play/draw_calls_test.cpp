@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -69,6 +70,42 @@ TEST_F(DrawCalls, ACellBroughtToTheFrontSharesTheCallsOfTheOthers) {
         EXPECT_LE(whole["calls"].AsInteger(), Budget);
     }
     EXPECT_GT(tried, 0);
+}
+
+// A merge on the late board, frame by frame while the new car pops up over the ring and the flash: the car with its
+// level's badge and number is one picture page, as a resting car is, so it takes one call over the others and not
+// three (the badges' page and the glyphs' each took one more, and put the ring, the flash and the amount one further).
+TEST_F(DrawCalls, AMergeInProgressKeepsToTheBudget) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    Start();
+    CloseWindows();
+    Wait(3);
+    const Value look = Look();
+    std::optional<Value> from;
+    std::optional<Value> onto;
+    for (const Value& cell : look["cells"].AsList()) {
+        if (cell["kind"] != "unit" || cell["onTrack"] == true) continue;
+        for (const Value& other : look["cells"].AsList()) {
+            if (&other != &cell && other["kind"] == "unit" && other["onTrack"] == false &&
+                other["level"] == cell["level"]) {
+                from = cell;
+                onto = other;
+            }
+        }
+    }
+    ASSERT_TRUE(from && onto) << "the late board has two resting cars of one level";
+    Do("frames 30");
+    Drag(*from, *onto);
+    for (int frame = 0; frame < 20; ++frame) {
+        Do("frames 1");
+        const Value whole = Do("batches");
+        EXPECT_LE(whole["calls"].AsInteger(), Budget) << "frame " << frame << ": " << whole["batches"].ToJson();
+    }
+    const std::vector<Value> after = Look()["cells"].AsList();
+    const auto merged = std::ranges::find_if(
+        after, [&](const Value& cell) { return cell["x"] == (*onto)["x"] && cell["y"] == (*onto)["y"]; });
+    ASSERT_NE(merged, after.end());
+    EXPECT_EQ((*merged)["level"].AsInteger(), (*onto)["level"].AsInteger() + 1) << "the two cars merged";
 }
 
 // The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,
