@@ -146,9 +146,15 @@ struct StillPicture {
     StillShare Share;
     gl::StillSplit IntoPicture;
     gl::StillSplit OverPicture;
-    // The keys of the meshes before the still end, in this frame and the one before, sorted.
-    std::vector<std::uint64_t> Keys;
-    std::vector<std::uint64_t> KeysBefore;
+    // The keys of the meshes before the still end, in this frame and the one before, sorted, each with the number of
+    // frames in a row that it has been drawn.
+    struct KeyRun {
+        std::uint64_t Key;
+        int Frames;
+        auto operator<=>(const KeyRun&) const = default;
+    };
+    std::vector<KeyRun> Keys;
+    std::vector<KeyRun> KeysBefore;
     bool IsUsed = false;  // in this frame
 };
 
@@ -259,8 +265,11 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     const std::span<const DrawList::Drawn> drawn = list.DrawnMeshes();
     const std::size_t stillEnd = std::min(*list.StillEnd(), drawn.size());
 
-    // A mesh before the still end that was not there in the frame before is taken as moving; the list shares what it
-    // added before the end between the picture and what goes over it from that.
+    // A mesh before the still end that has not been there for some frames in a row is taken as moving; the list shares
+    // what it added before the end between the picture and what goes over it from that. What changes now and then (a
+    // flag waving a few times a second) so stays over the picture, rather than going into it and out again, which
+    // would draw the picture again each time, in draw calls of its own.
+    constexpr int FramesToSettle = 12;
     constexpr int Tile = FrameDamage::TileSize;
     still.Share.Target = WholeScreen();
     still.Share.Columns = (Screen::Width() + Tile - 1) / Tile;
@@ -270,8 +279,11 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     still.IsMoving.assign(stillEnd, 0);
     for (std::size_t i = 0; i < stillEnd; ++i) {
         const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
-        still.Keys.push_back(key);
-        still.IsMoving[i] = std::ranges::binary_search(still.KeysBefore, key) ? 0 : 1;
+        const auto before = std::ranges::lower_bound(still.KeysBefore, key, {}, &StillPicture::KeyRun::Key);
+        const int frames =
+            before != still.KeysBefore.end() && before->Key == key ? std::min(before->Frames + 1, FramesToSettle) : 1;
+        still.Keys.push_back({key, frames});
+        still.IsMoving[i] = frames < FramesToSettle ? 1 : 0;
     }
     std::ranges::sort(still.Keys);
     std::swap(still.Keys, still.KeysBefore);
