@@ -122,12 +122,12 @@ TEST_F(CarPicturesTest, ALevelsBadgeIsAPictureBesideTheUnitsThatLooksAsTheBadgeW
     const Ref<SceneObject> badgeTemplate = Assets::FindTemplate("board/unit_level");
     ASSERT_TRUE(badgeTemplate);
     const std::shared_ptr<AUnitSkinDefinition> car = _skin->GetUnitSkinByLevel(17);
-    const std::shared_ptr<Sprite> badge = _skin->GetLevelBadge(badgeTemplate, 17, 0.5f);
+    const std::shared_ptr<Sprite> badge = _skin->GetBadge(badgeTemplate, 17, 0.5f);
     ASSERT_TRUE(badge);
     EXPECT_EQ(badge->Texture, car->SpriteFront()->Texture) << "on the page of the unit's picture";
-    EXPECT_EQ(_skin->GetLevelBadge(badgeTemplate, 17, 0.5f), badge) << "made once";
-    EXPECT_NE(_skin->GetLevelBadge(badgeTemplate, 18, 0.5f), badge);
-    EXPECT_FALSE(Assets::Load<AGameModeSkin>("modes/gems/skin")->GetLevelBadge(badgeTemplate, 17, 0.5f));
+    EXPECT_EQ(_skin->GetBadge(badgeTemplate, 17, 0.5f), badge) << "made once";
+    EXPECT_NE(_skin->GetBadge(badgeTemplate, 18, 0.5f), badge);
+    EXPECT_FALSE(Assets::Load<AGameModeSkin>("modes/gems/skin")->GetBadge(badgeTemplate, 17, 0.5f));
 
     const Ref<SceneObject> live = Instantiate(badgeTemplate, _canvas);
     live->GetTransform().SetAnchoredPosition({-100, 0});
@@ -158,7 +158,7 @@ TEST_F(CarPicturesTest, ALevelsBadgeIsAPictureBesideTheUnitsThatLooksAsTheBadgeW
 
     AGameModeSkin::LetPicturesGoExcept(nullptr);
     EXPECT_GT(compare(Screenshot()).first, 100) << "let go, it draws nothing";
-    EXPECT_EQ(_skin->GetLevelBadge(badgeTemplate, 17, 0.5f), badge);
+    EXPECT_EQ(_skin->GetBadge(badgeTemplate, 17, 0.5f), badge);
     EXPECT_LE(compare(Screenshot()).first, 12) << "made again";
 }
 

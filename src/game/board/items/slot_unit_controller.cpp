@@ -35,6 +35,7 @@ void SlotUnitController::Describe(Fields& f) {
     f("OpacityWhenEarning", _opacityWhenEarning)("TintWhenEarning", _tintWhenEarning);
     f("UnitAnimator", _unitAnimator)("EarningIcon", _earningIcon)("LevelText", _levelText)("DragPivot", _dragPivot);
     f("LevelBadge", _levelBadge)("LevelBadgeTemplate", _levelBadgeTemplate);
+    f("EarningIconImage", _earningIconImage)("EarningIconTemplate", _earningIconTemplate);
     f("Rules", _rules);
 }
 
@@ -63,13 +64,17 @@ void SlotUnitController::SetSprite(const std::shared_ptr<Sprite>& sprite) {
 
 void SlotUnitController::SetLevelText(int level) {
     if (_levelText) _levelText->SetText(std::to_string(level));
-    if (!_levelBadge) return;
-    const Ref<Canvas> canvas = _levelBadge->GetCanvas();
+    if (ShowAsPicture(_levelBadge, _levelBadgeTemplate, level) && _levelText) _levelText->Object().SetActive(false);
+    ShowAsPicture(_earningIconImage, _earningIconTemplate, 0);
+}
+
+bool SlotUnitController::ShowAsPicture(const Ref<Image>& image, const Ref<SceneObject>& badgeTemplate, int number) {
+    if (!image) return false;
+    const Ref<Canvas> canvas = image->GetCanvas();
     const std::shared_ptr<Sprite> badge =
-        GetGameMode()->GameModeSkin()->GetLevelBadge(_levelBadgeTemplate, level, canvas ? canvas->ScaleFactor() : 1);
-    if (!badge) return;
-    _levelBadge->SetSprite(badge);
-    if (_levelText) _levelText->Object().SetActive(false);
+        GetGameMode()->GameModeSkin()->GetBadge(badgeTemplate, number, canvas ? canvas->ScaleFactor() : 1);
+    if (badge) image->SetSprite(badge);
+    return badge != nullptr;
 }
 
 void SlotUnitController::SetIsEarning(bool isEarning) {

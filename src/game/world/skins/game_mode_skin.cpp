@@ -100,12 +100,12 @@ std::shared_ptr<Sprite> AGameModeSkin::GetUnitPictureAlone(int level) const {
     return unit->SpriteFront();
 }
 
-std::shared_ptr<Sprite> AGameModeSkin::GetLevelBadge(const Ref<SceneObject>& badgeTemplate, int level,
-                                                     float pixelsPerUnit) const {
+std::shared_ptr<Sprite> AGameModeSkin::GetBadge(const Ref<SceneObject>& badgeTemplate, int number,
+                                                float pixelsPerUnit) const {
     if (!badgeTemplate || !IsRequiresPrerendering()) return nullptr;
     CountAsHoldingPictures(this);
     _pictures.MakeAgainIfLetGo();
-    return _pictures.AddBadge(badgeTemplate, level, pixelsPerUnit);
+    return _pictures.AddBadge(badgeTemplate, number, pixelsPerUnit);
 }
 
 void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit) const {

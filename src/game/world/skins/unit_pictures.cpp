@@ -32,17 +32,17 @@ constexpr int WidestSmallScreen = 600;
 // level (the smaller one is taken from a minification of about 1.41 on).
 constexpr float BadgeOversampling = 1.4f;
 
-// A unit's view, skinned and still, or a badge showing its level, with its rectangle laid over its area of the page,
+// A unit's view, skinned and still, or a badge showing its number, with its rectangle laid over its area of the page,
 // in the page's pixels.
 Ref<SceneObject> PlaceOnPage(const SceneObject& viewTemplate, const AUnitSkinDefinition* unit,
-                             const std::shared_ptr<Sprite>& numberSprite, int level, const PixelRect& area) {
+                             const std::shared_ptr<Sprite>& numberSprite, int number, const PixelRect& area) {
     const Ref<SceneObject> instance = Instantiate(viewTemplate);
     if (unit) {
         const Ref<AUnitView> view = instance->GetComponent<AUnitView>();
         view->ApplySkin(*unit, numberSprite);
         view->SkipAllAnimations();
-    } else if (const Ref<Text> number = instance->GetComponentInChildren<Text>()) {
-        number->SetText(std::to_string(level));
+    } else if (const Ref<Text> text = instance->GetComponentInChildren<Text>()) {
+        text->SetText(std::to_string(number));
     }
 
     Transform& root = instance->GetTransform();
@@ -84,21 +84,21 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
     return sprite;
 }
 
-std::shared_ptr<Sprite> UnitPictures::AddBadge(const Ref<SceneObject>& badgeTemplate, int level, float pixelsPerUnit) {
+std::shared_ptr<Sprite> UnitPictures::AddBadge(const Ref<SceneObject>& badgeTemplate, int number, float pixelsPerUnit) {
     if (!badgeTemplate) return nullptr;
     const auto made = std::ranges::find_if(
-        _badges, [&](const Badge& badge) { return badge.Template == badgeTemplate.Get() && badge.Level == level; });
+        _badges, [&](const Badge& badge) { return badge.Template == badgeTemplate.Get() && badge.Number == number; });
     if (made != _badges.end()) return made->Sprite;
     if (_scale == 0) _scale = Screen::Width() <= WidestSmallScreen ? 0.5f : 1;
     const Vec2 size = badgeTemplate->GetTransform().SizeDelta();
     const float pixels = pixelsPerUnit * BadgeOversampling;
     const PixelRect area = Reserve(RoundToInt(size.x * pixels), RoundToInt(size.y * pixels));
-    const Picture& picture = _made.emplace_back(badgeTemplate, nullptr, nullptr, _page, area, level);
+    const Picture& picture = _made.emplace_back(badgeTemplate, nullptr, nullptr, _page, area, number);
     RenderBeforeNextDraw(picture);
 
     auto sprite = std::make_shared<Sprite>(_page, Rect(area.X, area.Y, area.Width, area.Height));
     sprite->Size = size;
-    _badges.push_back({badgeTemplate.Get(), level, sprite});
+    _badges.push_back({badgeTemplate.Get(), number, sprite});
     return sprite;
 }
 
@@ -133,7 +133,7 @@ void UnitPictures::RenderWaiting() {
         for (const Picture& picture : waiting) {
             if (picture.Page.get() != page) continue;
             const Ref<SceneObject> instance = PlaceOnPage(*picture.ViewTemplate, picture.Unit.get(),
-                                                          picture.NumberSprite, picture.Level, picture.Area);
+                                                          picture.NumberSprite, picture.Number, picture.Area);
             DrawList alone;
             alone.Begin(ToClip(picture.Area), picture.Area);
             DrawOrder(instance->GetTransform()).Draw(alone);
