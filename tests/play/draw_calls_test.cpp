@@ -14,6 +14,8 @@ namespace {
 class DrawCalls : public PlayedGame {
 protected:
     static constexpr int Budget = 25;
+    static constexpr std::string_view RingSprite = "ui/art/effects/ring.svg";
+    static constexpr std::string_view FlashSprite = "ui/art/effects/glow.svg";
 
     // Both a whole frame and the frames drawn where they changed, the mask's own calls included.
     void ExpectWithinBudget(std::string_view where) {
@@ -69,6 +71,44 @@ TEST_F(DrawCalls, ACellBroughtToTheFrontSharesTheCallsOfTheOthers) {
         EXPECT_LE(whole["calls"].AsInteger(), Budget);
     }
     EXPECT_GT(tried, 0);
+}
+
+// A merge draws its ring, its flash and its sparkles, all from the common page, over the units it brings together; one
+// after the other, they take a single call, where a ring under the fading echo of a unit took one of its own.
+TEST_F(DrawCalls, AMergesRingFlashAndSparklesShareOneCall) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    Start();
+    CloseWindows();
+    Wait(2);
+    // Two units of a level that stand in their cells, the one dropped on the other.
+    const Value look = Look();
+    const drive::Cells cells = drive::Cells::Read(look);
+    std::vector<int> idle = cells.Units();
+    std::erase_if(idle, [&](int cell) { return cells.All[cell].OnTrack; });
+    const auto pair = std::ranges::adjacent_find(idle, {}, [&](int cell) { return cells.All[cell].Level; });
+    ASSERT_NE(pair, idle.end()) << Board();
+    Drag(look["cells"].AsList()[pair[1]], look["cells"].AsList()[pair[0]]);
+
+    const auto shows = [](const Value& batch, std::string_view sprite) {
+        if (batch["sprites"].IsNull()) return false;
+        return std::ranges::find(batch["sprites"].AsList(), Value(std::string(sprite))) !=
+               batch["sprites"].AsList().end();
+    };
+    int seen = 0;
+    for (int sample = 0; sample < 16; ++sample, Wait(0.05)) {
+        const Value whole = Do("batches");
+        EXPECT_LE(whole["calls"].AsInteger(), Budget) << whole["pages"].ToJson();
+        const std::vector<Value>& batches = whole["batches"].AsList();
+        const auto ring = std::ranges::find_if(batches, [&](const Value& b) { return shows(b, RingSprite); });
+        if (ring == batches.end()) continue;
+        // The track's finish may flash with the same picture, but under the board.
+        const auto flashOver =
+            std::find_if(ring + 1, batches.end(), [&](const Value& b) { return shows(b, FlashSprite); });
+        if (shows(*ring, FlashSprite) || flashOver != batches.end()) ++seen;
+        EXPECT_EQ(flashOver, batches.end()) << "the ring in call " << ring - batches.begin() << ", the flash in call "
+                                            << flashOver - batches.begin() << ": " << whole["pages"].ToJson();
+    }
+    EXPECT_GT(seen, 0) << "the ring and the flash were drawn together";
 }
 
 // The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,
@@ -136,7 +176,7 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
         } else if (cells.CountEmpty() > 1 && CanTap(BuyButton)) {
             Buy();
         } else if (pair != idle.end()) {
-            Make({drive::BoardMove::Kind::Merge, pair[1], pair[0]});
+            Drag(look["cells"].AsList()[pair[1]], look["cells"].AsList()[pair[0]]);
         } else {
             Wait(2);
         }
@@ -145,6 +185,12 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget(theme);
+    // The theme's coin lies on the HUD's plate, and was a call between the plate's and the amount's.
+    const Value still = Do("batches");
+    const Value coin(fmt::format("modes/{}/art/coin.svg", theme));
+    for (const Value& batch : still["batches"].AsList()) {
+        EXPECT_NE(batch["sprites"], Value(Value::List{coin})) << theme << ": " << still["pages"].ToJson();
+    }
 
     // And as it goes on: runners shoot at the goal, tanks fire, amounts rise over the cells.
     Value busiest;
