@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Themes, EventBoardDrawCalls,
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The level's card lays its number on a star of another material and its title on a ribbon over that star: its texts
-// are drawn after the rest of the card, so that they all take one call and not one each side of the ribbon.
+// are drawn after the rest of the card and after the confetti, so that they all take one call and not one each side
+// of the ribbon, and the confetti takes none of its own.
 TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
     Start({"--cheats"});
     CloseWindows();
@@ -224,6 +225,7 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
 
     // The frames while the star stands on the card, with the flying experience and the confetti over it.
     int seen = 0;
+    int confettiShown = 0;
     for (int frame = 0; frame < 30; ++frame) {
         Wait(0.1);
         const Value whole = Do("batches");
@@ -241,12 +243,20 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
             continue;
         }
         ++seen;
-        const auto texts = std::count_if(card, batches.end(), [&](const Value& batch) {
+        const auto isText = [&](const Value& batch) {
             return batch["camera"] == (*card)["camera"] && batch["texture"].AsText().starts_with("glyphs");
-        });
-        EXPECT_EQ(texts, 1) << whole["batches"].ToJson();
+        };
+        EXPECT_EQ(std::count_if(card, batches.end(), isText), 1) << whole["batches"].ToJson();
+        // The confetti falls under the texts, and so joins the card's own call.
+        const auto text = std::find_if(card, batches.end(), isText);
+        const auto confettiOver =
+            std::find_if(text, batches.end(), [&](const Value& b) { return shows(b, "ui/art/effects/confetti.svg"); });
+        confettiShown +=
+            std::ranges::any_of(batches, [&](const Value& b) { return shows(b, "ui/art/effects/confetti.svg"); });
+        EXPECT_EQ(confettiOver, batches.end()) << whole["batches"].ToJson();
     }
     EXPECT_GT(seen, 0) << "the card with its star was up";
+    EXPECT_GT(confettiShown, 0) << "the confetti fell over the card";
 }
 
 }  // namespace
