@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include <fmt/format.h>
@@ -185,11 +186,18 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget(theme);
-    // The theme's coin lies on the HUD's plate, and was a call between the plate's and the amount's.
+    // The theme's coin lies on the HUD's plate, its finish on the track's common parts and a plane's shadow between
+    // them and the plane: each took a call of the theme's page between calls of the common page.
     const Value still = Do("batches");
-    const Value coin(fmt::format("modes/{}/art/coin.svg", theme));
+    const std::set<std::string> withTheCommonParts = {"coin.svg", "finish_gantry.svg", "finish_gate.svg",
+                                                      "finish_line.svg", "plane_shadow.svg"};
+    const std::string themesPage = fmt::format("textures/modes/{}/", theme);
     for (const Value& batch : still["batches"].AsList()) {
-        EXPECT_NE(batch["sprites"], Value(Value::List{coin})) << theme << ": " << still["pages"].ToJson();
+        if (batch["sprites"].IsNull() || !batch["texture"].AsText().starts_with(themesPage)) continue;
+        const bool isOnlyThose = std::ranges::all_of(batch["sprites"].AsList(), [&](const Value& sprite) {
+            return withTheCommonParts.contains(std::filesystem::path(sprite.AsText()).filename().string());
+        });
+        EXPECT_FALSE(isOnlyThose) << theme << ": " << batch.ToJson();
     }
 
     // And as it goes on: runners shoot at the goal, tanks fire, amounts rise over the cells.
