@@ -322,7 +322,8 @@ std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
     RenderSystem& system = Engine::Use<RenderSystem>();
     // A still picture that no camera keeps any more goes before the work that runs ahead of drawing, which may load
     // pages for a moment (a new unit's parts, as its window opens), rather than after it.
-    if (kept.Still.Texture.IsMade() && std::ranges::none_of(system.SortedCameras(), [](const Ref<Camera>& camera) { return camera->KeepsStill; })) {
+    if (kept.Still.Texture.IsMade() &&
+        std::ranges::none_of(system.SortedCameras(), [](const Ref<Camera>& camera) { return camera->KeepsStill; })) {
         kept.Still.Texture.Release();
         if (!system.WorkBeforeDrawing.empty()) RenderTexture::HandBackReleased();
     }
