@@ -72,8 +72,6 @@ private:
     std::vector<Picture> _waiting;
     std::vector<Badge> _badges;
     bool _isLetGo = false;
-    // The pictures drawn next load the pages of their parts while the screen's own pages have gone.
-    bool _letsScreenPagesGoFirst = false;
     // Of what has been drawn again alone since the pictures were let go: the unit and the view.
     std::vector<std::pair<const AUnitSkinDefinition*, SceneObject*>> _madeAlone;
     int _nextX = 0;
