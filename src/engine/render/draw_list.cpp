@@ -137,7 +137,8 @@ void DrawList::Add(const Mesh& mesh, Texture* texture, const Material* material)
     const std::size_t first = _vertices.size();
     Append(_vertices, mesh.Vertices);
     const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
-    Commit(mesh, first, texture, material, extent, nullptr);
+    static const Mat4 inPlace(1);
+    Commit(mesh, inPlace, first, texture, material, extent, nullptr);
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material) {
@@ -146,7 +147,7 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     Append(_vertices, mesh.Vertices);
     for (Vertex& vertex : std::span(_vertices).subspan(first)) vertex.Position = toWorld * Vec4(vertex.Position, 1);
     const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
-    Commit(mesh, first, texture, material, extent, nullptr);
+    Commit(mesh, toWorld, first, texture, material, extent, nullptr);
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material, KeptMesh& kept) {
@@ -171,7 +172,7 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     }
     const std::size_t first = _vertices.size();
     Append(_vertices, kept._vertices);
-    Commit(mesh, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
+    Commit(mesh, toWorld, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
 }
 
 DrawList::Extent DrawList::ApplyOpacity(std::span<Vertex> vertices) const {
@@ -207,8 +208,8 @@ void DrawList::SetClip(const std::optional<ClipArea>& clip) {
 }
 
 // Takes the vertices from `firstVertex` on into a batch, or takes them back if they cannot be seen.
-void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material,
-                      const Extent& extent, KeptMesh* kept) {
+void DrawList::Commit(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVertex, Texture* texture,
+                      const Material* material, const Extent& extent, KeptMesh* kept) {
     Bounds bounds = Project(extent.Min, extent.Max);
     bounds.Min = glm::max(bounds.Min, Vec2(_scissor.X, _scissor.Y));
     bounds.Max = glm::min(bounds.Max, Vec2(_scissor.X + _scissor.Width, _scissor.Y + _scissor.Height));
@@ -227,16 +228,17 @@ void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* textur
     std::uint32_t* out = &_indices[firstIndex];
     for (const std::uint16_t index : mesh.Indices) *out++ = offset + index;
     if (_tracksChanges) {
-        Track(mesh, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()), kept);
+        Track(mesh, toWorld, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()), kept);
     }
     _pieces.back().LastDrawn = static_cast<int>(_drawn.size()) - 1;
 }
 
 // A mesh that covers much is told in pairs of triangles, so that a trail that grows at one end and shrinks at the
 // other changes only there. Each key is that of the state joined with one of the vertices alone, which a kept mesh
-// remembers.
-void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
-                     std::uint32_t batch, KeptMesh* kept) {
+// remembers. The vertices of a mesh told whole are known by the mesh's own, the transform and the opacity that place
+// them: a kept mesh that only moves need not go through its vertices again.
+void DrawList::Track(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVertex, const State& state,
+                     const Bounds& bounds, std::uint32_t batch, KeptMesh* kept) {
     constexpr float LargeArea = 96 * 96;
     constexpr std::size_t IndicesApart = 6;
     const Fingerprint common = Fingerprint().Add(state.Texture).Add(state.Material).Add(state.Scissor);
@@ -244,9 +246,18 @@ void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& sta
     if (mesh.Indices.size() <= IndicesApart || size.x * size.y < LargeArea) {
         std::optional<std::uint64_t> key = kept ? kept->_key : std::nullopt;
         if (!key) {
+            std::optional<std::uint64_t> meshKey = kept ? kept->_meshKey : std::nullopt;
+            if (!meshKey) {
+                meshKey = Fingerprint()
+                              .AddBytesOf(std::span<const Vertex>(mesh.Vertices))
+                              .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
+                              .Value();
+                if (kept) kept->_meshKey = meshKey;
+            }
             key = Fingerprint()
-                      .AddBytesOf(std::span<const Vertex>(_vertices).subspan(firstVertex))
-                      .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
+                      .Add(*meshKey)
+                      .AddBytesOf(std::span<const float>(&toWorld[0][0], 16))
+                      .Add(std::bit_cast<std::uint32_t>(_opacity))
                       .Value();
             if (kept) kept->_key = key;
         }
@@ -719,8 +730,16 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
                                           Vec2(second.z, second.w)}});
         return static_cast<std::uint32_t>(made);
     };
+    // Only the pieces that meet what the whole quad reaches can reach anything themselves.
+    const PixelRect within = choice.Settles ? covers : mask.Reached(covers, order);
+    if (within.IsEmpty()) return true;
+    const auto isOutside = [](float low, float high, int from, int size) {
+        return std::ceil(high) <= static_cast<float>(from) || std::floor(low) >= static_cast<float>(from + size);
+    };
     for (std::size_t row = 0; row + 1 < _up.size(); ++row) {
+        if (isOutside(_up[row], _up[row + 1], within.Y, within.Height)) continue;
         for (std::size_t column = 0; column + 1 < columns; ++column) {
+            if (isOutside(_across[column], _across[column + 1], within.X, within.Width)) continue;
             const PixelRect piece =
                 engine::OuterPixels(Vec2(_across[column], _up[row]), Vec2(_across[column + 1], _up[row + 1]))
                     .Intersection(covers);
