@@ -323,12 +323,12 @@ void FrameDamage::FindHiddenTiles() {
         const int bottom = (hides.Y - _screen.Y + TileSize - 1) / TileSize;
         const int right = (hides.X + hides.Width - _screen.X) / TileSize;  // past the last
         const int top = (hides.Y + hides.Height - _screen.Y) / TileSize;
-        for (int row = bottom; row < top; ++row) {
-            for (int column = left; column < right; ++column) {
-                // Kept items are in the same order in both frames, so the latest now is the latest before.
-                _hiddenBelowNow[row * _columns + column] = static_cast<int>(i);
-                _hiddenBelowBefore[row * _columns + column] = _partner[i];
-            }
+        for (int row = bottom; row < top && left < right; ++row) {
+            // Kept items are in the same order in both frames, so the latest now is the latest before.
+            std::fill_n(&_hiddenBelowNow[static_cast<std::size_t>(row) * _columns + left], right - left,
+                        static_cast<int>(i));
+            std::fill_n(&_hiddenBelowBefore[static_cast<std::size_t>(row) * _columns + left], right - left,
+                        _partner[i]);
         }
     }
 }
