@@ -115,6 +115,10 @@ bool DrawList::Bounds::Overlaps(const Bounds& other) const {
 }
 
 void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges) {
+    // What was cut of quads that have not been drawn for a while goes.
+    constexpr std::uint64_t CutQuadsKeptFor = 30;
+    ++_listsBegun;
+    std::erase_if(_cutQuads, [&](const CutQuad& quad) { return _listsBegun - quad.LastUsed > CutQuadsKeptFor; });
     _tracksChanges = tracksChanges;
     _drawn.clear();
     _stillEnd.reset();
@@ -710,11 +714,19 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
     linesOf(0, _across);
     linesOf(1, _up);
     const std::size_t columns = _across.size();
-    // The vertex where two lines cross, made when a piece that is kept first needs it.
+    // The vertex where two lines cross, made when a piece that is kept first needs it, or taken from what was made of
+    // the same quad before.
     _crossings.assign(columns * _up.size(), -1);
+    CutQuad* const cut = choice.Settles ? nullptr : CutQuadOf(corner, _crossings.size());
     const auto vertexAt = [&](std::size_t column, std::size_t row) {
-        int& made = _crossings[row * columns + column];
+        const std::size_t at = row * columns + column;
+        int& made = _crossings[at];
         if (made >= 0) return static_cast<std::uint32_t>(made);
+        made = static_cast<int>(_vertices.size() + culled.Vertices.size());
+        if (cut && cut->IsMade[at]) {
+            culled.Vertices.push_back(cut->Crossings[at]);
+            return static_cast<std::uint32_t>(made);
+        }
         // Exactly 0 and 1 at the quad's own edges, so that those stay where they were.
         const float s = column == 0 ? 0 : column + 1 == columns ? 1 : (_across[column] - low.x) / (high.x - low.x);
         const float t = row == 0 ? 0 : row + 1 == _up.size() ? 1 : (_up[row] - low.y) / (high.y - low.y);
@@ -723,11 +735,14 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
         };
         const Vec4 first = mix(uvs[0]);
         const Vec4 second = mix(uvs[1]);
-        made = static_cast<int>(_vertices.size() + culled.Vertices.size());
         culled.Vertices.push_back({.Position = mix(positions),
                                    .Color = corner[0]->Color,
                                    .Uv = {Vec2(first.x, first.y), Vec2(first.z, first.w), Vec2(second.x, second.y),
                                           Vec2(second.z, second.w)}});
+        if (cut) {
+            cut->Crossings[at] = culled.Vertices.back();
+            cut->IsMade[at] = 1;
+        }
         return static_cast<std::uint32_t>(made);
     };
     // Only the pieces that meet what the whole quad reaches can reach anything themselves.
@@ -760,6 +775,29 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
         }
     }
     return true;
+}
+
+DrawList::CutQuad* DrawList::CutQuadOf(const Vertex* const (&corner)[4], std::size_t crossings) const {
+    // Past these, making the vertices again costs less than keeping them.
+    constexpr std::size_t MostCrossings = 1024;
+    constexpr std::size_t MostQuads = 32;
+    if (crossings > MostCrossings) return nullptr;
+    Fingerprint print;
+    for (const Vertex* vertex : corner) print.AddBytesOf(std::span<const Vertex>(vertex, 1));
+    const std::uint64_t key = print.AddBytesOf(std::span<const float>(&_worldToPixels[0][0], 16)).Value();
+    const auto found = std::ranges::find(_cutQuads, key, &CutQuad::Key);
+    if (found != _cutQuads.end() && found->Crossings.size() == crossings) {
+        found->LastUsed = _listsBegun;
+        return &*found;
+    }
+    CutQuad* quad = found != _cutQuads.end() ? &*found : nullptr;
+    if (!quad && _cutQuads.size() < MostQuads) quad = &_cutQuads.emplace_back();
+    if (!quad) quad = &*std::ranges::min_element(_cutQuads, {}, &CutQuad::LastUsed);
+    quad->Key = key;
+    quad->Crossings.resize(crossings);
+    quad->IsMade.assign(crossings, 0);
+    quad->LastUsed = _listsBegun;
+    return quad;
 }
 
 void DrawList::End() {

@@ -231,6 +231,17 @@ private:
                       Culled& culled, Batch& batch, const StillShare::Choice& choice = {}) const;
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
 
+    // The vertices where the grid's lines cross a quad drawn in pieces, as far as they were made: a quad that is the
+    // same in the next frames is cut the same, and they need not be worked out again.
+    struct CutQuad {
+        std::uint64_t Key = 0;  // of its corners and the view
+        std::vector<Vertex> Crossings;
+        std::vector<std::uint8_t> IsMade;
+        std::uint64_t LastUsed = 0;  // the list in which it was last cut
+    };
+    // Where to keep those of the quad with these corners; none for a quad cut into too many.
+    CutQuad* CutQuadOf(const Vertex* const (&corner)[4], std::size_t crossings) const;
+
     Mat4 _worldToClip{1};
     Mat4 _worldToPixels{1};
     bool _isPerspective = false;
@@ -254,6 +265,8 @@ private:
     mutable std::vector<float> _across;
     mutable std::vector<float> _up;
     mutable std::vector<int> _crossings;
+    mutable std::vector<CutQuad> _cutQuads;
+    std::uint64_t _listsBegun = 0;
 };
 
 }  // namespace engine
