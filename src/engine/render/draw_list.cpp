@@ -313,8 +313,12 @@ void DrawList::Track(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVer
         part.Min = glm::max(part.Min, low);
         part.Max = glm::min(part.Max, high);
         if (part.Min.x >= part.Max.x || part.Min.y >= part.Max.y) continue;
+        // What is hidden counts only in whole tiles (FrameDamage::TileSize): a smaller quad, such as a particle among
+        // many, hides none.
+        constexpr float Tile = FrameDamage::TileSize;
+        const bool mayHideATile = part.Max.x - part.Min.x >= Tile && part.Max.y - part.Min.y >= Tile;
         const PixelRect hides =
-            end - first == IndicesApart
+            end - first == IndicesApart && mayHideATile
                 ? OpaquePixels(std::span(mesh.Indices).subspan(first, IndicesApart), firstVertex, state)
                 : PixelRect{};
         const KeptMesh::Part tracked{OuterPixels(part), key.Value(), hides};
