@@ -217,7 +217,8 @@ TEST_F(Services, InAnEventTheFifthCarsWindowInvitesToItsFullGameAndDecliningLeav
     ASSERT_TRUE(Showing(Look(), "DownloadEventFullGameVersion"));
     EXPECT_EQ(Look()["bestUnit"].AsInteger(), 5);
     EXPECT_TRUE(Shows("Neon Nights"));
-    Tap("CloseButton");
+    // The back key declines, as the close button does, and leaves the button to come back to it.
+    Do("back");
     Wait(1);
     EXPECT_FALSE(Showing(Look(), "DownloadEventFullGameVersion"));
 
