@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <set>
 
 #include <fmt/format.h>
@@ -14,6 +15,8 @@ namespace {
 class DrawCalls : public PlayedGame {
 protected:
     static constexpr int Budget = 25;
+    static constexpr std::string_view RingSprite = "ui/art/effects/ring.svg";
+    static constexpr std::string_view FlashSprite = "ui/art/effects/glow.svg";
 
     // Both a whole frame and the frames drawn where they changed, the mask's own calls included.
     void ExpectWithinBudget(std::string_view where) {
@@ -69,6 +72,44 @@ TEST_F(DrawCalls, ACellBroughtToTheFrontSharesTheCallsOfTheOthers) {
         EXPECT_LE(whole["calls"].AsInteger(), Budget);
     }
     EXPECT_GT(tried, 0);
+}
+
+// A merge draws its ring, its flash and its sparkles, all from the common page, over the units it brings together; one
+// after the other, they take a single call, where a ring under the fading echo of a unit took one of its own.
+TEST_F(DrawCalls, AMergesRingFlashAndSparklesShareOneCall) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    Start();
+    CloseWindows();
+    Wait(2);
+    // Two units of a level that stand in their cells, the one dropped on the other.
+    const Value look = Look();
+    const drive::Cells cells = drive::Cells::Read(look);
+    std::vector<int> idle = cells.Units();
+    std::erase_if(idle, [&](int cell) { return cells.All[cell].OnTrack; });
+    const auto pair = std::ranges::adjacent_find(idle, {}, [&](int cell) { return cells.All[cell].Level; });
+    ASSERT_NE(pair, idle.end()) << Board();
+    Drag(look["cells"].AsList()[pair[1]], look["cells"].AsList()[pair[0]]);
+
+    const auto shows = [](const Value& batch, std::string_view sprite) {
+        if (batch["sprites"].IsNull()) return false;
+        return std::ranges::find(batch["sprites"].AsList(), Value(std::string(sprite))) !=
+               batch["sprites"].AsList().end();
+    };
+    int seen = 0;
+    for (int sample = 0; sample < 16; ++sample, Wait(0.05)) {
+        const Value whole = Do("batches");
+        EXPECT_LE(whole["calls"].AsInteger(), Budget) << whole["pages"].ToJson();
+        const std::vector<Value>& batches = whole["batches"].AsList();
+        const auto ring = std::ranges::find_if(batches, [&](const Value& b) { return shows(b, RingSprite); });
+        if (ring == batches.end()) continue;
+        // The track's finish may flash with the same picture, but under the board.
+        const auto flashOver =
+            std::find_if(ring + 1, batches.end(), [&](const Value& b) { return shows(b, FlashSprite); });
+        if (shows(*ring, FlashSprite) || flashOver != batches.end()) ++seen;
+        EXPECT_EQ(flashOver, batches.end()) << "the ring in call " << ring - batches.begin() << ", the flash in call "
+                                            << flashOver - batches.begin() << ": " << whole["pages"].ToJson();
+    }
+    EXPECT_GT(seen, 0) << "the ring and the flash were drawn together";
 }
 
 // The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,
@@ -136,7 +177,7 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
         } else if (cells.CountEmpty() > 1 && CanTap(BuyButton)) {
             Buy();
         } else if (pair != idle.end()) {
-            Make({drive::BoardMove::Kind::Merge, pair[1], pair[0]});
+            Drag(look["cells"].AsList()[pair[1]], look["cells"].AsList()[pair[0]]);
         } else {
             Wait(2);
         }
@@ -145,6 +186,19 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget(theme);
+    // The theme's coin lies on the HUD's plate, its finish on the track's common parts and a plane's shadow between
+    // them and the plane: each took a call of the theme's page between calls of the common page.
+    const Value still = Do("batches");
+    const std::set<std::string> withTheCommonParts = {"coin.svg", "finish_gantry.svg", "finish_gate.svg",
+                                                      "finish_line.svg", "plane_shadow.svg"};
+    const std::string themesPage = fmt::format("textures/modes/{}/", theme);
+    for (const Value& batch : still["batches"].AsList()) {
+        if (batch["sprites"].IsNull() || !batch["texture"].AsText().starts_with(themesPage)) continue;
+        const bool isOnlyThose = std::ranges::all_of(batch["sprites"].AsList(), [&](const Value& sprite) {
+            return withTheCommonParts.contains(std::filesystem::path(sprite.AsText()).filename().string());
+        });
+        EXPECT_FALSE(isOnlyThose) << theme << ": " << batch.ToJson();
+    }
 
     // And as it goes on: runners shoot at the goal, tanks fire, amounts rise over the cells.
     Value busiest;
@@ -161,7 +215,8 @@ INSTANTIATE_TEST_SUITE_P(Themes, EventBoardDrawCalls,
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The level's card lays its number on a star of another material and its title on a ribbon over that star: its texts
-// are drawn after the rest of the card, so that they all take one call and not one each side of the ribbon.
+// are drawn after the rest of the card and after the confetti, so that they all take one call and not one each side
+// of the ribbon, and the confetti takes none of its own.
 TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
     Start({"--cheats"});
     CloseWindows();
@@ -178,6 +233,7 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
 
     // The frames while the star stands on the card, with the flying experience and the confetti over it.
     int seen = 0;
+    int confettiShown = 0;
     for (int frame = 0; frame < 30; ++frame) {
         Wait(0.1);
         const Value whole = Do("batches");
@@ -195,12 +251,20 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
             continue;
         }
         ++seen;
-        const auto texts = std::count_if(card, batches.end(), [&](const Value& batch) {
+        const auto isText = [&](const Value& batch) {
             return batch["camera"] == (*card)["camera"] && batch["texture"].AsText().starts_with("glyphs");
-        });
-        EXPECT_EQ(texts, 1) << whole["batches"].ToJson();
+        };
+        EXPECT_EQ(std::count_if(card, batches.end(), isText), 1) << whole["batches"].ToJson();
+        // The confetti falls under the texts, and so joins the card's own call.
+        const auto text = std::find_if(card, batches.end(), isText);
+        const auto confettiOver =
+            std::find_if(text, batches.end(), [&](const Value& b) { return shows(b, "ui/art/effects/confetti.svg"); });
+        confettiShown +=
+            std::ranges::any_of(batches, [&](const Value& b) { return shows(b, "ui/art/effects/confetti.svg"); });
+        EXPECT_EQ(confettiOver, batches.end()) << whole["batches"].ToJson();
     }
     EXPECT_GT(seen, 0) << "the card with its star was up";
+    EXPECT_GT(confettiShown, 0) << "the confetti fell over the card";
 }
 
 }  // namespace
