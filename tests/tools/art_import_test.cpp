@@ -51,7 +51,10 @@ TEST(ArtImportTest, ModesKeepTheirArtApartAndSlicesStayInCanvasPixels) {
     const Built built = Build({{"ui/art/a.svg", Small},
                                {"hud/art/b.svg", Svg("width='40' height='20' data-scale='0.5' data-slice='1 2 3 4'")},
                                {"modes/cars/art/a.svg", Small},
-                               {"modes/gems/art/a.svg", Small}});
+                               {"modes/gems/art/a.svg", Small},
+                               {"windows/art/a.svg", Small},
+                               {"windows/art/more/b.svg", Small},
+                               {"windows/shop/art/a.svg", Small}});
     ASSERT_THAT(built.Problems, testing::IsEmpty());
     const auto pack = Pack::FromBytes(built.Bytes);
     const auto textureOf = [&](const char* sprite) { return pack->Document(sprite).value()["Texture"].AsText(); };
@@ -59,6 +62,10 @@ TEST(ArtImportTest, ModesKeepTheirArtApartAndSlicesStayInCanvasPixels) {
     EXPECT_EQ(textureOf("ui/art/a.svg"), textureOf("hud/art/b.svg"));
     EXPECT_NE(textureOf("ui/art/a.svg"), textureOf("modes/cars/art/a.svg"));
     EXPECT_NE(textureOf("modes/cars/art/a.svg"), textureOf("modes/gems/art/a.svg"));
+    // A window loads the page of its own art and the page that windows share, not the others' art.
+    EXPECT_EQ(textureOf("windows/art/a.svg"), textureOf("windows/art/more/b.svg"));
+    EXPECT_NE(textureOf("windows/art/a.svg"), textureOf("windows/shop/art/a.svg"));
+    EXPECT_NE(textureOf("windows/art/a.svg"), textureOf("ui/art/a.svg"));
     const Value sliced = pack->Document("hud/art/b.svg").value();
     EXPECT_EQ(sliced["Size"].AsList()[0].AsNumber(), 40);
     EXPECT_EQ(sliced["Border"]["Top"].AsNumber(), 2);

@@ -46,6 +46,7 @@ public:
     }
     // Gives its memory back; it is made again, holding nothing, when next followed.
     void Release() { _texture.reset(); }
+    bool IsMade() const { return _texture != nullptr; }
 
 private:
     std::unique_ptr<RenderTexture> _texture;
@@ -319,6 +320,13 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
 // Has the cameras find what they draw, draws the render textures among them, and settles what must be drawn again.
 std::span<const PixelRect> CollectFrame(KeptFrame& kept) {
     RenderSystem& system = Engine::Use<RenderSystem>();
+    // A still picture that no camera keeps any more goes before the work that runs ahead of drawing, which may load
+    // pages for a moment (a new unit's parts, as its window opens), rather than after it.
+    if (kept.Still.Texture.IsMade() &&
+        std::ranges::none_of(system.SortedCameras(), [](const Ref<Camera>& camera) { return camera->KeepsStill; })) {
+        kept.Still.Texture.Release();
+        if (!system.WorkBeforeDrawing.empty()) RenderTexture::HandBackReleased();
+    }
     system.RunWorkBeforeDrawing();
     const bool isNew = kept.Texture.Follow();
     kept.Steps.clear();

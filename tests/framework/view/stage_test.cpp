@@ -10,7 +10,7 @@ std::string ScreenYaml(std::string_view color, std::string_view otherScreen) {
           Camera: {{components: {{Camera: {{BackgroundColor: "{}"}}}}}}
           Canvas:
             children:
-              Picture: {{at: [0, 300], size: 800, components: {{Image: {{Sprite: windows/art/narrator.svg}}}}}}
+              Picture: {{at: [0, 300], size: 800, components: {{Image: {{Sprite: windows/iap_shop/art/narrator.svg}}}}}}
               Leave: {{base: ui/button_blue, at: [0, -700], components: {{ChangeScreenButton: {{ScreenID: {}}}}}}})",
                        color, otherScreen);
 }

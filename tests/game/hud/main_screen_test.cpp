@@ -3,6 +3,7 @@
 #include "engine/platform/screen.h"
 #include "engine/platform/vibrator.h"
 #include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite.h"
 #include "engine/render/stored_texture.h"
@@ -86,6 +87,41 @@ TEST_F(MainScreenTest, UnderTheSplashOfAChangeOfModeTheBoardsStillPictureGivesIt
     ASSERT_TRUE(without) << "the splash hides the board for a while";
     EXPECT_GE(withPicture, *without + screen) << "the picture's memory went with it";
     EXPECT_TRUE(Camera::Main()->KeepsStill) << "and comes back with the board";
+}
+
+// A window that opens as a new unit is found covers the board as its pictures are made, which load the pages of the
+// unit's parts: the still picture has gone by then, rather than with that frame's drawing.
+TEST_F(MainScreenTest, UnderAWindowTheStillPictureGoesBeforeTheWorkAheadOfDrawing) {
+    const std::size_t screen = static_cast<std::size_t>(Screen::Width()) * Screen::Height() * 4;
+    RunFrame(FrameSeconds, Engine::Drawing::Draw);
+    ASSERT_TRUE(Camera::Main()->KeepsStill);
+    const std::size_t withPicture = RenderTexture::ResidentBytes();
+    TavrinGame::WindowMgr()->OpenWindowOnRoot("Confirmation");
+    std::optional<std::size_t> atWork;
+    Graphics::BeforeNextDraw({this, [&] { atWork = RenderTexture::ResidentBytes(); }});
+    RunFrame(FrameSeconds, Engine::Drawing::Draw);
+    ASSERT_FALSE(Camera::Main()->KeepsStill);
+    ASSERT_TRUE(atWork);
+    EXPECT_GE(withPicture, *atWork + screen);
+}
+
+// The splash is drawn until the board at rest shows; its page goes as soon as it is no longer drawn, rather than beside
+// the board's pages and the windows that may come at once.
+TEST_F(MainScreenTest, TheSplashsPageGoesOnceTheChangeOfModeIsOver) {
+    for (const std::shared_ptr<GameModeDefinition>& mode : {OtherMode(), GameMode::Main()}) {
+        SCOPED_TRACE(mode->GameModePrefix());
+        const auto splash = std::dynamic_pointer_cast<StoredTexture>(mode->SplashScreen()->Texture);
+        ASSERT_TRUE(splash);
+        MainScreen().ChangeMode(mode);
+        bool shown = false;
+        for (int frame = 0; frame < 600 && !MainScreen().Ready(); ++frame) {
+            RunFrame(FrameSeconds, Engine::Drawing::Draw);
+            shown = shown || splash->IsResident();
+        }
+        ASSERT_TRUE(shown);
+        for (int frame = 0; frame < 2; ++frame) RunFrame(FrameSeconds, Engine::Drawing::Draw);
+        EXPECT_FALSE(splash->IsResident());
+    }
 }
 
 TEST_F(MainScreenTest, AChangeOfModeMakesTheNewPicturesWhileNeitherBoardsPagesAreLoaded) {

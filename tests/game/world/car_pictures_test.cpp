@@ -21,6 +21,9 @@ namespace test {
 namespace {
 
 using namespace game;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
 
 class CarPicturesTest : public TouchTest {
 protected:
@@ -160,6 +163,25 @@ TEST_F(CarPicturesTest, ThePagesOfAUnitsPartsGoOnceItsPicturesAreMade) {
     Show(_skin->GetUnitSkinByLevel(3)->SpriteFront(), {0, 0}, {400, 284});
     EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
     EXPECT_EQ(StoredTexture::ResidentBytes(), screensOwn);
+}
+
+// A unit found in play has its pictures made while the screen's own pages have gone, rather than beside them: the
+// pages of one unit's parts take tens of megabytes. The screen's pages come back as they are drawn.
+TEST_F(CarPicturesTest, APictureMadeInPlayLoadsItsPartsWhileTheScreensOwnPagesHaveGone) {
+    const std::shared_ptr<Sprite> coins = Assets::Load<Sprite>("windows/art/coins_1.svg");
+    const auto screensPage = std::dynamic_pointer_cast<StoredTexture>(coins->Texture);
+    ASSERT_TRUE(screensPage);
+    Show(coins, {0, 600}, {280, 260});
+    Screenshot();
+    ASSERT_TRUE(screensPage->IsResident());
+
+    _skin = Assets::Load<AGameModeSkin>("modes/trucks/skin");
+    Show(_skin->GetUnitSkinByLevel(3)->SpriteFront(), {0, 0}, {400, 284});
+    EXPECT_THAT(Screenshot().At(270, 480), Not(IsColor("#e3dac4")));
+    const std::vector<const StoredTexture*>& atTheMost = StoredTexture::LoadedForAMoment::ResidentAtLastEnd();
+    EXPECT_THAT(atTheMost, Not(IsEmpty())) << "the parts' pages";
+    EXPECT_THAT(atTheMost, Not(Contains(screensPage.get())));
+    EXPECT_TRUE(screensPage->IsResident());
 }
 
 TEST_F(CarPicturesTest, SoHasEveryTruck) {

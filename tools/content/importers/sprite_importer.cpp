@@ -32,7 +32,7 @@ std::string AtlasOf(const SvgPicture& picture) {
     const std::filesystem::path folder = std::filesystem::path(picture.File.Path).parent_path();
     const std::vector<std::filesystem::path> names(folder.begin(), folder.end());
     static const std::map<std::string, std::size_t> levelsThatCount{
-        {"modes", 3}, {"towns", 2}, {"windows", 1}, {"scenes", 1}, {"tutorial", 1}};
+        {"modes", 3}, {"towns", 2}, {"windows", 2}, {"scenes", 1}, {"tutorial", 1}};
     const auto levels = names.empty() ? levelsThatCount.end() : levelsThatCount.find(names.front());
     if (picture.IsCommon || levels == levelsThatCount.end()) return "common";
 

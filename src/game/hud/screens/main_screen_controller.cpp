@@ -157,7 +157,9 @@ Routine MainScreenController::ChangeModeSequence(std::shared_ptr<GameModeDefinit
     InitializeRemainingComponents();
 
     if (GameModeSplashScreen) co_await HideSplash();
-    StoredTexture::ReleaseIdle();
+    // The splash's own pages were drawn until it went, and would otherwise stay beside the board's for a while: they
+    // go after the next frame, which is drawn whole.
+    StoredTexture::KeepOnlyThoseDrawnNext();
     FinishModeChange();
 }
 

@@ -84,9 +84,10 @@ void UnitPictures::RenderWaiting() {
     // One let go before it was drawn waits to be made again with the others, unless it is wanted alone.
     if (_isLetGo) std::erase_if(waiting, [this](const Picture& picture) { return !IsMadeAlone(picture); });
     if (waiting.empty()) return;
-    // Made again, the pictures of a mode load the pages of their units' parts, every one of them when all are made at
-    // once: the screen's own pages go for that moment, and come back as they are drawn.
-    if (std::exchange(_letsScreenPagesGoFirst, false)) StoredTexture::ReleaseAll();
+    // The pictures load the pages of their units' parts, every one of them when all of a mode's are made again at once,
+    // and a new unit's alone take tens of megabytes: the screen's own pages go for that moment, and come back as they
+    // are drawn.
+    StoredTexture::ReleaseAll();
     // The pages of the units' parts are seldom on the screen itself: made all at once, the pictures leave them to
     // make room for the screen's own pages in the same frame, rather than beside them.
     const StoredTexture::LoadedForAMoment parts;
@@ -132,7 +133,6 @@ void UnitPictures::LetGo() {
     }
     if (released) RenderTexture::HandBackReleased();
     _waiting.clear();
-    _letsScreenPagesGoFirst = false;
     _madeAlone.clear();
     _isLetGo = true;
 }
@@ -142,7 +142,6 @@ bool UnitPictures::MakeAgainIfLetGo() {
     _waiting.clear();
     _madeAlone.clear();
     for (const Picture& picture : _made) RenderBeforeNextDraw(picture);
-    _letsScreenPagesGoFirst = true;
     return true;
 }
 
@@ -153,7 +152,6 @@ void UnitPictures::MakeAgainAloneIfLetGo(const Ref<SceneObject>& viewTemplate, c
     for (const Picture& picture : _made) {
         if (IsMadeAlone(picture)) RenderBeforeNextDraw(picture);
     }
-    _letsScreenPagesGoFirst = true;
 }
 
 bool UnitPictures::IsMadeAlone(const Picture& picture) const {

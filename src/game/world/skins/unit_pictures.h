@@ -60,8 +60,6 @@ private:
     std::vector<Picture> _made;
     std::vector<Picture> _waiting;
     bool _isLetGo = false;
-    // The pictures drawn next load the pages of their parts while the screen's own pages have gone.
-    bool _letsScreenPagesGoFirst = false;
     // Of what has been drawn again alone since the pictures were let go: the unit and the view.
     std::vector<std::pair<const AUnitSkinDefinition*, SceneObject*>> _madeAlone;
     int _nextX = 0;
