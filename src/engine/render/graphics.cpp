@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -82,13 +83,13 @@ public:
         });
         constexpr int Tile = FrameDamage::TileSize;
         for (int row = 0; row < _rows; ++row) {
+            const std::uint8_t* const marks = _marks.data() + static_cast<std::size_t>(row) * _columns;
             for (int column = 0; column < _columns;) {
-                if (!_marks[static_cast<std::size_t>(row) * _columns + column]) {
-                    ++column;
-                    continue;
-                }
+                const auto* next = static_cast<const std::uint8_t*>(std::memchr(marks + column, 1, _columns - column));
+                if (!next) break;
+                column = static_cast<int>(next - marks);
                 const int first = column;
-                while (column < _columns && _marks[static_cast<std::size_t>(row) * _columns + column]) ++column;
+                while (column < _columns && marks[column]) ++column;
                 _taken.push_back(
                     PixelRect{first * Tile, row * Tile, (column - first) * Tile, Tile}.Intersection(WholeScreen()));
             }
@@ -147,9 +148,9 @@ struct StillPicture {
     StillShare Share;
     gl::StillSplit IntoPicture;
     gl::StillSplit OverPicture;
-    // The keys of the meshes before the still end, in this frame and the one before, sorted.
+    // The keys of the meshes before the still end, in this frame and the one before.
     std::vector<std::uint64_t> Keys;
-    std::vector<std::uint64_t> KeysBefore;
+    KeyIndex KeysBefore;
     bool IsUsed = false;  // in this frame
 };
 
@@ -250,7 +251,7 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
         still.Texture.Release();
         still.Damage.Forget();
         still.Pending.Clear();
-        still.KeysBefore.clear();
+        still.KeysBefore.Clear();
     };
     if (!keepsStill) return forget();
     const Step& split = steps[*keepsStill];
@@ -272,10 +273,9 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     for (std::size_t i = 0; i < stillEnd; ++i) {
         const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
         still.Keys.push_back(key);
-        still.IsMoving[i] = std::ranges::binary_search(still.KeysBefore, key) ? 0 : 1;
+        still.IsMoving[i] = still.KeysBefore.Holds(key) ? 0 : 1;
     }
-    std::ranges::sort(still.Keys);
-    std::swap(still.Keys, still.KeysBefore);
+    still.KeysBefore.Fill(still.Keys.size(), [&](std::size_t i) { return still.Keys[i]; });
     still.Share.Moving = still.IsMoving;
     list.ShareStill(still.Share);
 
