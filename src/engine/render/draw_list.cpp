@@ -115,6 +115,10 @@ bool DrawList::Bounds::Overlaps(const Bounds& other) const {
 }
 
 void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges) {
+    // What was cut of quads that have not been drawn for a while goes.
+    constexpr std::uint64_t CutQuadsKeptFor = 30;
+    ++_listsBegun;
+    std::erase_if(_cutQuads, [&](const CutQuad& quad) { return _listsBegun - quad.LastUsed > CutQuadsKeptFor; });
     _tracksChanges = tracksChanges;
     _drawn.clear();
     _stillEnd.reset();
@@ -137,7 +141,8 @@ void DrawList::Add(const Mesh& mesh, Texture* texture, const Material* material)
     const std::size_t first = _vertices.size();
     Append(_vertices, mesh.Vertices);
     const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
-    Commit(mesh, first, texture, material, extent, nullptr);
+    static const Mat4 inPlace(1);
+    Commit(mesh, inPlace, first, texture, material, extent, nullptr);
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material) {
@@ -146,7 +151,7 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     Append(_vertices, mesh.Vertices);
     for (Vertex& vertex : std::span(_vertices).subspan(first)) vertex.Position = toWorld * Vec4(vertex.Position, 1);
     const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
-    Commit(mesh, first, texture, material, extent, nullptr);
+    Commit(mesh, toWorld, first, texture, material, extent, nullptr);
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material, KeptMesh& kept) {
@@ -171,7 +176,7 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     }
     const std::size_t first = _vertices.size();
     Append(_vertices, kept._vertices);
-    Commit(mesh, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
+    Commit(mesh, toWorld, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
 }
 
 DrawList::Extent DrawList::ApplyOpacity(std::span<Vertex> vertices) const {
@@ -207,8 +212,8 @@ void DrawList::SetClip(const std::optional<ClipArea>& clip) {
 }
 
 // Takes the vertices from `firstVertex` on into a batch, or takes them back if they cannot be seen.
-void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material,
-                      const Extent& extent, KeptMesh* kept) {
+void DrawList::Commit(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVertex, Texture* texture,
+                      const Material* material, const Extent& extent, KeptMesh* kept) {
     Bounds bounds = Project(extent.Min, extent.Max);
     bounds.Min = glm::max(bounds.Min, Vec2(_scissor.X, _scissor.Y));
     bounds.Max = glm::min(bounds.Max, Vec2(_scissor.X + _scissor.Width, _scissor.Y + _scissor.Height));
@@ -227,16 +232,17 @@ void DrawList::Commit(const Mesh& mesh, std::size_t firstVertex, Texture* textur
     std::uint32_t* out = &_indices[firstIndex];
     for (const std::uint16_t index : mesh.Indices) *out++ = offset + index;
     if (_tracksChanges) {
-        Track(mesh, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()), kept);
+        Track(mesh, toWorld, firstVertex, state, bounds, static_cast<std::uint32_t>(&chain - _chains.data()), kept);
     }
     _pieces.back().LastDrawn = static_cast<int>(_drawn.size()) - 1;
 }
 
 // A mesh that covers much is told in pairs of triangles, so that a trail that grows at one end and shrinks at the
 // other changes only there. Each key is that of the state joined with one of the vertices alone, which a kept mesh
-// remembers.
-void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds,
-                     std::uint32_t batch, KeptMesh* kept) {
+// remembers. The vertices of a mesh told whole are known by the mesh's own, the transform and the opacity that place
+// them: a kept mesh that only moves need not go through its vertices again.
+void DrawList::Track(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVertex, const State& state,
+                     const Bounds& bounds, std::uint32_t batch, KeptMesh* kept) {
     constexpr float LargeArea = 96 * 96;
     constexpr std::size_t IndicesApart = 6;
     const Fingerprint common = Fingerprint().Add(state.Texture).Add(state.Material).Add(state.Scissor);
@@ -244,9 +250,18 @@ void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& sta
     if (mesh.Indices.size() <= IndicesApart || size.x * size.y < LargeArea) {
         std::optional<std::uint64_t> key = kept ? kept->_key : std::nullopt;
         if (!key) {
+            std::optional<std::uint64_t> meshKey = kept ? kept->_meshKey : std::nullopt;
+            if (!meshKey) {
+                meshKey = Fingerprint()
+                              .AddBytesOf(std::span<const Vertex>(mesh.Vertices))
+                              .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
+                              .Value();
+                if (kept) kept->_meshKey = meshKey;
+            }
             key = Fingerprint()
-                      .AddBytesOf(std::span<const Vertex>(_vertices).subspan(firstVertex))
-                      .AddBytesOf(std::span<const std::uint16_t>(mesh.Indices))
+                      .Add(*meshKey)
+                      .AddBytesOf(std::span<const float>(&toWorld[0][0], 16))
+                      .Add(std::bit_cast<std::uint32_t>(_opacity))
                       .Value();
             if (kept) kept->_key = key;
         }
@@ -298,8 +313,12 @@ void DrawList::Track(const Mesh& mesh, std::size_t firstVertex, const State& sta
         part.Min = glm::max(part.Min, low);
         part.Max = glm::min(part.Max, high);
         if (part.Min.x >= part.Max.x || part.Min.y >= part.Max.y) continue;
+        // What is hidden counts only in whole tiles (FrameDamage::TileSize): a smaller quad, such as a particle among
+        // many, hides none.
+        constexpr float Tile = FrameDamage::TileSize;
+        const bool mayHideATile = part.Max.x - part.Min.x >= Tile && part.Max.y - part.Min.y >= Tile;
         const PixelRect hides =
-            end - first == IndicesApart
+            end - first == IndicesApart && mayHideATile
                 ? OpaquePixels(std::span(mesh.Indices).subspan(first, IndicesApart), firstVertex, state)
                 : PixelRect{};
         const KeptMesh::Part tracked{OuterPixels(part), key.Value(), hides};
@@ -699,11 +718,19 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
     linesOf(0, _across);
     linesOf(1, _up);
     const std::size_t columns = _across.size();
-    // The vertex where two lines cross, made when a piece that is kept first needs it.
+    // The vertex where two lines cross, made when a piece that is kept first needs it, or taken from what was made of
+    // the same quad before.
     _crossings.assign(columns * _up.size(), -1);
+    CutQuad* const cut = choice.Settles ? nullptr : CutQuadOf(corner, _crossings.size());
     const auto vertexAt = [&](std::size_t column, std::size_t row) {
-        int& made = _crossings[row * columns + column];
+        const std::size_t at = row * columns + column;
+        int& made = _crossings[at];
         if (made >= 0) return static_cast<std::uint32_t>(made);
+        made = static_cast<int>(_vertices.size() + culled.Vertices.size());
+        if (cut && cut->IsMade[at]) {
+            culled.Vertices.push_back(cut->Crossings[at]);
+            return static_cast<std::uint32_t>(made);
+        }
         // Exactly 0 and 1 at the quad's own edges, so that those stay where they were.
         const float s = column == 0 ? 0 : column + 1 == columns ? 1 : (_across[column] - low.x) / (high.x - low.x);
         const float t = row == 0 ? 0 : row + 1 == _up.size() ? 1 : (_up[row] - low.y) / (high.y - low.y);
@@ -712,15 +739,26 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
         };
         const Vec4 first = mix(uvs[0]);
         const Vec4 second = mix(uvs[1]);
-        made = static_cast<int>(_vertices.size() + culled.Vertices.size());
         culled.Vertices.push_back({.Position = mix(positions),
                                    .Color = corner[0]->Color,
                                    .Uv = {Vec2(first.x, first.y), Vec2(first.z, first.w), Vec2(second.x, second.y),
                                           Vec2(second.z, second.w)}});
+        if (cut) {
+            cut->Crossings[at] = culled.Vertices.back();
+            cut->IsMade[at] = 1;
+        }
         return static_cast<std::uint32_t>(made);
     };
+    // Only the pieces that meet what the whole quad reaches can reach anything themselves.
+    const PixelRect within = choice.Settles ? covers : mask.Reached(covers, order);
+    if (within.IsEmpty()) return true;
+    const auto isOutside = [](float low, float high, int from, int size) {
+        return std::ceil(high) <= static_cast<float>(from) || std::floor(low) >= static_cast<float>(from + size);
+    };
     for (std::size_t row = 0; row + 1 < _up.size(); ++row) {
+        if (isOutside(_up[row], _up[row + 1], within.Y, within.Height)) continue;
         for (std::size_t column = 0; column + 1 < columns; ++column) {
+            if (isOutside(_across[column], _across[column + 1], within.X, within.Width)) continue;
             const PixelRect piece =
                 engine::OuterPixels(Vec2(_across[column], _up[row]), Vec2(_across[column + 1], _up[row + 1]))
                     .Intersection(covers);
@@ -741,6 +779,29 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
         }
     }
     return true;
+}
+
+DrawList::CutQuad* DrawList::CutQuadOf(const Vertex* const (&corner)[4], std::size_t crossings) const {
+    // Past these, making the vertices again costs less than keeping them.
+    constexpr std::size_t MostCrossings = 1024;
+    constexpr std::size_t MostQuads = 32;
+    if (crossings > MostCrossings) return nullptr;
+    Fingerprint print;
+    for (const Vertex* vertex : corner) print.AddBytesOf(std::span<const Vertex>(vertex, 1));
+    const std::uint64_t key = print.AddBytesOf(std::span<const float>(&_worldToPixels[0][0], 16)).Value();
+    const auto found = std::ranges::find(_cutQuads, key, &CutQuad::Key);
+    if (found != _cutQuads.end() && found->Crossings.size() == crossings) {
+        found->LastUsed = _listsBegun;
+        return &*found;
+    }
+    CutQuad* quad = found != _cutQuads.end() ? &*found : nullptr;
+    if (!quad && _cutQuads.size() < MostQuads) quad = &_cutQuads.emplace_back();
+    if (!quad) quad = &*std::ranges::min_element(_cutQuads, {}, &CutQuad::LastUsed);
+    quad->Key = key;
+    quad->Crossings.resize(crossings);
+    quad->IsMade.assign(crossings, 0);
+    quad->LastUsed = _listsBegun;
+    return quad;
 }
 
 void DrawList::End() {

@@ -21,7 +21,10 @@ class TileMask;
 class KeptMesh {
 public:
     // The owner calls it whenever it changes the mesh.
-    void MeshChanged() { _holdsVertices = false; }
+    void MeshChanged() {
+        _holdsVertices = false;
+        _meshKey.reset();
+    }
 
 private:
     friend class DrawList;
@@ -48,7 +51,8 @@ private:
     Vec3 _min{0};
     Vec3 _max{0};
     bool _anyAlpha = false;
-    std::optional<std::uint64_t> _key;  // of the vertices and indices
+    std::optional<std::uint64_t> _meshKey;  // of the mesh's own vertices and indices
+    std::optional<std::uint64_t> _key;      // of those placed with the transform and the opacity
     // What a mesh of one large quad paints opaque, which holds as its parts do.
     PixelRect _hides;
     std::optional<PartsMadeFor> _hidesMadeFor;
@@ -214,10 +218,10 @@ private:
     static PixelRect OuterPixels(const Bounds& bounds);
     static bool ReachesAPixelsCentre(const Bounds& bounds);
     Extent ApplyOpacity(std::span<Vertex> vertices) const;
-    void Commit(const Mesh& mesh, std::size_t firstVertex, Texture* texture, const Material* material,
-                const Extent& extent, KeptMesh* kept);
-    void Track(const Mesh& mesh, std::size_t firstVertex, const State& state, const Bounds& bounds, std::uint32_t batch,
-               KeptMesh* kept);
+    void Commit(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVertex, Texture* texture,
+                const Material* material, const Extent& extent, KeptMesh* kept);
+    void Track(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVertex, const State& state, const Bounds& bounds,
+               std::uint32_t batch, KeptMesh* kept);
     Bounds Project(const Vec3& min, const Vec3& max) const;
     PixelRect OpaquePixels(std::span<const std::uint16_t> six, std::size_t firstVertex, const State& state) const;
     std::size_t FindBatch(const State& state, const Bounds& bounds);
@@ -226,6 +230,17 @@ private:
     bool CullInPieces(const std::uint32_t* six, const PixelRect& covers, const TileMask& mask, int order,
                       Culled& culled, Batch& batch, const StillShare::Choice& choice = {}) const;
     bool Overlaps(const Chain& chain, const Bounds& bounds) const;
+
+    // The vertices where the grid's lines cross a quad drawn in pieces, as far as they were made: a quad that is the
+    // same in the next frames is cut the same, and they need not be worked out again.
+    struct CutQuad {
+        std::uint64_t Key = 0;  // of its corners and the view
+        std::vector<Vertex> Crossings;
+        std::vector<std::uint8_t> IsMade;
+        std::uint64_t LastUsed = 0;  // the list in which it was last cut
+    };
+    // Where to keep those of the quad with these corners; none for a quad cut into too many.
+    CutQuad* CutQuadOf(const Vertex* const (&corner)[4], std::size_t crossings) const;
 
     Mat4 _worldToClip{1};
     Mat4 _worldToPixels{1};
@@ -250,6 +265,8 @@ private:
     mutable std::vector<float> _across;
     mutable std::vector<float> _up;
     mutable std::vector<int> _crossings;
+    mutable std::vector<CutQuad> _cutQuads;
+    std::uint64_t _listsBegun = 0;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <limits>
 
 namespace engine {
@@ -21,6 +22,26 @@ Fingerprint& Fingerprint::Add(const PixelRect& rect) {
                static_cast<std::uint32_t>(rect.Y))
         .Add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(rect.Width)) << 32 |
              static_cast<std::uint32_t>(rect.Height));
+}
+
+void KeyIndex::Reset(std::size_t count) {
+    // At most half full, so that a search ends soon.
+    const std::size_t size = std::bit_ceil(std::max<std::size_t>(2 * count, 16));
+    if (size != _slots.size()) {
+        _slots.resize(size);
+        _mask = size - 1;
+        _shift = 64 - std::countr_zero(size);
+    }
+    std::ranges::fill(_slots, Slot{});
+}
+
+bool KeyIndex::Holds(std::uint64_t key) const {
+    if (_slots.empty()) return false;
+    for (std::size_t at = Start(key);; at = (at + 1) & _mask) {
+        const Slot& slot = _slots[at];
+        if (slot.First == Unused) return false;
+        if (slot.Key == key) return true;
+    }
 }
 
 void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, int tileSize) {
@@ -88,11 +109,30 @@ PixelRect TileMask::Reached(const PixelRect& rect) const {
     const PixelRect seen = rect.Intersection(_target);
     if (seen.IsEmpty()) return {};
     auto [left, bottom, right, top] = TilesOf(seen);
-    if (CountWithin(left, bottom, right, top) == 0) return {};
-    while (CountWithin(left, bottom, left + 1, top) == 0) ++left;
-    while (CountWithin(right - 1, bottom, right, top) == 0) --right;
-    while (CountWithin(left, bottom, right, bottom + 1) == 0) ++bottom;
-    while (CountWithin(left, top - 1, right, top) == 0) --top;
+    const int marked = CountWithin(left, bottom, right, top);
+    if (marked == 0) return {};
+    // Often all of them, as what is drawn lies within the areas that changed.
+    if (marked == (right - left) * (top - bottom)) return seen;
+    // Each edge moves in to the first column or row with a marked tile, found by halves: the counts only grow
+    // with what they take in.
+    const auto firstOf = [](int low, int high, auto hasAnyUpTo) {
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (hasAnyUpTo(middle)) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
+    };
+    left = firstOf(left, right - 1, [&](int column) { return CountWithin(left, bottom, column + 1, top) > 0; });
+    right = 1 + firstOf(left, right - 1, [&](int column) {
+                // Counted from the right: the columns from `column` on hold none once past the last.
+                return CountWithin(column + 1, bottom, right, top) == 0;
+            });
+    bottom = firstOf(bottom, top - 1, [&](int row) { return CountWithin(left, bottom, right, row + 1) > 0; });
+    top = 1 + firstOf(bottom, top - 1, [&](int row) { return CountWithin(left, row + 1, right, top) == 0; });
     return PixelsOf({left, bottom, right, top}).Intersection(seen);
 }
 
@@ -283,12 +323,12 @@ void FrameDamage::FindHiddenTiles() {
         const int bottom = (hides.Y - _screen.Y + TileSize - 1) / TileSize;
         const int right = (hides.X + hides.Width - _screen.X) / TileSize;  // past the last
         const int top = (hides.Y + hides.Height - _screen.Y) / TileSize;
-        for (int row = bottom; row < top; ++row) {
-            for (int column = left; column < right; ++column) {
-                // Kept items are in the same order in both frames, so the latest now is the latest before.
-                _hiddenBelowNow[row * _columns + column] = static_cast<int>(i);
-                _hiddenBelowBefore[row * _columns + column] = _partner[i];
-            }
+        for (int row = bottom; row < top && left < right; ++row) {
+            // Kept items are in the same order in both frames, so the latest now is the latest before.
+            std::fill_n(&_hiddenBelowNow[static_cast<std::size_t>(row) * _columns + left], right - left,
+                        static_cast<int>(i));
+            std::fill_n(&_hiddenBelowBefore[static_cast<std::size_t>(row) * _columns + left], right - left,
+                        _partner[i]);
         }
     }
 }
@@ -300,34 +340,26 @@ void FrameDamage::FindChanges() {
     _tiles.assign(static_cast<std::size_t>(_columns) * _rows, false);
 
     _isKept.assign(_before.size(), false);
-    _byKey.clear();
-    for (std::size_t i = 0; i < _before.size(); ++i) _byKey.emplace_back(_before[i].Key, static_cast<int>(i));
-    std::ranges::sort(_byKey);
-    _taken.assign(_byKey.size(), 0);
+    _beforeByKey.Fill(_before.size(), [&](std::size_t i) { return _before[i].Key; });
 
     // Each item now takes the first equal one before that is still free.
-    _partner.assign(_now.size(), -1);
-    for (std::size_t i = 0; i < _now.size(); ++i) {
-        const auto first = std::ranges::lower_bound(_byKey, std::pair(_now[i].Key, -1));
-        const auto group = static_cast<std::size_t>(first - _byKey.begin());
-        const std::size_t next = first == _byKey.end() ? group : group + _taken[group];
-        if (next >= _byKey.size() || _byKey[next].first != _now[i].Key) continue;
-        ++_taken[group];
-        _partner[i] = _byKey[next].second;
-    }
+    _partner.resize(_now.size());
+    for (std::size_t i = 0; i < _now.size(); ++i) _partner[i] = _beforeByKey.Take(_now[i].Key);
 
-    // The longest run of partners in rising order keeps its order; every other item has moved against it.
+    // The longest run of partners in rising order keeps its order; every other item has moved against it. Most items
+    // keep their order, and so go on the end of the longest run.
     _runEnds.clear();
     _previousInRun.assign(_now.size(), -1);
     for (std::size_t i = 0; i < _now.size(); ++i) {
         if (_partner[i] < 0) continue;
+        if (_runEnds.empty() || _partner[_runEnds.back()] < _partner[i]) {
+            if (!_runEnds.empty()) _previousInRun[i] = _runEnds.back();
+            _runEnds.push_back(static_cast<int>(i));
+            continue;
+        }
         const auto place = std::ranges::lower_bound(_runEnds, _partner[i], {}, [&](int at) { return _partner[at]; });
         if (place != _runEnds.begin()) _previousInRun[i] = *(place - 1);
-        if (place == _runEnds.end()) {
-            _runEnds.push_back(static_cast<int>(i));
-        } else {
-            *place = static_cast<int>(i);
-        }
+        *place = static_cast<int>(i);
     }
     for (int i = _runEnds.empty() ? -1 : _runEnds.back(); i >= 0; i = _previousInRun[i]) _isKept[_partner[i]] = true;
     FindHiddenTiles();
@@ -350,12 +382,12 @@ void FrameDamage::CollectAreas() {
     for (int row = 0; row < _rows; ++row) {
         const std::size_t previousRowStart = rowStart;
         rowStart = _areas.size();
-        const auto tile = _tiles.begin() + row * _columns;
+        const std::uint8_t* const tile = _tiles.data() + static_cast<std::size_t>(row) * _columns;
         for (int column = 0; column < _columns;) {
-            if (!tile[column]) {
-                ++column;
-                continue;
-            }
+            // Most tiles are not damaged: the next that is, found a word at a time.
+            const auto* next = static_cast<const std::uint8_t*>(std::memchr(tile + column, 1, _columns - column));
+            if (!next) break;
+            column = static_cast<int>(next - tile);
             int end = column + 1;
             while (end < _columns && tile[end]) ++end;
             const PixelRect run = toPixels(column, row, end - column, 1);

@@ -39,6 +39,66 @@ private:
     std::uint64_t _value = 0xcbf29ce484222325ull;
 };
 
+// The positions of keys in a list, found by key in a few steps: a table that is filled again for each list and keeps
+// its memory. Each key's positions are given out in the order of the list, each once.
+class KeyIndex {
+public:
+    // Holds `count` keys, the `i`th being `keyOf(i)`.
+    template <class KeyOf>
+    void Fill(std::size_t count, KeyOf keyOf) {
+        Reset(count);
+        _nextSame.resize(count);
+        // From the last, so that each key's chain runs from its first position on.
+        for (std::size_t i = count; i-- > 0;) {
+            Slot& slot = Claim(keyOf(i));
+            _nextSame[i] = slot.First;
+            slot.First = static_cast<int>(i);
+        }
+    }
+    // The first position of an equal key that has not been taken, now taken; -1 if there is none.
+    int Take(std::uint64_t key) {
+        for (std::size_t at = Start(key);; at = (at + 1) & _mask) {
+            Slot& slot = _slots[at];
+            if (slot.First == Unused) return -1;
+            if (slot.Key != key) continue;
+            const int first = slot.First;
+            if (first >= 0) slot.First = _nextSame[static_cast<std::size_t>(first)];
+            return first;
+        }
+    }
+    bool Holds(std::uint64_t key) const;
+    // Holds no key.
+    void Clear() { Reset(0); }
+
+private:
+    struct Slot {
+        std::uint64_t Key = 0;
+        int First = Unused;
+    };
+    static constexpr int Unused = -2;  // a slot of no key; -1 is one whose positions are all taken
+
+    void Reset(std::size_t count);
+    // The slot of a key, claimed for it if the key is new.
+    Slot& Claim(std::uint64_t key) {
+        for (std::size_t at = Start(key);; at = (at + 1) & _mask) {
+            Slot& slot = _slots[at];
+            if (slot.First == Unused) {
+                slot = {key, -1};
+                return slot;
+            }
+            if (slot.Key == key) return slot;
+        }
+    }
+    std::size_t Start(std::uint64_t key) const {
+        return static_cast<std::size_t>((key * 0x9e3779b97f4a7c15ull) >> _shift) & _mask;
+    }
+
+    std::vector<Slot> _slots;
+    std::size_t _mask = 0;
+    int _shift = 63;
+    std::vector<int> _nextSame;  // for each position, the next of the same key
+};
+
 // Which tiles of a target some areas reach, for telling quickly what part of a rectangle lies in them.
 class TileMask {
 public:
@@ -145,9 +205,7 @@ private:
     bool _isAllDamaged = false;
     std::vector<Item> _before;
     std::vector<Item> _now;
-    // The items before by key, then by order; and for the first of each key, how many of them have been matched.
-    std::vector<std::pair<std::uint64_t, int>> _byKey;
-    std::vector<int> _taken;
+    KeyIndex _beforeByKey;              // the items before
     std::vector<std::uint8_t> _isKept;  // bytes: looked at item by item, thousands of times a frame
     // For each item now: its equal before, if any; and the longest rising run of those, as in patience sorting.
     std::vector<int> _partner;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -82,13 +83,13 @@ public:
         });
         constexpr int Tile = FrameDamage::TileSize;
         for (int row = 0; row < _rows; ++row) {
+            const std::uint8_t* const marks = _marks.data() + static_cast<std::size_t>(row) * _columns;
             for (int column = 0; column < _columns;) {
-                if (!_marks[static_cast<std::size_t>(row) * _columns + column]) {
-                    ++column;
-                    continue;
-                }
+                const auto* next = static_cast<const std::uint8_t*>(std::memchr(marks + column, 1, _columns - column));
+                if (!next) break;
+                column = static_cast<int>(next - marks);
                 const int first = column;
-                while (column < _columns && _marks[static_cast<std::size_t>(row) * _columns + column]) ++column;
+                while (column < _columns && marks[column]) ++column;
                 _taken.push_back(
                     PixelRect{first * Tile, row * Tile, (column - first) * Tile, Tile}.Intersection(WholeScreen()));
             }
@@ -147,15 +148,12 @@ struct StillPicture {
     StillShare Share;
     gl::StillSplit IntoPicture;
     gl::StillSplit OverPicture;
-    // The keys of the meshes before the still end, in this frame and the one before, sorted, each with the number of
-    // frames in a row that it has been drawn.
-    struct KeyRun {
-        std::uint64_t Key;
-        int Frames;
-        auto operator<=>(const KeyRun&) const = default;
-    };
-    std::vector<KeyRun> Keys;
-    std::vector<KeyRun> KeysBefore;
+    // The keys of the meshes before the still end, in this frame and the one before, and for each the number of
+    // frames in a row that it has been drawn, up to as many as settle it.
+    std::vector<std::uint64_t> Keys;
+    std::vector<int> Frames;
+    std::vector<int> FramesBefore;
+    KeyIndex KeysBefore;
     bool IsUsed = false;  // in this frame
 };
 
@@ -256,7 +254,7 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
         still.Texture.Release();
         still.Damage.Forget();
         still.Pending.Clear();
-        still.KeysBefore.clear();
+        still.KeysBefore.Clear();
     };
     if (!keepsStill) return forget();
     const Step& split = steps[*keepsStill];
@@ -277,17 +275,19 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     still.Share.DrawnOverFrom.resize(static_cast<std::size_t>(still.Share.Columns) *
                                      ((Screen::Height() + Tile - 1) / Tile));
     still.Keys.clear();
+    still.Frames.clear();
     still.IsMoving.assign(stillEnd, 0);
     for (std::size_t i = 0; i < stillEnd; ++i) {
         const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
-        const auto before = std::ranges::lower_bound(still.KeysBefore, key, {}, &StillPicture::KeyRun::Key);
+        const int before = still.KeysBefore.Take(key);
         const int frames =
-            before != still.KeysBefore.end() && before->Key == key ? std::min(before->Frames + 1, FramesToSettle) : 1;
-        still.Keys.push_back({key, frames});
+            before >= 0 ? std::min(still.FramesBefore[static_cast<std::size_t>(before)] + 1, FramesToSettle) : 1;
+        still.Keys.push_back(key);
+        still.Frames.push_back(frames);
         still.IsMoving[i] = frames < FramesToSettle ? 1 : 0;
     }
-    std::ranges::sort(still.Keys);
-    std::swap(still.Keys, still.KeysBefore);
+    still.KeysBefore.Fill(still.Keys.size(), [&](std::size_t i) { return still.Keys[i]; });
+    std::swap(still.Frames, still.FramesBefore);
     still.Share.Moving = still.IsMoving;
     list.ShareStill(still.Share);
 

@@ -236,6 +236,53 @@ TEST(DrawListPiecesTest, ALargeQuadIsCutAlongTheGridAndOnlyThePiecesThatReachThe
               (PixelRect{10, 20, 3 * static_cast<int>(Grid), 280 + 3 * static_cast<int>(Grid) / 2}));
 }
 
+// A list used frame after frame cuts a quad as a new list would, whether the quad is as it was, moved, changed or back,
+// and whichever of its pieces each frame keeps.
+TEST(DrawListPiecesTest, AQuadCutAgainInLaterFramesGivesThePiecesOfCuttingItAnew) {
+    constexpr float Grid = DrawList::PieceSize;
+    const PixelRect target{0, 0, 400, 400};
+    Texture texture((Bitmap()));
+    struct Frame {
+        const char* What;
+        Rect Quad;
+        Rect Uv;
+        PixelRect Damaged;
+    };
+    const Rect first{10, 20, 3 * Grid, 2.5f * Grid};
+    const Frame frames[] = {
+        {"first", first, {0, 0, 1, 1}, {70, 70, 4, 4}},
+        {"the same, damaged elsewhere", first, {0, 0, 1, 1}, {10, 20, 200, 40}},
+        {"the same, all of it", first, {0, 0, 1, 1}, target},
+        {"moved", {30, 20, 3 * Grid, 2.5f * Grid}, {0, 0, 1, 1}, target},
+        {"another part of its texture", first, {0, 0, 0.5f, 1}, target},
+        {"as at first", first, {0, 0, 1, 1}, target},
+    };
+    DrawList reused;
+    const auto cut = [&](DrawList& list, const Frame& frame, DrawList::Culled& culled) {
+        list.Begin(glm::ortho(0.0f, 400.0f, 0.0f, 400.0f), target);
+        Mesh mesh;
+        mesh.AddQuad(frame.Quad, frame.Uv, {200, 100, 50, 255});
+        list.Add(mesh, &texture);
+        list.End();
+        TileMask mask;
+        const PixelRect damaged[] = {frame.Damaged};
+        mask.Mark(target, damaged, FrameDamage::TileSize);
+        list.CullTo(mask, culled);
+    };
+    for (const Frame& frame : frames) {
+        DrawList fresh;
+        DrawList::Culled again;
+        DrawList::Culled anew;
+        cut(reused, frame, again);
+        cut(fresh, frame, anew);
+        ASSERT_FALSE(anew.Vertices.empty()) << frame.What;
+        EXPECT_TRUE(
+            std::ranges::equal(std::as_bytes(std::span(again.Vertices)), std::as_bytes(std::span(anew.Vertices))))
+            << frame.What;
+        EXPECT_EQ(again.Indices, anew.Indices) << frame.What;
+    }
+}
+
 // The pixels that a panel with round corners says it hides are painted opaque whatever lay under them.
 TEST(DrawListHidesTest, APanelWithRoundCornersHidesOnlyWhatItPaintsOpaque) {
     Bitmap rounded(256, 256, {40, 160, 90, 255});

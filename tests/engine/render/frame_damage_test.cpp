@@ -221,5 +221,32 @@ TEST(TileMaskTest, WhatIsReachedFollowsTheMarksAndHidesTileByTile) {
     }
 }
 
+// Lists of many keys, most of them more than once, filled one after another into the same index; then asked for keys
+// that are there and keys that are not, against positions handed out first to last.
+TEST(KeyIndexTest, GivesEachKeysPositionsFirstToLastOnceAndNoneOfOtherKeys) {
+    std::mt19937_64 random(26);
+    KeyIndex index;
+    for (const std::size_t count : {700, 3, 0, 1500}) {
+        std::vector<std::uint64_t> keys(count);
+        for (std::uint64_t& key : keys) key = random() % (count / 3 + 1);
+        index.Fill(count, [&](std::size_t i) { return keys[i]; });
+        std::vector<bool> isTaken(count, false);
+        for (std::size_t question = 0; question < 4 * count + 10; ++question) {
+            // Half of them never in the list.
+            const std::uint64_t key = random() % (count / 3 + 1) + (random() % 2 == 0 ? 0 : count);
+            int expected = -1;
+            for (std::size_t i = 0; i < count && expected < 0; ++i) {
+                if (keys[i] == key && !isTaken[i]) expected = static_cast<int>(i);
+            }
+            ASSERT_EQ(index.Holds(key), std::ranges::find(keys, key) != keys.end()) << key;
+            ASSERT_EQ(index.Take(key), expected) << "list of " << count << ", question " << question;
+            if (expected >= 0) isTaken[static_cast<std::size_t>(expected)] = true;
+        }
+    }
+    index.Clear();
+    EXPECT_FALSE(index.Holds(0));
+    EXPECT_EQ(index.Take(0), -1);
+}
+
 }  // namespace
 }  // namespace engine
