@@ -279,7 +279,8 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     still.IsMoving.assign(stillEnd, 0);
     for (std::size_t i = 0; i < stillEnd; ++i) {
         const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
-        const int before = still.KeysBefore.Take(key);
+        // Nothing was kept before the first frame.
+        const int before = still.FramesBefore.empty() ? -1 : still.KeysBefore.Take(key);
         const int frames =
             before >= 0 ? std::min(still.FramesBefore[static_cast<std::size_t>(before)] + 1, FramesToSettle) : 1;
         still.Keys.push_back(key);
