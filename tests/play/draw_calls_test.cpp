@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include <fmt/format.h>
@@ -16,7 +17,6 @@ class DrawCalls : public PlayedGame {
 protected:
     static constexpr int Budget = 25;
     static constexpr std::string_view RingSprite = "ui/art/effects/ring.svg";
-    static constexpr std::string_view FlashSprite = "ui/art/effects/glow.svg";
 
     // Both a whole frame and the frames drawn where they changed, the mask's own calls included.
     void ExpectWithinBudget(std::string_view where) {
@@ -74,9 +74,45 @@ TEST_F(DrawCalls, ACellBroughtToTheFrontSharesTheCallsOfTheOthers) {
     EXPECT_GT(tried, 0);
 }
 
-// A merge draws its ring, its flash and its sparkles, all from the common page, over the units it brings together; one
-// after the other, they take a single call, where a ring under the fading echo of a unit took one of its own.
-TEST_F(DrawCalls, AMergesRingFlashAndSparklesShareOneCall) {
+// A merge on the late board, frame by frame while the new car pops up over the ring and the flash: the car with its
+// level's badge and number is one picture page, as a resting car is, so it takes one call over the others and not
+// three (the badges' page and the glyphs' each took one more, and put the ring, the flash and the amount one further).
+TEST_F(DrawCalls, AMergeInProgressKeepsToTheBudget) {
+    drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
+    Start();
+    CloseWindows();
+    Wait(3);
+    const Value look = Look();
+    std::optional<Value> from;
+    std::optional<Value> onto;
+    for (const Value& cell : look["cells"].AsList()) {
+        if (cell["kind"] != "unit" || cell["onTrack"] == true) continue;
+        for (const Value& other : look["cells"].AsList()) {
+            if (&other != &cell && other["kind"] == "unit" && other["onTrack"] == false &&
+                other["level"] == cell["level"]) {
+                from = cell;
+                onto = other;
+            }
+        }
+    }
+    ASSERT_TRUE(from && onto) << "the late board has two resting cars of one level";
+    Do("frames 30");
+    Drag(*from, *onto);
+    for (int frame = 0; frame < 20; ++frame) {
+        Do("frames 1");
+        const Value whole = Do("batches");
+        EXPECT_LE(whole["calls"].AsInteger(), Budget) << "frame " << frame << ": " << whole["batches"].ToJson();
+    }
+    const std::vector<Value> after = Look()["cells"].AsList();
+    const auto merged = std::ranges::find_if(
+        after, [&](const Value& cell) { return cell["x"] == (*onto)["x"] && cell["y"] == (*onto)["y"]; });
+    ASSERT_NE(merged, after.end());
+    EXPECT_EQ((*merged)["level"].AsInteger(), (*onto)["level"].AsInteger() + 1) << "the two cars merged";
+}
+
+// A merge draws its ring, its flash and its sparkles, all from the common page, over the units it brings together: the
+// ring takes no call of its own, where a ring under the fading echo of a unit took one.
+TEST_F(DrawCalls, AMergesRingTakesNoCallOfItsOwn) {
     drive::MakeLateSave({.SaveDirectory = SaveDirectory(), .FramesPerSecond = 10});
     Start();
     CloseWindows();
@@ -102,14 +138,13 @@ TEST_F(DrawCalls, AMergesRingFlashAndSparklesShareOneCall) {
         const std::vector<Value>& batches = whole["batches"].AsList();
         const auto ring = std::ranges::find_if(batches, [&](const Value& b) { return shows(b, RingSprite); });
         if (ring == batches.end()) continue;
-        // The track's finish may flash with the same picture, but under the board.
-        const auto flashOver =
-            std::find_if(ring + 1, batches.end(), [&](const Value& b) { return shows(b, FlashSprite); });
-        if (shows(*ring, FlashSprite) || flashOver != batches.end()) ++seen;
-        EXPECT_EQ(flashOver, batches.end()) << "the ring in call " << ring - batches.begin() << ", the flash in call "
-                                            << flashOver - batches.begin() << ": " << whole["pages"].ToJson();
+        ++seen;
+        // It shares the flash's call over the units, or, where nothing of another page lies between, goes back into
+        // the call of the common page's pictures on the board under them.
+        EXPECT_GT((*ring)["sprites"].AsList().size(), 1u)
+            << "the ring in call " << ring - batches.begin() << " of its own: " << whole["pages"].ToJson();
     }
-    EXPECT_GT(seen, 0) << "the ring and the flash were drawn together";
+    EXPECT_GT(seen, 0) << "the ring was drawn";
 }
 
 // The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,

@@ -148,8 +148,11 @@ struct StillPicture {
     StillShare Share;
     gl::StillSplit IntoPicture;
     gl::StillSplit OverPicture;
-    // The keys of the meshes before the still end, in this frame and the one before.
+    // The keys of the meshes before the still end, in this frame and the one before, and for each the number of
+    // frames in a row that it has been drawn, up to as many as settle it.
     std::vector<std::uint64_t> Keys;
+    std::vector<int> Frames;
+    std::vector<int> FramesBefore;
     KeyIndex KeysBefore;
     bool IsUsed = false;  // in this frame
 };
@@ -261,21 +264,31 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     const std::span<const DrawList::Drawn> drawn = list.DrawnMeshes();
     const std::size_t stillEnd = std::min(*list.StillEnd(), drawn.size());
 
-    // A mesh before the still end that was not there in the frame before is taken as moving; the list shares what it
-    // added before the end between the picture and what goes over it from that.
+    // A mesh before the still end that has not been there for some frames in a row is taken as moving; the list shares
+    // what it added before the end between the picture and what goes over it from that. What changes now and then (a
+    // flag waving a few times a second) so stays over the picture, rather than going into it and out again, which
+    // would draw the picture again each time, in draw calls of its own.
+    constexpr int FramesToSettle = 12;
     constexpr int Tile = FrameDamage::TileSize;
     still.Share.Target = WholeScreen();
     still.Share.Columns = (Screen::Width() + Tile - 1) / Tile;
     still.Share.DrawnOverFrom.resize(static_cast<std::size_t>(still.Share.Columns) *
                                      ((Screen::Height() + Tile - 1) / Tile));
     still.Keys.clear();
+    still.Frames.clear();
     still.IsMoving.assign(stillEnd, 0);
     for (std::size_t i = 0; i < stillEnd; ++i) {
         const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
+        // Nothing was kept before the first frame.
+        const int before = still.FramesBefore.empty() ? -1 : still.KeysBefore.Take(key);
+        const int frames =
+            before >= 0 ? std::min(still.FramesBefore[static_cast<std::size_t>(before)] + 1, FramesToSettle) : 1;
         still.Keys.push_back(key);
-        still.IsMoving[i] = still.KeysBefore.Holds(key) ? 0 : 1;
+        still.Frames.push_back(frames);
+        still.IsMoving[i] = frames < FramesToSettle ? 1 : 0;
     }
     still.KeysBefore.Fill(still.Keys.size(), [&](std::size_t i) { return still.Keys[i]; });
+    std::swap(still.Frames, still.FramesBefore);
     still.Share.Moving = still.IsMoving;
     list.ShareStill(still.Share);
 

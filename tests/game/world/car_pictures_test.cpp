@@ -9,6 +9,7 @@
 #include "engine/render/stored_texture.h"
 #include "engine/render/texture.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text/text.h"
 #include "game/world/skins/game_mode_skin.h"
 #include "game/world/skins/tank_skin_definition.h"
 #include "game/world/skins/unit_pictures.h"
@@ -115,6 +116,53 @@ TEST_F(CarPicturesTest, PicturesLetGoWithTheirModeAreMadeAgainWhole) {
     AGameModeSkin::LetPicturesGoExcept(nullptr);
     CheckEveryCar(27);
     EXPECT_EQ(_skin->GetUnitSkinByLevel(3)->SpriteFront(), before);
+}
+
+// A level's badge with its number is made once, as a picture on the page of the units' own, so that a unit and its
+// badge take one call; on the screen it looks as the badge drawn with its label does, and it goes and comes back with
+// the mode's pictures. A mode whose units have no pictures keeps the label.
+TEST_F(CarPicturesTest, ALevelsBadgeIsAPictureBesideTheUnitsThatLooksAsTheBadgeWithItsLabel) {
+    const Ref<SceneObject> badgeTemplate = Assets::FindTemplate("board/unit_level");
+    ASSERT_TRUE(badgeTemplate);
+    const std::shared_ptr<AUnitSkinDefinition> car = _skin->GetUnitSkinByLevel(17);
+    const std::shared_ptr<Sprite> badge = _skin->GetBadge(badgeTemplate, 17, 0.5f);
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->Texture, car->SpriteFront()->Texture) << "on the page of the unit's picture";
+    EXPECT_EQ(_skin->GetBadge(badgeTemplate, 17, 0.5f), badge) << "made once";
+    EXPECT_NE(_skin->GetBadge(badgeTemplate, 18, 0.5f), badge);
+    EXPECT_FALSE(Assets::Load<AGameModeSkin>("modes/gems/skin")->GetBadge(badgeTemplate, 17, 0.5f));
+
+    const Ref<SceneObject> live = Instantiate(badgeTemplate, _canvas);
+    live->GetTransform().SetAnchoredPosition({-100, 0});
+    live->GetComponentInChildren<Text>()->SetText("17");
+    Show(badge, {100, 0}, badge->Size);
+    RunFrames();
+    const auto compare = [](const Bitmap& shot) {
+        // A unit of the canvas is half a pixel: the badges stand 50 pixels either side of the middle.
+        const int middleX = shot.Width() / 2;
+        const int middleY = shot.Height() / 2;
+        int differing = 0;
+        int ink = 0;
+        for (int y = -15; y < 15; ++y) {
+            for (int x = -15; x < 15; ++x) {
+                const Color32 label = shot.At(middleX - 50 + x, middleY + y);
+                const Color32 picture = shot.At(middleX + 50 + x, middleY + y);
+                const int most = std::max(
+                    {std::abs(label.R - picture.R), std::abs(label.G - picture.G), std::abs(label.B - picture.B)});
+                differing += most > 48;
+                ink += picture.R < 80 && std::abs(x) < 8 && std::abs(y) < 8;
+            }
+        }
+        return std::pair{differing, ink};
+    };
+    const auto [differing, ink] = compare(Screenshot());
+    EXPECT_LE(differing, 12) << "of 900 pixels";
+    EXPECT_GT(ink, 20) << "the number shows";
+
+    AGameModeSkin::LetPicturesGoExcept(nullptr);
+    EXPECT_GT(compare(Screenshot()).first, 100) << "let go, it draws nothing";
+    EXPECT_EQ(_skin->GetBadge(badgeTemplate, 17, 0.5f), badge);
+    EXPECT_LE(compare(Screenshot()).first, 12) << "made again";
 }
 
 // Whatever still shows a picture that was let go draws nothing there, and does not take the page's memory back for it.

@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tween_shortcuts.h"
 #include "engine/core/fields.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "game/board/items/merge_rules.h"
@@ -33,6 +34,8 @@ void SlotUnitController::Describe(Fields& f) {
     f("Image", _image)("GhostImage", _ghostImage)("Shadow", _shadow);
     f("OpacityWhenEarning", _opacityWhenEarning)("TintWhenEarning", _tintWhenEarning);
     f("UnitAnimator", _unitAnimator)("EarningIcon", _earningIcon)("LevelText", _levelText)("DragPivot", _dragPivot);
+    f("LevelBadge", _levelBadge)("LevelBadgeTemplate", _levelBadgeTemplate);
+    f("EarningIconImage", _earningIconImage)("EarningIconTemplate", _earningIconTemplate);
     f("Rules", _rules);
 }
 
@@ -61,6 +64,17 @@ void SlotUnitController::SetSprite(const std::shared_ptr<Sprite>& sprite) {
 
 void SlotUnitController::SetLevelText(int level) {
     if (_levelText) _levelText->SetText(std::to_string(level));
+    if (ShowAsPicture(_levelBadge, _levelBadgeTemplate, level) && _levelText) _levelText->Object().SetActive(false);
+    ShowAsPicture(_earningIconImage, _earningIconTemplate, 0);
+}
+
+bool SlotUnitController::ShowAsPicture(const Ref<Image>& image, const Ref<SceneObject>& badgeTemplate, int number) {
+    if (!image) return false;
+    const Ref<Canvas> canvas = image->GetCanvas();
+    const std::shared_ptr<Sprite> badge =
+        GetGameMode()->GameModeSkin()->GetBadge(badgeTemplate, number, canvas ? canvas->ScaleFactor() : 1);
+    if (badge) image->SetSprite(badge);
+    return badge != nullptr;
 }
 
 void SlotUnitController::SetIsEarning(bool isEarning) {

@@ -78,6 +78,8 @@ protected:
 
     void SetSprite(const std::shared_ptr<Sprite>& sprite);
     void SetLevelText(int level);
+    // Shows the badge made from the template, with the number, as a picture where the mode makes them.
+    bool ShowAsPicture(const Ref<Image>& image, const Ref<SceneObject>& badgeTemplate, int number);
 
     Ref<Image> _image;
     Ref<Image> _ghostImage;
@@ -93,6 +95,12 @@ private:
     Color _tintWhenEarning{0.78f, 0.78f, 0.78f, 1};
     Ref<SceneObject> _earningIcon;
     Ref<Text> _levelText;
+    // Where the mode makes pictures of its units, the badge shows its level as a picture made from the template, on
+    // the page of the units' pictures, and the text is hidden: a unit with its badge then costs one page, not three.
+    Ref<Image> _levelBadge;
+    Ref<SceneObject> _levelBadgeTemplate;
+    Ref<Image> _earningIconImage;
+    Ref<SceneObject> _earningIconTemplate;
     Ref<Transform> _dragPivot;
 };
 

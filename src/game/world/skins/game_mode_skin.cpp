@@ -18,6 +18,10 @@ std::vector<const AGameModeSkin*>& SkinsWithPictures() {
     return skins;
 }
 
+void CountAsHoldingPictures(const AGameModeSkin* skin) {
+    if (std::ranges::find(SkinsWithPictures(), skin) == SkinsWithPictures().end()) SkinsWithPictures().push_back(skin);
+}
+
 template <class Entry, class Key>
 Entry FirstWith(const std::vector<Entry>& entries, Key Entry::* field, Key key) {
     const auto found = std::ranges::find(entries, key, field);
@@ -89,15 +93,23 @@ std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinByLevel(int level
 std::shared_ptr<Sprite> AGameModeSkin::GetUnitPictureAlone(int level) const {
     const std::shared_ptr<AUnitSkinDefinition> unit = UnitSkinAt((std::max(level, 1) - 1) % GetUnitSkinCount());
     if (!IsRequiresPrerendering()) return unit->SpriteFront();
-    if (std::ranges::find(SkinsWithPictures(), this) == SkinsWithPictures().end()) SkinsWithPictures().push_back(this);
+    CountAsHoldingPictures(this);
     const Ref<SceneObject> view = GetUnitTemplateInSlot(*unit);
     _pictures.MakeAgainAloneIfLetGo(view, *unit);
     if (!unit->SpriteFront()) unit->SetSpriteFront(_pictures.Add(view, unit, GetRoofNumber(*unit)));
     return unit->SpriteFront();
 }
 
+std::shared_ptr<Sprite> AGameModeSkin::GetBadge(const Ref<SceneObject>& badgeTemplate, int number,
+                                                float pixelsPerUnit) const {
+    if (!badgeTemplate || !IsRequiresPrerendering()) return nullptr;
+    CountAsHoldingPictures(this);
+    _pictures.MakeAgainIfLetGo();
+    return _pictures.AddBadge(badgeTemplate, number, pixelsPerUnit);
+}
+
 void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit) const {
-    if (std::ranges::find(SkinsWithPictures(), this) == SkinsWithPictures().end()) SkinsWithPictures().push_back(this);
+    CountAsHoldingPictures(this);
     _pictures.MakeAgainIfLetGo();
     if (!unit->SpriteFront()) {
         unit->SetSpriteFront(_pictures.Add(GetUnitTemplateInSlot(*unit), unit, GetRoofNumber(*unit)));
@@ -121,7 +133,7 @@ void AGameModeSkin::LetPicturesGoExcept(const AGameModeSkin* kept) {
 
 bool AGameModeSkin::MakePicturesAgain() const {
     if (!_pictures.MakeAgainIfLetGo()) return false;
-    if (std::ranges::find(SkinsWithPictures(), this) == SkinsWithPictures().end()) SkinsWithPictures().push_back(this);
+    CountAsHoldingPictures(this);
     return true;
 }
 

@@ -47,6 +47,10 @@ public:
     std::shared_ptr<Sprite> GetUnitPictureAlone(int level) const;
     // Also the mode's highest unit level.
     virtual int GetUnitSkinCount() const = 0;
+    // A badge that stands over a unit in its cell (its level, the sign that it is out earning), from that template with
+    // the number in its text if it has one, as a picture beside the units' own, made at the pixels to a unit that it
+    // is shown at; null if the mode's units have no pictures, or without a template.
+    std::shared_ptr<Sprite> GetBadge(const Ref<SceneObject>& badgeTemplate, int number, float pixelsPerUnit) const;
     // Null if there is none for the unit's number.
     std::shared_ptr<Sprite> GetRoofNumber(const AUnitSkinDefinition& unit) const;
 

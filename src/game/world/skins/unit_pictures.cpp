@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "engine/platform/screen.h"
@@ -12,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/stored_texture.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/text/text.h"
 #include "game/world/views/unit_view.h"
 
 namespace game {
@@ -25,14 +27,23 @@ constexpr int Gap = 8;
 // Screens up to this wide show a unit at half the size of a large one, so its picture is made at half the size too:
 // as sharp where it is drawn, in a quarter of the memory.
 constexpr int WidestSmallScreen = 600;
+// A badge's number is drawn into the page as a label's glyphs are drawn on the screen, and the page is then drawn
+// again off the pixel grid: with this many pixels more it stays as sharp, and is still shown from the page's first
+// level (the smaller one is taken from a minification of about 1.41 on).
+constexpr float BadgeOversampling = 1.4f;
 
-// A unit's view, skinned and still, with its rectangle laid over its area of the page, in the page's pixels.
-Ref<SceneObject> PlaceOnPage(const SceneObject& viewTemplate, const AUnitSkinDefinition& unit,
-                             const std::shared_ptr<Sprite>& numberSprite, const PixelRect& area) {
+// A unit's view, skinned and still, or a badge showing its number, with its rectangle laid over its area of the page,
+// in the page's pixels.
+Ref<SceneObject> PlaceOnPage(const SceneObject& viewTemplate, const AUnitSkinDefinition* unit,
+                             const std::shared_ptr<Sprite>& numberSprite, int number, const PixelRect& area) {
     const Ref<SceneObject> instance = Instantiate(viewTemplate);
-    const Ref<AUnitView> view = instance->GetComponent<AUnitView>();
-    view->ApplySkin(unit, numberSprite);
-    view->SkipAllAnimations();
+    if (unit) {
+        const Ref<AUnitView> view = instance->GetComponent<AUnitView>();
+        view->ApplySkin(*unit, numberSprite);
+        view->SkipAllAnimations();
+    } else if (const Ref<Text> text = instance->GetComponentInChildren<Text>()) {
+        text->SetText(std::to_string(number));
+    }
 
     Transform& root = instance->GetTransform();
     const Rect rect = root.LocalRect();
@@ -73,6 +84,24 @@ std::shared_ptr<Sprite> UnitPictures::Add(const Ref<SceneObject>& viewTemplate,
     return sprite;
 }
 
+std::shared_ptr<Sprite> UnitPictures::AddBadge(const Ref<SceneObject>& badgeTemplate, int number, float pixelsPerUnit) {
+    if (!badgeTemplate) return nullptr;
+    const auto made = std::ranges::find_if(
+        _badges, [&](const Badge& badge) { return badge.Template == badgeTemplate.Get() && badge.Number == number; });
+    if (made != _badges.end()) return made->Sprite;
+    if (_scale == 0) _scale = Screen::Width() <= WidestSmallScreen ? 0.5f : 1;
+    const Vec2 size = badgeTemplate->GetTransform().SizeDelta();
+    const float pixels = pixelsPerUnit * BadgeOversampling;
+    const PixelRect area = Reserve(RoundToInt(size.x * pixels), RoundToInt(size.y * pixels));
+    const Picture& picture = _made.emplace_back(badgeTemplate, nullptr, nullptr, _page, area, number);
+    RenderBeforeNextDraw(picture);
+
+    auto sprite = std::make_shared<Sprite>(_page, Rect(area.X, area.Y, area.Width, area.Height));
+    sprite->Size = size;
+    _badges.push_back({badgeTemplate.Get(), number, sprite});
+    return sprite;
+}
+
 void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
     _waiting.push_back(picture);
     if (_waiting.size() > 1) return;
@@ -104,8 +133,8 @@ void UnitPictures::RenderWaiting() {
         list.Begin(ToClip(wholePage), wholePage);
         for (const Picture& picture : waiting) {
             if (picture.Page.get() != page) continue;
-            const Ref<SceneObject> instance =
-                PlaceOnPage(*picture.ViewTemplate, *picture.Unit, picture.NumberSprite, picture.Area);
+            const Ref<SceneObject> instance = PlaceOnPage(*picture.ViewTemplate, picture.Unit.get(),
+                                                          picture.NumberSprite, picture.Number, picture.Area);
             DrawList alone;
             alone.Begin(ToClip(picture.Area), picture.Area);
             DrawOrder(instance->GetTransform()).Draw(alone);

@@ -25,6 +25,10 @@ public:
     // The picture covers the rectangle of the view's root. Null without a view.
     std::shared_ptr<Sprite> Add(const Ref<SceneObject>& viewTemplate, std::shared_ptr<const AUnitSkinDefinition> unit,
                                 std::shared_ptr<Sprite> numberSprite);
+    // A badge from its template, with the number in its first text if it has one, on the pages of the units' pictures:
+    // a unit with its badges then takes one page. Made once for each template and number, at the pixels to a unit that
+    // it is shown at, so that the number is as sharp as a label drawn there.
+    std::shared_ptr<Sprite> AddBadge(const Ref<SceneObject>& badgeTemplate, int number, float pixelsPerUnit);
 
     // Gives the pages' memory back, while their sprites stay where they are.
     void LetGo();
@@ -43,12 +47,19 @@ private:
     // Pictures go side by side on shelves, and these up the page; a full page gives way to a new one.
     PixelRect Reserve(int width, int height);
 
+    // A unit's view, or a badge with its number (and no unit).
     struct Picture {
         Ref<SceneObject> ViewTemplate;
         std::shared_ptr<const AUnitSkinDefinition> Unit;
         std::shared_ptr<Sprite> NumberSprite;
         std::shared_ptr<RenderTexture> Page;
         PixelRect Area;
+        int Number = 0;
+    };
+    struct Badge {
+        const SceneObject* Template;
+        int Number;
+        std::shared_ptr<Sprite> Sprite;
     };
     void RenderBeforeNextDraw(const Picture& picture);
     void RenderWaiting();
@@ -59,6 +70,7 @@ private:
     std::shared_ptr<RenderTexture> _page;
     std::vector<Picture> _made;
     std::vector<Picture> _waiting;
+    std::vector<Badge> _badges;
     bool _isLetGo = false;
     // Of what has been drawn again alone since the pictures were let go: the unit and the view.
     std::vector<std::pair<const AUnitSkinDefinition*, SceneObject*>> _madeAlone;
