@@ -115,8 +115,10 @@ void UnitPictures::RenderWaiting() {
     if (waiting.empty()) return;
     // The pictures load the pages of their units' parts, every one of them when all of a mode's are made again at once,
     // and a new unit's alone take tens of megabytes: the screen's own pages go for that moment, and come back as they
-    // are drawn.
-    StoredTexture::ReleaseAll();
+    // are drawn. Badges alone load no parts, and leave the screen's pages where they are.
+    if (std::ranges::any_of(waiting, [](const Picture& picture) { return picture.Unit != nullptr; })) {
+        StoredTexture::ReleaseAll();
+    }
     // The pages of the units' parts are seldom on the screen itself: made all at once, the pictures leave them to
     // make room for the screen's own pages in the same frame, rather than beside them.
     const StoredTexture::LoadedForAMoment parts;
