@@ -126,6 +126,7 @@ void RenderTexture::CopyToWindow() {
 
 void RenderTexture::Release() {
     _isReleased = true;
+    _stencilMark = 0;
     _framebuffer = {};
     _onDevice = {};
     _levelsAreStale = false;
@@ -144,6 +145,7 @@ void RenderTexture::CreateIfMissing() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _onDevice.Name(), 0);
     if (_hasStencil) {
+        _stencilMark = 0;
         _stencil = GlObject(GlObject::Kind::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, _stencil.Name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, Width(), Height());
