@@ -128,6 +128,10 @@ void SetTarget(RenderTexture* target) {
     }
 }
 
+void ForgetTargetsMarks() {
+    targetMarks = nullptr;
+}
+
 Bitmap ReadWindow() {
     const Calls calls;
     Bitmap pixels(Screen::Width(), Screen::Height());

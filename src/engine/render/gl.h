@@ -37,6 +37,8 @@ FrameStatistics& Statistics();
 
 // No texture means the window.
 void SetTarget(RenderTexture* target);
+// For a target bound, or gone, other than through SetTarget: until the next SetTarget, masks clear the stencil first.
+void ForgetTargetsMarks();
 void Clear(const PixelRect& area, const Color& color);
 // What the window's back buffer holds now.
 Bitmap ReadWindow();

@@ -27,6 +27,7 @@ RenderTexture::RenderTexture(int width, int height, int mipLevels, bool hasStenc
 
 RenderTexture::~RenderTexture() {
     std::erase(Instances(), this);
+    gl::ForgetTargetsMarks();
 }
 
 void RenderTexture::HandBackReleased() {
@@ -106,6 +107,7 @@ void RenderTexture::Bind() {
 
 void RenderTexture::BindAsTarget() {
     const gl::Calls calls;
+    gl::ForgetTargetsMarks();
     _isReleased = false;
     CreateIfMissing();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
