@@ -23,6 +23,30 @@ namespace {
 int openCalls = 0;
 PixelRect targetArea;
 
+// The values that masks have left in a stencil buffer: each marks its areas with the next, and since every pixel
+// holds 0 or one used since the last clear, none outside the areas holds the new one.
+struct StencilMarks {
+    int Last = 0;  // none since the last clear; unknown buffers start so too, and are cleared first
+};
+
+// The window's stencil, for as long as its context and size last.
+struct WindowStencil {
+    StencilMarks Marks;
+    int Context = 0;
+    glm::ivec2 Size{};
+    bool IsKept = false;  // across showing a frame
+};
+
+WindowStencil windowStencil;
+int* targetMarks = nullptr;
+
+WindowStencil& FollowWindowStencil() {
+    if (windowStencil.Context != Window::ContextId() || windowStencil.Size != Screen::PixelSize()) {
+        windowStencil = {.Context = Window::ContextId(), .Size = Screen::PixelSize()};
+    }
+    return windowStencil;
+}
+
 // The two buffers through which all geometry streams.
 struct Buffers {
     GlObject Vertices;
@@ -93,10 +117,19 @@ void SetTarget(RenderTexture* target) {
     if (target) {
         target->BindAsTarget();
         targetArea = {0, 0, target->Width(), target->Height()};
+        targetMarks = &target->StencilMark();
     } else {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         targetArea = {0, 0, Screen::Width(), Screen::Height()};
+        WindowStencil& window = FollowWindowStencil();
+        // What showing a frame leaves there is not known.
+        if (!window.IsKept) window.Marks.Last = 0;
+        targetMarks = &window.Marks.Last;
     }
+}
+
+void ForgetTargetsMarks() {
+    targetMarks = nullptr;
 }
 
 Bitmap ReadWindow() {
@@ -113,6 +146,44 @@ bool WindowHasStencil() {
     GLint bits = 0;
     glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_STENCIL, GL_FRAMEBUFFER_ATTACHMENT_STENCIL_SIZE, &bits);
     return bits > 0;
+}
+
+namespace {
+
+// A value that masks leave in the window's stencil only after many frames.
+constexpr GLint WindowProbe = 0xa5;
+
+}  // namespace
+
+void MarkWindowStencil() {
+    SetTarget(nullptr);
+    const Calls calls;
+    SetScissor(targetArea);
+    glStencilMask(0xff);
+    glClearStencil(WindowProbe);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    FollowWindowStencil().IsKept = false;
+}
+
+bool WindowStencilIsKept() {
+    SetTarget(nullptr);
+    {
+        const Calls calls;
+        Clear(targetArea, Color{1, 1, 1, 1});
+        glEnable(GL_STENCIL_TEST);
+        glStencilFunc(GL_NOTEQUAL, WindowProbe, 0xff);
+        glStencilMask(0);
+        FillMasked(targetArea, Color{0, 0, 0, 1});
+        glDisable(GL_STENCIL_TEST);
+        glStencilMask(0xff);
+    }
+    const Bitmap pixels = ReadWindow();
+    const bool isKept =
+        std::ranges::all_of(pixels.Pixels(), [](const Color32& pixel) { return pixel == Color32(255, 255, 255, 255); });
+    WindowStencil& window = FollowWindowStencil();
+    window.IsKept = isKept;
+    window.Marks.Last = 0;
+    return isKept;
 }
 
 void Clear(const PixelRect& area, const Color& color) {
@@ -248,14 +319,21 @@ void MaskTo(std::span<const PixelRect> areas, std::span<const std::optional<Colo
     const Calls calls;
     SetScissor(targetArea);
     glStencilMask(0xff);
-    glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    static int untracked = 0;
+    int& last = targetMarks ? *targetMarks : untracked;
+    if (!targetMarks || last == 0 || last == 0xff) {
+        // Clearing the whole stencil costs software GL as much as a layer of drawing over a third of the screen.
+        glClearStencil(0);
+        glClear(GL_STENCIL_BUFFER_BIT);
+        last = 0;
+    }
+    const GLint mark = ++last;
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xff);
+    glStencilFunc(GL_ALWAYS, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     if (!filled.empty()) Fill(filled, fills);
     if (!copied.empty()) CopyFrom(*picture, copied);
-    glStencilFunc(GL_EQUAL, 1, 0xff);
+    glStencilFunc(GL_EQUAL, mark, 0xff);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
     glStencilMask(0);
 }

@@ -37,10 +37,16 @@ FrameStatistics& Statistics();
 
 // No texture means the window.
 void SetTarget(RenderTexture* target);
+// For a target bound, or gone, other than through SetTarget: until the next SetTarget, masks clear the stencil first.
+void ForgetTargetsMarks();
 void Clear(const PixelRect& area, const Color& color);
 // What the window's back buffer holds now.
 Bitmap ReadWindow();
 bool WindowHasStencil();
+// Whether showing a frame leaves the window's stencil as it was, so that a mask may keep the values that earlier ones
+// left there; mark before showing, ask after. Asking draws over the window's pixels.
+void MarkWindowStencil();
+bool WindowStencilIsKept();
 void Draw(const DrawList& list, const Material* replacement = nullptr, int pass = 0);
 // How a list is shared between a still picture and what is drawn over it.
 struct StillSplit {
@@ -54,7 +60,8 @@ void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const St
 
 // Fills each area with its own opaque colour (as many colours as areas), or where it has none with the same pixels of
 // `picture`, a texture of the target's size; and from then on lets nothing be drawn into the target outside them,
-// until Unmask. The target needs a stencil buffer, which the mask takes for itself.
+// until Unmask. The target needs a stencil buffer, which the mask takes for itself: each mask marks its areas with a
+// value that no pixel outside them holds, so that the stencil is cleared once in 255 masks, not for each.
 void MaskTo(std::span<const PixelRect> areas, std::span<const std::optional<Color>> colors, Texture* picture = nullptr);
 // Replaces the areas with the same pixels of `picture`, exactly, in one draw call.
 void CopyFrom(Texture& picture, std::span<const PixelRect> areas);

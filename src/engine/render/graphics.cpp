@@ -523,9 +523,15 @@ void Graphics::DrawFrame() {
                 // Software GL usually shows a frame by copying it, and keeps the back buffer; if it does, and the
                 // window can be masked, later frames are drawn straight into it.
                 const Bitmap drawn = gl::ReadWindow();
+                const bool hasStencil = gl::WindowHasStencil();
+                if (hasStencil) gl::MarkWindowStencil();
                 window.Present();
-                kept.WindowKeepsPixels =
-                    std::ranges::equal(gl::ReadWindow().Pixels(), drawn.Pixels()) && gl::WindowHasStencil();
+                kept.WindowKeepsPixels = std::ranges::equal(gl::ReadWindow().Pixels(), drawn.Pixels()) && hasStencil;
+                // A mask need not clear the stencil if it stays too; asking draws over the frame, which then goes back.
+                if (*kept.WindowKeepsPixels) {
+                    gl::WindowStencilIsKept();
+                    (*kept.Texture).CopyToWindow();
+                }
             }
         }
         kept.IsShown = true;

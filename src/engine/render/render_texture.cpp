@@ -27,6 +27,7 @@ RenderTexture::RenderTexture(int width, int height, int mipLevels, bool hasStenc
 
 RenderTexture::~RenderTexture() {
     std::erase(Instances(), this);
+    gl::ForgetTargetsMarks();
 }
 
 void RenderTexture::HandBackReleased() {
@@ -106,6 +107,7 @@ void RenderTexture::Bind() {
 
 void RenderTexture::BindAsTarget() {
     const gl::Calls calls;
+    gl::ForgetTargetsMarks();
     _isReleased = false;
     CreateIfMissing();
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
@@ -126,6 +128,7 @@ void RenderTexture::CopyToWindow() {
 
 void RenderTexture::Release() {
     _isReleased = true;
+    _stencilMark = 0;
     _framebuffer = {};
     _onDevice = {};
     _levelsAreStale = false;
@@ -144,6 +147,7 @@ void RenderTexture::CreateIfMissing() {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _onDevice.Name(), 0);
     if (_hasStencil) {
+        _stencilMark = 0;
         _stencil = GlObject(GlObject::Kind::Renderbuffer);
         glBindRenderbuffer(GL_RENDERBUFFER, _stencil.Name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, Width(), Height());

@@ -46,6 +46,8 @@ public:
     void Release();
     // Whether it holds memory on the device: from when it is first drawn into until it is released.
     bool IsResident() const { return static_cast<bool>(_framebuffer); }
+    // The value that the last mask left in its stencil (gl::MaskTo); 0 when it has been cleared or is not known.
+    int& StencilMark() { return _stencilMark; }
 
 private:
     void CreateIfMissing();
@@ -56,6 +58,7 @@ private:
     bool _hasStencil;
     bool _levelsAreStale = false;
     bool _isReleased = false;
+    int _stencilMark = 0;
 };
 
 // Replaces all of `target` with `source`, as a pass of the material's shader draws it.

@@ -289,6 +289,26 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedClearsEachCamerasPartWithinTheMasks
     EXPECT_THAT(Screenshot().At(50, 5), IsColor("#00f"));
 }
 
+// Each mask marks its areas with a value of its own and clears the stencil only when the values run out. Over many
+// more frames than there are values, two translucent squares sway over opposite corners of a still one, whose draws
+// then span the whole of it, while the corner that a third square left in the first frames is never masked again.
+TEST_F(DrawingTest, MasksOverManyFramesKeepToTheirOwnAreas) {
+    Square("Color: '#00ff0080'");
+    const auto leaving = Square("Color: '#0000ff80'", "at: [-3.5, 3.5]");
+    const auto low = Square("Color: '#ff000080'", "at: [-3.5, -3.5]");
+    const auto high = Square("Color: '#ff000080'", "at: [3.5, 3.5]");
+    int differing = 0;
+    for (int i = 0; i < 600; ++i) {
+        if (i == 1) leaving->Object().GetTransform().SetPosition({-20, 3.5f, 0});
+        const float sway = i % 2 == 0 ? 0 : 0.3f;
+        low->Object().GetTransform().SetPosition({-3.5f + sway, -3.5f, 0});
+        high->Object().GetTransform().SetPosition({3.5f - sway, 3.5f, 0});
+        differing += Graphics::CompareRedraw().DifferingPixels;
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_THAT(Screenshot().At(35, 65), IsColor("#008000", 2)) << "where the third square was: the still one alone";
+}
+
 // A camera that keeps a still picture draws, over it, only what moves and what lies above that, and gives the pixels
 // of drawing everything: a translucent square that stands over one that moves is drawn over it again where they meet,
 // not taken from the picture. It is large enough to be drawn in pieces, which go over the picture one by one.
