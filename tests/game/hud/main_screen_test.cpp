@@ -188,6 +188,20 @@ TEST_F(MainScreenTest, HintsDriftToTheMiddleAndLikeFloatingAmountsGoBackToTheirP
     EXPECT_FALSE(Scenes::FindComponent<CurrencyAddDisplay>());
 }
 
+// Hints all drift to the middle: one that comes while another still floats takes its place rather than lying on it.
+TEST_F(MainScreenTest, AHintThatComesWhileAnotherFloatsTakesItsPlace) {
+    const Ref<Canvas> canvas = GameMode::Current()->MainCanvas();
+    for (const Term& term : {HintMessagesManager::AllSlotsOccupiedTerm(), HintMessagesManager::AllSlotsOccupiedTerm(),
+                             HintMessagesManager::TrackIsFullTerm()}) {
+        HintMessagesManager::SpawnMessage(term, HintMessagesManager::ColorNegative(), {2.5f, -1, 0}, *canvas);
+        RunSeconds(0.3);
+    }
+    EXPECT_EQ(Scenes::FindComponents<HintMessageController>().size(), 1u);
+    EXPECT_TRUE(Shows("The track is full!"));
+    RunSeconds(2);
+    EXPECT_FALSE(Scenes::FindComponent<HintMessageController>());
+}
+
 TEST_F(MainScreenTest, TheBackKeySaysHowToLeaveAndASecondPressSoonAfterLeaves) {
     const auto pressBack = [this] {
         Input::Push(Key::Back);

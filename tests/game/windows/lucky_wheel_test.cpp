@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/random.h"
+#include "engine/locale/localization.h"
 #include "engine/ui/text/text.h"
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
@@ -138,6 +139,35 @@ TEST_F(LuckyWheelTest, ClosingTheWheelMidSpinLetsThePopUpsGoOn) {
     Open();
     PaidSpin();
     EXPECT_FALSE(NotificationQueueManager::IsSuppressed());
+}
+
+// The paid spin's word, its diamond and its price sit side by side on the button, and the word keeps its full size in
+// every language.
+TEST_F(LuckyWheelTest, ThePaidSpinsWordAndPriceFitItsButtonInEveryLanguage) {
+    const auto across = [](const SceneObject& object) {
+        const auto corners = object.GetTransform().WorldCorners();
+        const auto [least, most] = std::ranges::minmax(corners, {}, [](const Vec3& corner) { return corner.x; });
+        return std::pair(least.x, most.x);
+    };
+    for (const Language& language : Localization::Languages()) {
+        Localization::SetLanguage(language.Code);
+        Open();
+        const Ref<SceneObject> button = At("Game/Windows/Canvas/Main/LuckyWheel/Panel/Buttons/Paid/SpinButton");
+        const auto [left, right] = across(*button);
+        float end = left;
+        for (const char* part : {"Spin", "Icon", "Label"}) {
+            const auto [from, to] = across(*button->Find(part));
+            EXPECT_GE(from, end) << language.Code << ": " << part << " lies on what is before it or off the button";
+            end = to;
+            if (const Ref<Text> text = button->Find(part)->GetComponent<Text>()) {
+                EXPECT_TRUE(text->Fits() && text->FittedSize() == text->FontSize())
+                    << language.Code << ": \"" << text->GetText() << "\" at " << text->FittedSize();
+            }
+        }
+        EXPECT_LE(end, right) << language.Code;
+        Close();
+    }
+    Localization::SetLanguage("en");
 }
 
 }  // namespace

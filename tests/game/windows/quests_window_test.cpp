@@ -1,5 +1,8 @@
+#include "engine/locale/localization.h"
+#include "engine/locale/localize.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/text/text.h"
 #include "framework/view/windows/window_id.h"
 #include "framework/view/windows/window_manager.h"
 #include "game/hud/buttons/video_button.h"
@@ -178,6 +181,29 @@ TEST_F(QuestsWindowTest, TheInstantClaimTakesTheBestCompleteQuestAndIsThereOnlyW
     EXPECT_EQ(Wallet().GetCurrency(CurrencyID::Diamonds), diamonds + 10);
     EXPECT_EQ(FindQuest("level_up"), nullptr);
     EXPECT_TRUE(visible()) << "two are left";
+}
+
+// A row is narrow and its task is written small: every kind's name and task, with its count, must read in full there in
+// every language without shrinking below the smallest size of text.
+TEST_F(QuestsWindowTest, EveryKindsNameAndTaskReadInFullInEveryLanguage) {
+    OpenQuests();
+    const Ref<QuestEntryDisplay> row = Scenes::FindComponents<QuestEntryDisplay>().front();
+    const Ref<Text> name = row->TitleLocalize->GetComponent<Text>();
+    const Ref<Text> task = row->DescLocalize->GetComponent<Text>();
+    for (const Language& language : Localization::Languages()) {
+        Localization::SetLanguage(language.Code);
+        for (const auto& kind : QuestBoard().QuestDefinitions) {
+            row->TitleLocalize->SetTerm(kind->TitleTerm.Term());
+            row->DescLocalize->SetTerm(kind->DescTerm.Term());
+            row->DescLocalize->SetParameter("PARAM1", kind->RequiredCount);
+            for (const Ref<Text>& text : {name, task}) {
+                EXPECT_TRUE(text->Fits() && text->FittedSize() >= 32)
+                    << language.Code << ", " << kind->Name << ": \"" << text->GetText() << "\" at "
+                    << text->FittedSize();
+            }
+        }
+    }
+    Localization::SetLanguage("en");
 }
 
 }  // namespace

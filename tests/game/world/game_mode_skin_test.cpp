@@ -90,11 +90,11 @@ TEST_F(GameModeSkinTest, PuppetsShareAViewAndTrailAPalerJersey) {
 TEST_F(GameModeSkinTest, PrestigeBonusesReadWithSignAndUnit) {
     using enum PrestigeUpgradeType;
     const std::tuple<PrestigeUpgradeType, float, std::string> cases[] = {
-        {EarningsPercentage, 0.15f, "+15 %"},
-        {UnitPriceDiscount, 0.074f, "-7 %"},
-        {UpgradesDiscount, 0, "0 %"},
-        {UpgradesDiscount, 0.004f, "0 %"},
-        {Speed, 0.125f, "+12 %"},
+        {EarningsPercentage, 0.15f, "+15%"},
+        {UnitPriceDiscount, 0.074f, "-7%"},
+        {UpgradesDiscount, 0, "0%"},
+        {UpgradesDiscount, 0.004f, "0%"},
+        {Speed, 0.125f, "+12%"},
         {TurboTime, 30, "+30s"},
         {FreeDiamondsBonusAmount, 2, "+2"},
     };

@@ -1,5 +1,7 @@
 #include "game/hud/hints/hint_messages_manager.h"
 
+#include <utility>
+
 #include "engine/core/fields.h"
 #include "engine/ui/canvas.h"
 #include "game/hud/hints/hint_message_controller.h"
@@ -20,7 +22,15 @@ void HintMessagesManager::Describe(Fields& f) {
 
 void HintMessagesManager::SpawnMessage(const Term& term, Color color, Vec3 worldPosition, const Canvas& canvas) {
     Sound::Play(CurrentSounds().InsufficientFunds);
-    const Ref<HintMessageController> message = Pools::HintMessages().Spawn(Instance()->_template, canvas.Object());
+    HintMessagesManager& manager = *Instance();
+    // Every hint drifts to the middle, so a second one while the first still floats would lie on it: the newer takes
+    // its place.
+    if (const Ref<HintMessageController> floating = std::exchange(manager._floating, nullptr);
+        floating && Pools::HintMessages().IsSpawned(floating->Object())) {
+        floating->Despawn();
+    }
+    const Ref<HintMessageController> message = Pools::HintMessages().Spawn(manager._template, canvas.Object());
+    manager._floating = message;
     message->GetTransform().SetPosition(worldPosition);
     message->SetTerm(term);
     message->SetColor(color);

@@ -33,6 +33,8 @@ public:
 
 private:
     Ref<HintMessageController> _template;
+    // The latest hint, while it may still be on screen.
+    Ref<HintMessageController> _floating;
     GameModeTermSelector _allSlotsOccupiedTerm;
     GameModeTermSelector _trackIsFullTerm;
     GameModeTermSelector _twinIsRacingTerm;

@@ -49,12 +49,12 @@ std::string FormatPrestigeUpgradeValue(PrestigeUpgradeType type, float value) {
         case EarningsPercentage:
         case Speed:
         case OfflineEarningsMaxHourlyBonus:
-        case QuestBonus: return fmt::format("+{} %", RoundToInt(value * 100));
+        case QuestBonus: return fmt::format("+{}%", RoundToInt(value * 100));
         case UnitPriceDiscount:
         case UpgradesDiscount: {
-            // A discount that rounds to nothing reads "0 %": "-0 %" would look like a negative amount.
+            // A discount that rounds to nothing reads "0%": "-0%" would look like a negative amount.
             const int percent = RoundToInt(value * 100);
-            return percent == 0 ? "0 %" : fmt::format("-{} %", percent);
+            return percent == 0 ? "0%" : fmt::format("-{}%", percent);
         }
         case Autoplay:
         case TurboTime: return fmt::format("+{}s", RoundToInt(value));

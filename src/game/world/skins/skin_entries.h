@@ -89,7 +89,7 @@ struct EventButtonSkin {
     std::shared_ptr<Sprite> ButtonIcon;
 };
 
-// A prestige bonus as the player reads it: "+15 %", "-7 %", "+30s". Empty for an unknown type.
+// A prestige bonus as the player reads it: "+15%", "-7%", "+30s". Empty for an unknown type.
 std::string FormatPrestigeUpgradeValue(PrestigeUpgradeType type, float value);
 
 }  // namespace game
