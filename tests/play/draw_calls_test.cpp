@@ -148,7 +148,8 @@ TEST_F(DrawCalls, AMergesRingTakesNoCallOfItsOwn) {
 }
 
 // The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,
-// so that a tank takes a call for each page of parts and tanks side by side share them.
+// so that a tank takes a call for each page of parts and tanks side by side share them; and the parts of the first
+// levels lie on one page, so that the camp's first tanks, firing or not, take one call together.
 TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
     SetRemoteWithoutBoxes({{"event_unlock_unit_level", "1"}, {"event_priority_order", R"(["tanks"])"}});
     Start();
@@ -161,6 +162,13 @@ TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget("the tank camp");
+    for (int sample = 0; sample < 20; ++sample, Wait(0.15)) {
+        const Value whole = Do("batches");
+        const auto ofParts = std::ranges::count_if(whole["batches"].AsList(), [](const Value& batch) {
+            return batch["texture"].AsText().starts_with("textures/modes/tanks/units");
+        });
+        EXPECT_EQ(ofParts, 1) << whole["batches"].ToJson();
+    }
 }
 
 // Each event's board, played until it holds units of several levels: each cell's tile lies under every unit, so a unit
