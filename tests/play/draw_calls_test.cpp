@@ -229,11 +229,13 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget(theme);
-    // The theme's coin lies on the HUD's plate, its finish on the track's common parts and a plane's shadow between
-    // them and the plane: each took a call of the theme's page between calls of the common page.
+    // The theme's coin lies on the HUD's plate, its finish on the track's common parts, a plane's shadow between
+    // them and the plane and a neon car's sparks over the tyre marks: each took a call of the theme's page between
+    // calls of the common page.
     const Value still = Do("batches");
-    const std::set<std::string> withTheCommonParts = {"coin.svg", "finish_gantry.svg", "finish_gate.svg",
-                                                      "finish_line.svg", "plane_shadow.svg"};
+    const std::set<std::string> withTheCommonParts = {"coin.svg",        "finish_gantry.svg", "finish_gate.svg",
+                                                      "finish_line.svg", "plane_shadow.svg",  "spark_cyan.svg",
+                                                      "spark_pink.svg"};
     const std::string themesPage = fmt::format("textures/modes/{}/", theme);
     for (const Value& batch : still["batches"].AsList()) {
         if (batch["sprites"].IsNull() || !batch["texture"].AsText().starts_with(themesPage)) continue;
