@@ -110,7 +110,7 @@ TEST_F(DynamicMaterialTest, DrawsEveryColourOperationAndBlendModeByItsFormula) {
 }
 
 TEST_F(DynamicMaterialTest, SharesMaterialsWhereItCanAndKeepsItsOwn) {
-    EXPECT_EQ(Shown(Picture("")), fx::FindResource<Material>("Materials/Default/Alpha"));
+    EXPECT_EQ(Shown(Picture("")), Material::Default()) << "drawn as a plain picture is, in its call";
     EXPECT_EQ(Shown(Picture("Color: '#f00'")), fx::FindResource<Material>("Materials/Tint/AlphaTint"));
     EXPECT_EQ(Shown(Picture("MaskEnabled: true")), fx::FindResource<Material>("Materials/Tint/Mask/AlphaMask"));
 
@@ -156,6 +156,8 @@ TEST_F(DynamicMaterialTest, AGroupRecoloursAllButTheIgnoredAndGivesTheirColoursB
     EXPECT_EQ(colorOf("A"), Color::Black());
 }
 
+// Between its sweeps a shine is drawn with the canvas's own material, that of every plain picture, and so shares their
+// draw call (the level's card took two more while its star did not shine).
 TEST_F(DynamicMaterialTest, AShineCostsAMaterialOnlyWhileItPasses) {
     const auto picture = Picture("", "fx.ShinyAnimator: {GlobalTimeSettings: {Duration: 0.2, Delay: 0.4}}");
     for (int cycle = 0; cycle < 2; ++cycle) {
@@ -164,7 +166,7 @@ TEST_F(DynamicMaterialTest, AShineCostsAMaterialOnlyWhileItPasses) {
         EXPECT_EQ(Shown(picture)->GetTexture("_MainTex2"),
                   fx::ShinyShared::Instance().GetTexture(fx::ShinyType::CLASSIC));
         RunSeconds(0.3);
-        EXPECT_EQ(Shown(picture), fx::FindResource<Material>("Materials/Default/Alpha"));
+        EXPECT_EQ(Shown(picture), Material::Default());
         RunSeconds(0.2);
     }
 }

@@ -259,9 +259,10 @@ INSTANTIATE_TEST_SUITE_P(Themes, EventBoardDrawCalls,
                          testing::Values("neon", "trucks", "planes", "gems", "animals", "food", "tanks", "sports"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// The level's card lays its number on a star of another material and its title on a ribbon over that star: its texts
-// are drawn after the rest of the card and after the confetti, so that they all take one call and not one each side
-// of the ribbon, and the confetti takes none of its own.
+// The level's card lays its number on a star that shines now and then and its title on a ribbon over that star: its
+// texts are drawn after the rest of the card and after the confetti, so that they all take one call and not one each
+// side of the ribbon, and the confetti takes none of its own; between the shine's sweeps the star and the ribbon take
+// none of their own either.
 TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
     Start({"--cheats"});
     CloseWindows();
@@ -278,6 +279,7 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
 
     // The frames while the star stands on the card, with the flying experience and the confetti over it.
     int seen = 0;
+    int starInTheCardsCall = 0;
     int confettiShown = 0;
     for (int frame = 0; frame < 30; ++frame) {
         Wait(0.1);
@@ -290,12 +292,13 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
         };
         const auto card =
             std::ranges::find_if(batches, [&](const Value& b) { return shows(b, "ui/art/effects/rays.svg"); });
-        if (card == batches.end() || std::find_if(card + 1, batches.end(), [&](const Value& b) {
-                                         return shows(b, "ui/art/badge_star.svg");
-                                     }) == batches.end()) {
-            continue;
-        }
+        if (card == batches.end()) continue;
+        const auto star =
+            std::find_if(card, batches.end(), [&](const Value& b) { return shows(b, "ui/art/badge_star.svg"); });
+        if (star == batches.end()) continue;
         ++seen;
+        // Between the shine's sweeps the star is a plain picture, and the ribbon over it joins the panel's call too.
+        if (star == card && shows(*card, "ui/art/title_purple.svg")) ++starInTheCardsCall;
         const auto isText = [&](const Value& batch) {
             return batch["camera"] == (*card)["camera"] && batch["texture"].AsText().starts_with("glyphs");
         };
@@ -309,6 +312,7 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
         EXPECT_EQ(confettiOver, batches.end()) << whole["batches"].ToJson();
     }
     EXPECT_GT(seen, 0) << "the card with its star was up";
+    EXPECT_GT(starInTheCardsCall, seen / 3) << "of " << seen;
     EXPECT_GT(confettiShown, 0) << "the confetti fell over the card";
 }
 
