@@ -159,6 +159,7 @@ TEST_F(DynamicMaterialTest, AGroupRecoloursAllButTheIgnoredAndGivesTheirColoursB
 // Between its sweeps a shine is drawn with the canvas's own material, that of every plain picture, and so shares their
 // draw call (the level's card took two more while its star did not shine).
 TEST_F(DynamicMaterialTest, AShineCostsAMaterialOnlyWhileItPasses) {
+    const std::uint64_t plain = Material::Default()->Fingerprint();
     const auto picture = Picture("", "fx.ShinyAnimator: {GlobalTimeSettings: {Duration: 0.2, Delay: 0.4}}");
     for (int cycle = 0; cycle < 2; ++cycle) {
         RunSeconds(0.1);
@@ -169,6 +170,7 @@ TEST_F(DynamicMaterialTest, AShineCostsAMaterialOnlyWhileItPasses) {
         EXPECT_EQ(Shown(picture), Material::Default());
         RunSeconds(0.2);
     }
+    EXPECT_EQ(Material::Default()->Fingerprint(), plain) << "the shine's values went into everyone's material";
 }
 
 TEST_F(DynamicMaterialTest, AShineRemembersACustomTexture) {
