@@ -110,7 +110,7 @@ TEST_F(DynamicMaterialTest, DrawsEveryColourOperationAndBlendModeByItsFormula) {
 }
 
 TEST_F(DynamicMaterialTest, SharesMaterialsWhereItCanAndKeepsItsOwn) {
-    EXPECT_EQ(Shown(Picture("")), fx::FindResource<Material>("Materials/Default/Alpha"));
+    EXPECT_EQ(Shown(Picture("")), Material::Default()) << "drawn as a plain picture is, in its call";
     EXPECT_EQ(Shown(Picture("Color: '#f00'")), fx::FindResource<Material>("Materials/Tint/AlphaTint"));
     EXPECT_EQ(Shown(Picture("MaskEnabled: true")), fx::FindResource<Material>("Materials/Tint/Mask/AlphaMask"));
 
@@ -156,7 +156,10 @@ TEST_F(DynamicMaterialTest, AGroupRecoloursAllButTheIgnoredAndGivesTheirColoursB
     EXPECT_EQ(colorOf("A"), Color::Black());
 }
 
+// Between its sweeps a shine is drawn with the canvas's own material, that of every plain picture, and so shares their
+// draw call (the level's card took two more while its star did not shine).
 TEST_F(DynamicMaterialTest, AShineCostsAMaterialOnlyWhileItPasses) {
+    const std::uint64_t plain = Material::Default()->Fingerprint();
     const auto picture = Picture("", "fx.ShinyAnimator: {GlobalTimeSettings: {Duration: 0.2, Delay: 0.4}}");
     for (int cycle = 0; cycle < 2; ++cycle) {
         RunSeconds(0.1);
@@ -164,9 +167,10 @@ TEST_F(DynamicMaterialTest, AShineCostsAMaterialOnlyWhileItPasses) {
         EXPECT_EQ(Shown(picture)->GetTexture("_MainTex2"),
                   fx::ShinyShared::Instance().GetTexture(fx::ShinyType::CLASSIC));
         RunSeconds(0.3);
-        EXPECT_EQ(Shown(picture), fx::FindResource<Material>("Materials/Default/Alpha"));
+        EXPECT_EQ(Shown(picture), Material::Default());
         RunSeconds(0.2);
     }
+    EXPECT_EQ(Material::Default()->Fingerprint(), plain) << "the shine's values went into everyone's material";
 }
 
 TEST_F(DynamicMaterialTest, AShineRemembersACustomTexture) {

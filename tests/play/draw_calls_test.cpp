@@ -148,7 +148,8 @@ TEST_F(DrawCalls, AMergesRingTakesNoCallOfItsOwn) {
 }
 
 // The tanks are drawn from their parts in every frame, plain and painted layer over layer: they share one material,
-// so that a tank takes a call for each page of parts and tanks side by side share them.
+// so that a tank takes a call for each page of parts and tanks side by side share them; and the parts of the first
+// levels lie on one page, so that the camp's first tanks, firing or not, take one call together.
 TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
     SetRemoteWithoutBoxes({{"event_unlock_unit_level", "1"}, {"event_priority_order", R"(["tanks"])"}});
     Start();
@@ -161,6 +162,13 @@ TEST_F(DrawCalls, TheTankCampsBoardWithItsTanksKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget("the tank camp");
+    for (int sample = 0; sample < 20; ++sample, Wait(0.15)) {
+        const Value whole = Do("batches");
+        const auto ofParts = std::ranges::count_if(whole["batches"].AsList(), [](const Value& batch) {
+            return batch["texture"].AsText().starts_with("textures/modes/tanks/units");
+        });
+        EXPECT_EQ(ofParts, 1) << whole["batches"].ToJson();
+    }
 }
 
 // Each event's board, played until it holds units of several levels: each cell's tile lies under every unit, so a unit
@@ -221,11 +229,13 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
     CloseWindows();
     Wait(3);
     ExpectWithinBudget(theme);
-    // The theme's coin lies on the HUD's plate, its finish on the track's common parts and a plane's shadow between
-    // them and the plane: each took a call of the theme's page between calls of the common page.
+    // The theme's coin lies on the HUD's plate, its finish on the track's common parts, a plane's shadow between
+    // them and the plane and a neon car's sparks over the tyre marks: each took a call of the theme's page between
+    // calls of the common page.
     const Value still = Do("batches");
-    const std::set<std::string> withTheCommonParts = {"coin.svg", "finish_gantry.svg", "finish_gate.svg",
-                                                      "finish_line.svg", "plane_shadow.svg"};
+    const std::set<std::string> withTheCommonParts = {"coin.svg",        "finish_gantry.svg", "finish_gate.svg",
+                                                      "finish_line.svg", "plane_shadow.svg",  "spark_cyan.svg",
+                                                      "spark_pink.svg"};
     const std::string themesPage = fmt::format("textures/modes/{}/", theme);
     for (const Value& batch : still["batches"].AsList()) {
         if (batch["sprites"].IsNull() || !batch["texture"].AsText().starts_with(themesPage)) continue;
@@ -249,9 +259,10 @@ INSTANTIATE_TEST_SUITE_P(Themes, EventBoardDrawCalls,
                          testing::Values("neon", "trucks", "planes", "gems", "animals", "food", "tanks", "sports"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
-// The level's card lays its number on a star of another material and its title on a ribbon over that star: its texts
-// are drawn after the rest of the card and after the confetti, so that they all take one call and not one each side
-// of the ribbon, and the confetti takes none of its own.
+// The level's card lays its number on a star that shines now and then and its title on a ribbon over that star: its
+// texts are drawn after the rest of the card and after the confetti, so that they all take one call and not one each
+// side of the ribbon, and the confetti takes none of its own; between the shine's sweeps the star and the ribbon take
+// none of their own either.
 TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
     Start({"--cheats"});
     CloseWindows();
@@ -268,6 +279,7 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
 
     // The frames while the star stands on the card, with the flying experience and the confetti over it.
     int seen = 0;
+    int starInTheCardsCall = 0;
     int confettiShown = 0;
     for (int frame = 0; frame < 30; ++frame) {
         Wait(0.1);
@@ -280,12 +292,13 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
         };
         const auto card =
             std::ranges::find_if(batches, [&](const Value& b) { return shows(b, "ui/art/effects/rays.svg"); });
-        if (card == batches.end() || std::find_if(card + 1, batches.end(), [&](const Value& b) {
-                                         return shows(b, "ui/art/badge_star.svg");
-                                     }) == batches.end()) {
-            continue;
-        }
+        if (card == batches.end()) continue;
+        const auto star =
+            std::find_if(card, batches.end(), [&](const Value& b) { return shows(b, "ui/art/badge_star.svg"); });
+        if (star == batches.end()) continue;
         ++seen;
+        // Between the shine's sweeps the star is a plain picture, and the ribbon over it joins the panel's call too.
+        if (star == card && shows(*card, "ui/art/title_purple.svg")) ++starInTheCardsCall;
         const auto isText = [&](const Value& batch) {
             return batch["camera"] == (*card)["camera"] && batch["texture"].AsText().starts_with("glyphs");
         };
@@ -299,6 +312,7 @@ TEST_F(DrawCalls, TheLevelUpCardsTextsTakeOneCall) {
         EXPECT_EQ(confettiOver, batches.end()) << whole["batches"].ToJson();
     }
     EXPECT_GT(seen, 0) << "the card with its star was up";
+    EXPECT_GT(starInTheCardsCall, seen / 3) << "of " << seen;
     EXPECT_GT(confettiShown, 0) << "the confetti fell over the card";
 }
 

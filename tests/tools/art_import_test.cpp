@@ -34,6 +34,7 @@ TEST(ArtImportTest, FaultsAreReportedWithFileAndLine) {
         {{{"a.svg", Svg("width='9' height='9' data-slice='1 2'")}}, "a.svg:2: data-slice must be 4"},
         {{{"a.svg", Svg("width='9' height='9' data-slice='5 0 5 0'")}}, "a.svg:1: data-slice is larger"},
         {{{"a.svg", Svg("width='9' height='9' data-pivit='0 0'")}}, "a.svg:2: data-pivit is not known"},
+        {{{"a.svg", Svg("width='9' height='9' data-rank='1.5'")}}, "a.svg:2: data-rank must be a whole number"},
         {{{"a.svg", Svg("width='9' height='9'", "<feDropShadow/>")}}, "a.svg:3: feDropShadow"},
         {{{"a.svg", Svg("width='9' height='9'", "<g>")}}, "a.svg:1: rsvg-convert failed"},
         {{{"a.glsl", "\n#include \"b.glsl\""}}, "a.glsl:2: there is no 'b.glsl'"},
@@ -92,6 +93,41 @@ TEST(ArtImportTest, PicturesSpillOntoFurtherPagesAndKeepTheirPadding) {
         }
     }
     EXPECT_EQ(placed.size(), sizes.size());
+}
+
+// The parts of a unit drawn from parts come from one page when the parts of nearby levels share it: ranked pictures
+// fill the pages in the order of their ranks, however their sizes would have packed.
+TEST(ArtImportTest, RankedPicturesFillThePagesInTheOrderOfTheirRanks) {
+    engine::Random random(5);
+    std::vector<glm::ivec2> sizes;
+    std::vector<int> ranks;
+    for (int i = 0; i < 150; ++i) {
+        sizes.emplace_back(random.Range(1, 500), random.Range(1, 500));
+        ranks.push_back(random.Range(1, 30));
+    }
+    const std::vector<AtlasPage> pages = LayOutAtlas(sizes, ranks);
+    ASSERT_GT(pages.size(), 2u);
+    std::size_t placed = 0;
+    for (std::size_t page = 1; page < pages.size(); ++page) {
+        const auto rankOf = [&](const AtlasPage::Place& place) { return ranks[place.Picture]; };
+        EXPECT_LE(rankOf(std::ranges::max(pages[page - 1].Places, {}, rankOf)),
+                  rankOf(std::ranges::min(pages[page].Places, {}, rankOf)))
+            << "page " << page;
+    }
+    for (const AtlasPage& page : pages) placed += page.Places.size();
+    EXPECT_EQ(placed, sizes.size());
+    // Without ranks, or with one rank for all, the pages are as they were.
+    const std::vector<int> same(sizes.size(), 4);
+    const std::vector<AtlasPage> plain = LayOutAtlas(sizes);
+    const std::vector<AtlasPage> ofOneRank = LayOutAtlas(sizes, same);
+    ASSERT_EQ(plain.size(), ofOneRank.size());
+    for (std::size_t page = 0; page < plain.size(); ++page) {
+        ASSERT_EQ(plain[page].Places.size(), ofOneRank[page].Places.size());
+        for (std::size_t i = 0; i < plain[page].Places.size(); ++i) {
+            EXPECT_EQ(plain[page].Places[i].Picture, ofOneRank[page].Places[i].Picture);
+            EXPECT_EQ(plain[page].Places[i].Area, ofOneRank[page].Places[i].Area);
+        }
+    }
 }
 
 }  // namespace

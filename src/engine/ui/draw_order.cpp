@@ -46,7 +46,8 @@ struct Passes {
 };
 
 std::optional<Passes> PassesOf(const SceneObject& object) {
-    if (object.ChildList().size() < 2) return std::nullopt;
+    // A heap of one still has its parts drawn on top: they go over the rest of that one, as over the rest of many.
+    if (object.ChildList().empty()) return std::nullopt;
     const Passes passes{object.GetComponent<DrawUnderneath>().Get(), object.GetComponent<DrawOnTop>().Get()};
     if (!passes.Underneath && !passes.OnTop) return std::nullopt;
     return passes;

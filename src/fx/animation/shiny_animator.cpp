@@ -1,5 +1,6 @@
 #include "fx/animation/shiny_animator.h"
 
+#include "engine/render/material.h"
 #include "engine/render/texture.h"
 #include "fx/core/registration.h"
 #include "fx/core/resources.h"
@@ -34,7 +35,9 @@ const std::shared_ptr<Texture>& ShinyShared::GetTexture(ShinyType type) const {
 
 void ShinyWrapper::SetSettings(std::shared_ptr<Material> material, const ShinySettings& settings, const Color& color,
                                const Vec4& atlasArea) {
-    _material = std::move(material);
+    // Between sweeps the picture has the canvas's own material, which is everyone's: the shine's values wait for its
+    // own.
+    _material = material == Material::Default() ? nullptr : std::move(material);
     if (!_material) return;
     _material->SetFloat("_LightSize", settings.LightSize);
     _material->SetFloat("_Intensity", settings.Intensity);

@@ -29,7 +29,8 @@ bool DynamicShaderCore::Redraw(const MaterialLook& look) {
     const BlendMode* fast = std::get_if<BlendMode>(&look.Blending);
     const std::shared_ptr<Material> before = std::exchange(
         _material, fast ? ChooseFast(*fast, active) : ChooseLayer(std::get<LayerMode>(look.Blending), active));
-    if (_material) Upload();
+    // The canvas's own material takes no values: it is shared by everything drawn plain.
+    if (_material && _material != Material::Default()) Upload();
     return _material != before;
 }
 

@@ -56,6 +56,20 @@ TEST_F(CanvasTest, APartThatIsDrawnOnTopCoversLaterSiblingsAndKeepsItsFade) {
     EXPECT_THAT(PixelAt(300, 0), IsColor("#008000")) << "drawn once";
 }
 
+// A runner alone on the track has its number drawn over its head, as each of several has.
+TEST_F(CanvasTest, APartThatIsDrawnOnTopGoesOverTheRestOfAHeapOfOne) {
+    MakeCanvas(R"(
+        Heap:
+          components: {DrawOnTop: {Part: Top}}
+          children:
+            Only:
+              children:
+                Top: {size: 100, components: {Image: {Color: "#ff0000"}}}
+                Rest: {size: 200, components: {Image: {Color: "#0000ff"}}})");
+    EXPECT_THAT(PixelAt(0, 0), IsColor("#ff0000"));
+    EXPECT_THAT(PixelAt(80, 0), IsColor("#0000ff"));
+}
+
 // Units in cells: each cell's tile goes under every unit, so that a unit that reaches over the next cell lies on its
 // tile; parts named to go on top still go over all, and every graphic is drawn once, with its fade.
 TEST_F(CanvasTest, TilesDrawnUnderneathLieUnderWhatTheirNeighboursReachOverThemWith) {

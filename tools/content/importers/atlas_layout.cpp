@@ -3,6 +3,7 @@
 #include <stb/stb_rect_pack.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 namespace content {
@@ -23,18 +24,37 @@ bool Fit(std::vector<stbrp_rect>& boxes, int width) {
     return stbrp_pack_rects(&context, boxes.data(), static_cast<int>(boxes.size())) != 0;
 }
 
+// How many of the first boxes fit on one page together: as many as can, or all.
+std::size_t FirstThatFit(std::span<const stbrp_rect> boxes) {
+    std::size_t fit = 1;
+    std::size_t tooMany = boxes.size() + 1;
+    while (tooMany - fit > 1) {
+        const std::size_t tried = (fit + tooMany) / 2;
+        std::vector<stbrp_rect> first(boxes.begin(), boxes.begin() + static_cast<std::ptrdiff_t>(tried));
+        (Fit(first, AtlasPage::MaxSize) ? fit : tooMany) = tried;
+    }
+    return fit;
+}
+
 }  // namespace
 
-std::vector<AtlasPage> LayOutAtlas(std::span<const glm::ivec2> sizes) {
+std::vector<AtlasPage> LayOutAtlas(std::span<const glm::ivec2> sizes, std::span<const int> ranks) {
+    if (!ranks.empty() && ranks.size() != sizes.size()) throw std::invalid_argument("A rank for each picture or none");
     std::vector<stbrp_rect> waiting;
     for (const glm::ivec2& size : sizes) {
         waiting.push_back({.id = static_cast<int>(waiting.size()), .w = CellsFor(size.x), .h = CellsFor(size.y)});
     }
+    const bool isRanked = !ranks.empty() && std::ranges::adjacent_find(ranks, std::not_equal_to{}) != ranks.end();
+    if (isRanked) std::ranges::stable_sort(waiting, {}, [&](const stbrp_rect& box) { return ranks[box.id]; });
 
     std::vector<AtlasPage> pages;
     while (!waiting.empty()) {
+        // Ranked pictures go onto a page in their order; the others wherever they fit.
+        std::vector<stbrp_rect> onPage = waiting;
+        if (isRanked) onPage.resize(FirstThatFit(waiting));
         // A few pictures waste less room on a narrow page.
-        for (int width = AtlasPage::MaxSize / 4; width <= AtlasPage::MaxSize && !Fit(waiting, width);) width *= 2;
+        for (int width = AtlasPage::MaxSize / 4; width <= AtlasPage::MaxSize && !Fit(onPage, width);) width *= 2;
+        std::ranges::copy(onPage, waiting.begin());
         AtlasPage& page = pages.emplace_back();
         for (const stbrp_rect& box : waiting) {
             if (!box.was_packed) continue;

@@ -22,8 +22,10 @@ struct AtlasPage {
     std::vector<Place> Places;
 };
 
-// Lays pictures of these sizes out on as few pages as they fit on. Each must fit on a page with its padding.
-std::vector<AtlasPage> LayOutAtlas(std::span<const glm::ivec2> sizes);
+// Lays pictures of these sizes out on as few pages as they fit on. Each must fit on a page with its padding. Where the
+// pictures have ranks (one for each, or none), each page takes as many of them as fit in the order of their ranks, so
+// that pictures of nearby ranks, which are shown together, lie on the same page.
+std::vector<AtlasPage> LayOutAtlas(std::span<const glm::ivec2> sizes, std::span<const int> ranks = {});
 
 // Copies a picture to its place, with as much of its padding as the page has room for.
 void Paste(const engine::Bitmap& picture, const engine::PixelRect& area, engine::Bitmap& page);

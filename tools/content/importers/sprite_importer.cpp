@@ -112,9 +112,13 @@ public:
         }
         for (const auto& [name, members] : atlases) {
             std::vector<glm::ivec2> sizes;
-            for (const SvgPicture* picture : members) sizes.push_back(picture->PixelSize());
+            std::vector<int> ranks;
+            for (const SvgPicture* picture : members) {
+                sizes.push_back(picture->PixelSize());
+                ranks.push_back(picture->Rank);
+            }
             int number = 0;
-            for (const AtlasPage& page : LayOutAtlas(sizes))
+            for (const AtlasPage& page : LayOutAtlas(sizes, ranks))
                 addPage(fmt::format("{}-{}", name, ++number), page, members);
         }
         for (std::future<void>& page : work) page.get();

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <vector>
 
@@ -80,8 +81,13 @@ void Apply(const Attribute& attribute, SvgPicture& picture) {
     } else if (attribute.Name == "data-atlas") {
         if (attribute.Text != "common") attribute.Fail("can only be \"common\"");
         picture.IsCommon = true;
+    } else if (attribute.Name == "data-rank") {
+        const float rank = attribute.Positive();
+        if (rank != std::floor(rank) || rank > 1000) attribute.Fail("must be a whole number from 1 to 1000");
+        picture.Rank = static_cast<int>(rank);
     } else if (attribute.Name.starts_with("data-")) {
-        attribute.Fail("is not known; there are data-slice, data-pivot, data-scale, data-wrap and data-atlas");
+        attribute.Fail(
+            "is not known; there are data-slice, data-pivot, data-scale, data-wrap, data-atlas and data-rank");
     }
 }
 

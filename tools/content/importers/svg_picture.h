@@ -26,6 +26,7 @@ struct SvgPicture {
     engine::Sprite::Borders Border;
     float Scale = 1;
     bool IsCommon = false;        // on the common pages, whatever its folder
+    int Rank = 0;                 // where it goes among the pages of its atlas, with those of nearby ranks
     std::optional<bool> Repeats;  // set for a picture that asks for a texture of its own
 };
 
