@@ -222,7 +222,7 @@ void DrawList::Commit(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVe
 
     const State state{texture ? texture : &Texture::White(), material ? material : Material::Default().get(), _scissor};
     Chain& chain = _chains[FindBatch(state, bounds)];
-    _pieces.push_back({bounds, static_cast<std::uint32_t>(_indices.size()),
+    _pieces.push_back({bounds, OuterPixels(bounds), static_cast<std::uint32_t>(_indices.size()),
                        static_cast<std::uint32_t>(mesh.Indices.size()), chain.LastPiece});
     chain.LastPiece = static_cast<int>(_pieces.size()) - 1;
     chain.Covers = {glm::min(chain.Covers.Min, bounds.Min), glm::max(chain.Covers.Max, bounds.Max)};
@@ -280,7 +280,7 @@ void DrawList::Track(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVer
                 }
             }
         }
-        _drawn.push_back({OuterPixels(bounds), Fingerprint(common).Add(*key).Value(), batch, hides});
+        _drawn.push_back({_pieces.back().Pixels, Fingerprint(common).Add(*key).Value(), batch, hides});
         return;
     }
 
@@ -497,6 +497,14 @@ void StillShare::Settle(int order, int firstDrawn, const PixelRect& pixels) {
     }
 }
 
+bool StillShare::HoldsWhole(int firstDrawn, int lastDrawn, const PixelRect& pixels) const {
+    if (firstDrawn < 0 || lastDrawn < firstDrawn || static_cast<std::size_t>(lastDrawn) >= Moving.size()) return false;
+    const auto moving = Moving.subspan(static_cast<std::size_t>(firstDrawn), lastDrawn - firstDrawn + 1);
+    if (std::ranges::any_of(moving, [](std::uint8_t isMoving) { return isMoving != 0; })) return false;
+    // What is drawn over the picture from an order before a unit's takes it out there; the last order asks for all.
+    return !IsAbove(lastDrawn, pixels, false);
+}
+
 bool StillShare::Keeps(int order, int firstDrawn, const PixelRect& pixels, bool keepsAbove) const {
     bool moving = false;
     const auto size = static_cast<int>(Moving.size());
@@ -560,7 +568,7 @@ void DrawList::ShareStill(StillShare& share) const {
         const Piece& cut = _pieces[index];
         // All that comes after the still end goes over the picture.
         if (cut.LastDrawn >= 0 && static_cast<std::size_t>(cut.LastDrawn) >= end) break;
-        const PixelRect covers = OuterPixels(cut.Covers);
+        const PixelRect& covers = cut.Pixels;
         const auto inPieces = [&](const std::uint32_t* six, int order) {
             return CullInPieces(six, covers, nothing, order, none, noBatch, {.Settles = &share, .Order = order});
         };
@@ -596,10 +604,6 @@ void DrawList::ShareStill(StillShare& share) const {
 
 void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* share, bool keepsAbove) const {
     if (share) FindFirstDrawn();
-    // Whether a unit belongs to what is drawn now.
-    const auto isKept = [&](int order, int firstDrawn, const PixelRect& pixels) {
-        return !share || share->Keeps(order, firstDrawn, pixels, keepsAbove);
-    };
     // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
     constexpr float LargeArea = 96 * 96;
     constexpr std::uint32_t IndicesApart = 6;
@@ -608,6 +612,8 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* sh
     culled.Batches.clear();
     culled.PixelsCovered = 0;
     for (std::size_t batch = 0; batch < _batches.size(); ++batch) {
+        // What all of a batch reaches holds what each of its meshes does.
+        if (mask.Reached(_batches[batch].Covers).IsEmpty()) continue;
         _culling.clear();
         for (int i = _chains[batch].LastPiece; i != NoPiece; i = _pieces[i].Previous) _culling.push_back(i);
         Batch kept{.With = _batches[batch].With, .FirstIndex = static_cast<std::uint32_t>(culled.Indices.size())};
@@ -618,20 +624,30 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* sh
         };
         for (auto piece = _culling.rbegin(); piece != _culling.rend(); ++piece) {
             const Piece& cut = _pieces[*piece];
-            const PixelRect covers = OuterPixels(cut.Covers);
+            const PixelRect& covers = cut.Pixels;
             const PixelRect reached = mask.Reached(covers, cut.LastDrawn);
             if (reached.IsEmpty()) continue;
+            // A mesh that lies in the picture as a whole is asked about once, not unit by unit: over the picture none
+            // of it is drawn, and into it all.
+            const StillShare* unitShare = share;
+            if (share && share->HoldsWhole(_firstDrawn[*piece], cut.LastDrawn, covers)) {
+                if (keepsAbove) continue;
+                unitShare = nullptr;
+            }
+            const auto isKept = [&](int order, int firstDrawn, const PixelRect& pixels) {
+                return !unitShare || unitShare->Keeps(order, firstDrawn, pixels, keepsAbove);
+            };
             const auto inPieces = [&](const std::uint32_t* six, int order) {
                 return CullInPieces(six, covers, mask, cut.LastDrawn, culled, kept,
-                                    {.Share = share, .Order = order, .KeepsAbove = keepsAbove});
+                                    {.Share = unitShare, .Order = order, .KeepsAbove = keepsAbove});
             };
             const Vec2 size = cut.Covers.Max - cut.Covers.Min;
             if (cut.IndexCount == IndicesApart && size.x * size.y >= SmallestInPieces &&
                 inPieces(&_indices[cut.FirstIndex], cut.LastDrawn)) {
                 continue;
             }
-            const bool isInPairs = share && IsToldInPairs(*piece);
-            if (!isInPairs && share && !isKept(cut.LastDrawn, _firstDrawn[*piece], covers)) continue;
+            const bool isInPairs = unitShare && IsToldInPairs(*piece);
+            if (!isInPairs && unitShare && !isKept(cut.LastDrawn, _firstDrawn[*piece], covers)) continue;
             if (cut.IndexCount <= IndicesApart || _isPerspective || size.x * size.y < LargeArea) {
                 take(cut.FirstIndex, cut.IndexCount, reached);
                 continue;
@@ -752,6 +768,8 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
     // Only the pieces that meet what the whole quad reaches can reach anything themselves.
     const PixelRect within = choice.Settles ? covers : mask.Reached(covers, order);
     if (within.IsEmpty()) return true;
+    // Pieces of a quad that lies in the picture as a whole go there as they are, each as Settle would put it.
+    const bool isHeldWhole = choice.Settles && choice.Settles->HoldsWhole(choice.Order, choice.Order, covers);
     const auto isOutside = [](float low, float high, int from, int size) {
         return std::ceil(high) <= static_cast<float>(from) || std::floor(low) >= static_cast<float>(from + size);
     };
@@ -762,6 +780,10 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
             const PixelRect piece =
                 engine::OuterPixels(Vec2(_across[column], _up[row]), Vec2(_across[column + 1], _up[row + 1]))
                     .Intersection(covers);
+            if (isHeldWhole) {
+                choice.Settles->Still.push_back({piece, choice.Order});
+                continue;
+            }
             if (choice.Settles) {
                 choice.Settles->Settle(choice.Order, choice.Order, piece);
                 continue;

@@ -87,6 +87,10 @@ struct StillShare {
     void Settle(int order, int firstDrawn, const PixelRect& pixels);
     // Whether a unit lies over the picture, if `keepsAbove`, or in it.
     bool Keeps(int order, int firstDrawn, const PixelRect& pixels, bool keepsAbove) const;
+    // Whether every unit within `pixels` whose Drawn are among those from `firstDrawn` to `lastDrawn` lies in the
+    // picture, once all before them are settled: none of those moves and nothing over the picture comes before them
+    // there. False when that cannot be told at once.
+    bool HoldsWhole(int firstDrawn, int lastDrawn, const PixelRect& pixels) const;
 
     // Which of the pieces of a quad drawn in pieces to keep: with a share, those that it keeps; with Settles, none,
     // but each is settled there.
@@ -196,6 +200,7 @@ private:
     // One added mesh. The pieces of a batch are chained from the last to the first.
     struct Piece {
         Bounds Covers;
+        PixelRect Pixels;  // the whole pixels that Covers reaches into
         std::uint32_t FirstIndex;
         std::uint32_t IndexCount;
         int Previous;
