@@ -446,7 +446,9 @@ bool StillShare::IsAbove(int order, const PixelRect& pixels, bool moving) const 
     const int right = std::min((pixels.X + pixels.Width - 1) / Tile, Columns - 1);
     const int bottom = std::max(pixels.Y / Tile, 0);
     const int top = std::min((pixels.Y + pixels.Height - 1) / Tile, rows - 1);
+    const bool knowsRows = DrawnOverInRow.size() == static_cast<std::size_t>(rows);
     for (int row = bottom; row <= top; ++row) {
+        if (knowsRows && DrawnOverInRow[static_cast<std::size_t>(row)] >= order) continue;
         const int* from = &DrawnOverFrom[static_cast<std::size_t>(row) * Columns];
         for (int column = left; column <= right; ++column) {
             if (from[column] < order) return true;
@@ -463,9 +465,11 @@ void StillShare::DrawOver(int order, const PixelRect& pixels) {
     const int right = std::min((pixels.X + pixels.Width - 1) / Tile, Columns - 1);
     const int bottom = std::max(pixels.Y / Tile, 0);
     const int top = std::min((pixels.Y + pixels.Height - 1) / Tile, rows - 1);
+    const bool knowsRows = DrawnOverInRow.size() == static_cast<std::size_t>(rows);
     for (int row = bottom; row <= top; ++row) {
         int* from = &DrawnOverFrom[static_cast<std::size_t>(row) * Columns];
         for (int column = left; column <= right; ++column) from[column] = std::min(from[column], order);
+        if (knowsRows) DrawnOverInRow[static_cast<std::size_t>(row)] = std::min(DrawnOverInRow[row], order);
     }
 }
 
@@ -539,6 +543,8 @@ void DrawList::ShareStill(StillShare& share) const {
     share.Still.clear();
     share.WhollyStill.assign(end, 1);
     std::ranges::fill(share.DrawnOverFrom, std::numeric_limits<int>::max());
+    share.DrawnOverInRow.assign(share.Columns > 0 ? share.DrawnOverFrom.size() / share.Columns : 0,
+                                std::numeric_limits<int>::max());
     // As TileMask::Hide counts the tiles that a rectangle paints wholly, those at the target's edges cut short.
     share.HiddenBelow.assign(share.DrawnOverFrom.size(), -1);
     constexpr int Tile = FrameDamage::TileSize;

@@ -70,6 +70,9 @@ struct StillShare {
     int Columns = 0;  // of tiles, across the target
     // For each tile, from the bottom left by rows: the first order that goes over the picture there.
     std::vector<int> DrawnOverFrom;
+    // For each row of tiles, the first of those orders in it, so that rows in which nothing went over yet are passed
+    // over at once.
+    std::vector<int> DrawnOverInRow;
     // For each tile, the last Drawn that paints all of it opaque: a moving unit wholly under such ones is seen nowhere,
     // and is not drawn, so nothing after it need go over the picture.
     std::vector<int> HiddenBelow;
