@@ -84,15 +84,15 @@ bool IsEven(const glm::vec<N, float>* corner) {
     return true;
 }
 
-// Appends copies of vertices. A vertex is plain numbers, copied byte for byte; glm's own copies go member by member,
-// which was a good part of handing each mesh to the list.
-void Append(std::vector<Vertex>& to, std::span<const Vertex> vertices) {
+// Copies vertices to `used` on, and moves `used` past them. A vertex is plain numbers, copied byte for byte; glm's own
+// copies go member by member, which was a good part of handing each mesh to the list. What lies past `used` only keeps
+// the memory, so that growing again constructs nothing that is written over at once: a vertex constructs member by
+// member too.
+void Append(std::vector<Vertex>& to, std::size_t& used, std::span<const Vertex> vertices) {
     static_assert(sizeof(Vertex) == sizeof(Vec3) + sizeof(Color32) + 4 * sizeof(Vec2), "a vertex holds no padding");
-    const std::size_t first = to.size();
-    to.resize(first + vertices.size());
-    if (!vertices.empty()) {
-        std::memcpy(static_cast<void*>(to.data() + first), vertices.data(), vertices.size_bytes());
-    }
+    if (to.size() < used + vertices.size()) to.resize(std::max(used + vertices.size(), 2 * to.size()));
+    if (!vertices.empty()) std::memcpy(static_cast<void*>(to.data() + used), vertices.data(), vertices.size_bytes());
+    used += vertices.size();
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tr
     _clip.reset();
     _scissor = viewport;
     _opacity = 1;
-    _vertices.clear();
+    _vertexCount = 0;
     _indices.clear();
     _pieces.clear();
     _batches.clear();
@@ -138,19 +138,20 @@ void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tr
 
 void DrawList::Add(const Mesh& mesh, Texture* texture, const Material* material) {
     if (mesh.IsEmpty() || _opacity <= 0) return;
-    const std::size_t first = _vertices.size();
-    Append(_vertices, mesh.Vertices);
-    const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
+    const std::size_t first = _vertexCount;
+    Append(_vertices, _vertexCount, mesh.Vertices);
+    const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first, _vertexCount - first));
     static const Mat4 inPlace(1);
     Commit(mesh, inPlace, first, texture, material, extent, nullptr);
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material) {
     if (mesh.IsEmpty() || _opacity <= 0) return;
-    const std::size_t first = _vertices.size();
-    Append(_vertices, mesh.Vertices);
-    for (Vertex& vertex : std::span(_vertices).subspan(first)) vertex.Position = toWorld * Vec4(vertex.Position, 1);
-    const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
+    const std::size_t first = _vertexCount;
+    Append(_vertices, _vertexCount, mesh.Vertices);
+    const std::span<Vertex> added = std::span(_vertices).subspan(first, _vertexCount - first);
+    for (Vertex& vertex : added) vertex.Position = toWorld * Vec4(vertex.Position, 1);
+    const Extent extent = ApplyOpacity(added);
     Commit(mesh, toWorld, first, texture, material, extent, nullptr);
 }
 
@@ -160,8 +161,9 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     const bool isAsBefore =
         kept._holdsVertices && kept._opacity == _opacity && std::memcmp(&kept._toWorld, &toWorld, sizeof toWorld) == 0;
     if (!isAsBefore) {
-        kept._vertices.clear();
-        Append(kept._vertices, mesh.Vertices);
+        std::size_t used = 0;
+        Append(kept._vertices, used, mesh.Vertices);
+        kept._vertices.resize(used);
         for (Vertex& vertex : kept._vertices) vertex.Position = toWorld * Vec4(vertex.Position, 1);
         const Extent extent = ApplyOpacity(kept._vertices);
         kept._min = extent.Min;
@@ -174,8 +176,8 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
         kept._partsMadeFor.reset();
         kept._holdsVertices = true;
     }
-    const std::size_t first = _vertices.size();
-    Append(_vertices, kept._vertices);
+    const std::size_t first = _vertexCount;
+    Append(_vertices, _vertexCount, kept._vertices);
     Commit(mesh, toWorld, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
 }
 
@@ -218,7 +220,10 @@ void DrawList::Commit(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVe
     bounds.Min = glm::max(bounds.Min, Vec2(_scissor.X, _scissor.Y));
     bounds.Max = glm::min(bounds.Max, Vec2(_scissor.X + _scissor.Width, _scissor.Y + _scissor.Height));
     const bool isVisible = extent.AnyAlpha && ReachesAPixelsCentre(bounds);
-    if (!isVisible) return _vertices.resize(firstVertex);
+    if (!isVisible) {
+        _vertexCount = firstVertex;
+        return;
+    }
 
     const State state{texture ? texture : &Texture::White(), material ? material : Material::Default().get(), _scissor};
     Chain& chain = _chains[FindBatch(state, bounds)];
@@ -748,7 +753,7 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
         const std::size_t at = row * columns + column;
         int& made = _crossings[at];
         if (made >= 0) return static_cast<std::uint32_t>(made);
-        made = static_cast<int>(_vertices.size() + culled.Vertices.size());
+        made = static_cast<int>(_vertexCount + culled.Vertices.size());
         if (cut && cut->IsMade[at]) {
             culled.Vertices.push_back(cut->Crossings[at]);
             return static_cast<std::uint32_t>(made);

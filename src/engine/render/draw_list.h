@@ -157,7 +157,7 @@ public:
     void End();
     const Mat4& WorldToClip() const { return _worldToClip; }
     const PixelRect& Viewport() const { return _viewport; }
-    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const Vertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
     std::span<const std::uint32_t> Indices() const { return _sortedIndices; }
     std::span<const Batch> Batches() const { return _batches; }
     // In the order in which they were added, which is the order in which any two that overlap are drawn.
@@ -259,7 +259,8 @@ private:
     float _opacity = 1;
     bool _tracksChanges = false;
 
-    std::vector<Vertex> _vertices;
+    std::vector<Vertex> _vertices;  // the first _vertexCount of them; the rest only keep the memory
+    std::size_t _vertexCount = 0;
     std::vector<std::uint32_t> _indices;
     std::vector<std::uint32_t> _sortedIndices;
     std::vector<Piece> _pieces;
