@@ -84,15 +84,15 @@ bool IsEven(const glm::vec<N, float>* corner) {
     return true;
 }
 
-// Appends copies of vertices. A vertex is plain numbers, copied byte for byte; glm's own copies go member by member,
-// which was a good part of handing each mesh to the list.
-void Append(std::vector<Vertex>& to, std::span<const Vertex> vertices) {
+// Copies vertices to `used` on, and moves `used` past them. A vertex is plain numbers, copied byte for byte; glm's own
+// copies go member by member, which was a good part of handing each mesh to the list. What lies past `used` only keeps
+// the memory, so that growing again constructs nothing that is written over at once: a vertex constructs member by
+// member too.
+void Append(std::vector<Vertex>& to, std::size_t& used, std::span<const Vertex> vertices) {
     static_assert(sizeof(Vertex) == sizeof(Vec3) + sizeof(Color32) + 4 * sizeof(Vec2), "a vertex holds no padding");
-    const std::size_t first = to.size();
-    to.resize(first + vertices.size());
-    if (!vertices.empty()) {
-        std::memcpy(static_cast<void*>(to.data() + first), vertices.data(), vertices.size_bytes());
-    }
+    if (to.size() < used + vertices.size()) to.resize(std::max(used + vertices.size(), 2 * to.size()));
+    if (!vertices.empty()) std::memcpy(static_cast<void*>(to.data() + used), vertices.data(), vertices.size_bytes());
+    used += vertices.size();
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tr
     _clip.reset();
     _scissor = viewport;
     _opacity = 1;
-    _vertices.clear();
+    _vertexCount = 0;
     _indices.clear();
     _pieces.clear();
     _batches.clear();
@@ -138,19 +138,20 @@ void DrawList::Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tr
 
 void DrawList::Add(const Mesh& mesh, Texture* texture, const Material* material) {
     if (mesh.IsEmpty() || _opacity <= 0) return;
-    const std::size_t first = _vertices.size();
-    Append(_vertices, mesh.Vertices);
-    const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
+    const std::size_t first = _vertexCount;
+    Append(_vertices, _vertexCount, mesh.Vertices);
+    const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first, _vertexCount - first));
     static const Mat4 inPlace(1);
     Commit(mesh, inPlace, first, texture, material, extent, nullptr);
 }
 
 void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material) {
     if (mesh.IsEmpty() || _opacity <= 0) return;
-    const std::size_t first = _vertices.size();
-    Append(_vertices, mesh.Vertices);
-    for (Vertex& vertex : std::span(_vertices).subspan(first)) vertex.Position = toWorld * Vec4(vertex.Position, 1);
-    const Extent extent = ApplyOpacity(std::span(_vertices).subspan(first));
+    const std::size_t first = _vertexCount;
+    Append(_vertices, _vertexCount, mesh.Vertices);
+    const std::span<Vertex> added = std::span(_vertices).subspan(first, _vertexCount - first);
+    for (Vertex& vertex : added) vertex.Position = toWorld * Vec4(vertex.Position, 1);
+    const Extent extent = ApplyOpacity(added);
     Commit(mesh, toWorld, first, texture, material, extent, nullptr);
 }
 
@@ -160,8 +161,9 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     const bool isAsBefore =
         kept._holdsVertices && kept._opacity == _opacity && std::memcmp(&kept._toWorld, &toWorld, sizeof toWorld) == 0;
     if (!isAsBefore) {
-        kept._vertices.clear();
-        Append(kept._vertices, mesh.Vertices);
+        std::size_t used = 0;
+        Append(kept._vertices, used, mesh.Vertices);
+        kept._vertices.resize(used);
         for (Vertex& vertex : kept._vertices) vertex.Position = toWorld * Vec4(vertex.Position, 1);
         const Extent extent = ApplyOpacity(kept._vertices);
         kept._min = extent.Min;
@@ -174,8 +176,8 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
         kept._partsMadeFor.reset();
         kept._holdsVertices = true;
     }
-    const std::size_t first = _vertices.size();
-    Append(_vertices, kept._vertices);
+    const std::size_t first = _vertexCount;
+    Append(_vertices, _vertexCount, kept._vertices);
     Commit(mesh, toWorld, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
 }
 
@@ -218,11 +220,14 @@ void DrawList::Commit(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVe
     bounds.Min = glm::max(bounds.Min, Vec2(_scissor.X, _scissor.Y));
     bounds.Max = glm::min(bounds.Max, Vec2(_scissor.X + _scissor.Width, _scissor.Y + _scissor.Height));
     const bool isVisible = extent.AnyAlpha && ReachesAPixelsCentre(bounds);
-    if (!isVisible) return _vertices.resize(firstVertex);
+    if (!isVisible) {
+        _vertexCount = firstVertex;
+        return;
+    }
 
     const State state{texture ? texture : &Texture::White(), material ? material : Material::Default().get(), _scissor};
     Chain& chain = _chains[FindBatch(state, bounds)];
-    _pieces.push_back({bounds, static_cast<std::uint32_t>(_indices.size()),
+    _pieces.push_back({bounds, OuterPixels(bounds), static_cast<std::uint32_t>(_indices.size()),
                        static_cast<std::uint32_t>(mesh.Indices.size()), chain.LastPiece});
     chain.LastPiece = static_cast<int>(_pieces.size()) - 1;
     chain.Covers = {glm::min(chain.Covers.Min, bounds.Min), glm::max(chain.Covers.Max, bounds.Max)};
@@ -280,7 +285,7 @@ void DrawList::Track(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVer
                 }
             }
         }
-        _drawn.push_back({OuterPixels(bounds), Fingerprint(common).Add(*key).Value(), batch, hides});
+        _drawn.push_back({_pieces.back().Pixels, Fingerprint(common).Add(*key).Value(), batch, hides});
         return;
     }
 
@@ -446,7 +451,9 @@ bool StillShare::IsAbove(int order, const PixelRect& pixels, bool moving) const 
     const int right = std::min((pixels.X + pixels.Width - 1) / Tile, Columns - 1);
     const int bottom = std::max(pixels.Y / Tile, 0);
     const int top = std::min((pixels.Y + pixels.Height - 1) / Tile, rows - 1);
+    const bool knowsRows = DrawnOverInRow.size() == static_cast<std::size_t>(rows);
     for (int row = bottom; row <= top; ++row) {
+        if (knowsRows && DrawnOverInRow[static_cast<std::size_t>(row)] >= order) continue;
         const int* from = &DrawnOverFrom[static_cast<std::size_t>(row) * Columns];
         for (int column = left; column <= right; ++column) {
             if (from[column] < order) return true;
@@ -463,9 +470,11 @@ void StillShare::DrawOver(int order, const PixelRect& pixels) {
     const int right = std::min((pixels.X + pixels.Width - 1) / Tile, Columns - 1);
     const int bottom = std::max(pixels.Y / Tile, 0);
     const int top = std::min((pixels.Y + pixels.Height - 1) / Tile, rows - 1);
+    const bool knowsRows = DrawnOverInRow.size() == static_cast<std::size_t>(rows);
     for (int row = bottom; row <= top; ++row) {
         int* from = &DrawnOverFrom[static_cast<std::size_t>(row) * Columns];
         for (int column = left; column <= right; ++column) from[column] = std::min(from[column], order);
+        if (knowsRows) DrawnOverInRow[static_cast<std::size_t>(row)] = std::min(DrawnOverInRow[row], order);
     }
 }
 
@@ -495,6 +504,14 @@ void StillShare::Settle(int order, int firstDrawn, const PixelRect& pixels) {
     } else {
         Still.push_back({pixels, order});
     }
+}
+
+bool StillShare::HoldsWhole(int firstDrawn, int lastDrawn, const PixelRect& pixels) const {
+    if (firstDrawn < 0 || lastDrawn < firstDrawn || static_cast<std::size_t>(lastDrawn) >= Moving.size()) return false;
+    const auto moving = Moving.subspan(static_cast<std::size_t>(firstDrawn), lastDrawn - firstDrawn + 1);
+    if (std::ranges::any_of(moving, [](std::uint8_t isMoving) { return isMoving != 0; })) return false;
+    // What is drawn over the picture from an order before a unit's takes it out there; the last order asks for all.
+    return !IsAbove(lastDrawn, pixels, false);
 }
 
 bool StillShare::Keeps(int order, int firstDrawn, const PixelRect& pixels, bool keepsAbove) const {
@@ -531,6 +548,8 @@ void DrawList::ShareStill(StillShare& share) const {
     share.Still.clear();
     share.WhollyStill.assign(end, 1);
     std::ranges::fill(share.DrawnOverFrom, std::numeric_limits<int>::max());
+    share.DrawnOverInRow.assign(share.Columns > 0 ? share.DrawnOverFrom.size() / share.Columns : 0,
+                                std::numeric_limits<int>::max());
     // As TileMask::Hide counts the tiles that a rectangle paints wholly, those at the target's edges cut short.
     share.HiddenBelow.assign(share.DrawnOverFrom.size(), -1);
     constexpr int Tile = FrameDamage::TileSize;
@@ -560,7 +579,7 @@ void DrawList::ShareStill(StillShare& share) const {
         const Piece& cut = _pieces[index];
         // All that comes after the still end goes over the picture.
         if (cut.LastDrawn >= 0 && static_cast<std::size_t>(cut.LastDrawn) >= end) break;
-        const PixelRect covers = OuterPixels(cut.Covers);
+        const PixelRect& covers = cut.Pixels;
         const auto inPieces = [&](const std::uint32_t* six, int order) {
             return CullInPieces(six, covers, nothing, order, none, noBatch, {.Settles = &share, .Order = order});
         };
@@ -596,10 +615,6 @@ void DrawList::ShareStill(StillShare& share) const {
 
 void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* share, bool keepsAbove) const {
     if (share) FindFirstDrawn();
-    // Whether a unit belongs to what is drawn now.
-    const auto isKept = [&](int order, int firstDrawn, const PixelRect& pixels) {
-        return !share || share->Keeps(order, firstDrawn, pixels, keepsAbove);
-    };
     // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
     constexpr float LargeArea = 96 * 96;
     constexpr std::uint32_t IndicesApart = 6;
@@ -608,6 +623,8 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* sh
     culled.Batches.clear();
     culled.PixelsCovered = 0;
     for (std::size_t batch = 0; batch < _batches.size(); ++batch) {
+        // What all of a batch reaches holds what each of its meshes does.
+        if (mask.Reached(_batches[batch].Covers).IsEmpty()) continue;
         _culling.clear();
         for (int i = _chains[batch].LastPiece; i != NoPiece; i = _pieces[i].Previous) _culling.push_back(i);
         Batch kept{.With = _batches[batch].With, .FirstIndex = static_cast<std::uint32_t>(culled.Indices.size())};
@@ -618,20 +635,30 @@ void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* sh
         };
         for (auto piece = _culling.rbegin(); piece != _culling.rend(); ++piece) {
             const Piece& cut = _pieces[*piece];
-            const PixelRect covers = OuterPixels(cut.Covers);
+            const PixelRect& covers = cut.Pixels;
             const PixelRect reached = mask.Reached(covers, cut.LastDrawn);
             if (reached.IsEmpty()) continue;
+            // A mesh that lies in the picture as a whole is asked about once, not unit by unit: over the picture none
+            // of it is drawn, and into it all.
+            const StillShare* unitShare = share;
+            if (share && share->HoldsWhole(_firstDrawn[*piece], cut.LastDrawn, covers)) {
+                if (keepsAbove) continue;
+                unitShare = nullptr;
+            }
+            const auto isKept = [&](int order, int firstDrawn, const PixelRect& pixels) {
+                return !unitShare || unitShare->Keeps(order, firstDrawn, pixels, keepsAbove);
+            };
             const auto inPieces = [&](const std::uint32_t* six, int order) {
                 return CullInPieces(six, covers, mask, cut.LastDrawn, culled, kept,
-                                    {.Share = share, .Order = order, .KeepsAbove = keepsAbove});
+                                    {.Share = unitShare, .Order = order, .KeepsAbove = keepsAbove});
             };
             const Vec2 size = cut.Covers.Max - cut.Covers.Min;
             if (cut.IndexCount == IndicesApart && size.x * size.y >= SmallestInPieces &&
                 inPieces(&_indices[cut.FirstIndex], cut.LastDrawn)) {
                 continue;
             }
-            const bool isInPairs = share && IsToldInPairs(*piece);
-            if (!isInPairs && share && !isKept(cut.LastDrawn, _firstDrawn[*piece], covers)) continue;
+            const bool isInPairs = unitShare && IsToldInPairs(*piece);
+            if (!isInPairs && unitShare && !isKept(cut.LastDrawn, _firstDrawn[*piece], covers)) continue;
             if (cut.IndexCount <= IndicesApart || _isPerspective || size.x * size.y < LargeArea) {
                 take(cut.FirstIndex, cut.IndexCount, reached);
                 continue;
@@ -726,7 +753,7 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
         const std::size_t at = row * columns + column;
         int& made = _crossings[at];
         if (made >= 0) return static_cast<std::uint32_t>(made);
-        made = static_cast<int>(_vertices.size() + culled.Vertices.size());
+        made = static_cast<int>(_vertexCount + culled.Vertices.size());
         if (cut && cut->IsMade[at]) {
             culled.Vertices.push_back(cut->Crossings[at]);
             return static_cast<std::uint32_t>(made);
@@ -752,6 +779,8 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
     // Only the pieces that meet what the whole quad reaches can reach anything themselves.
     const PixelRect within = choice.Settles ? covers : mask.Reached(covers, order);
     if (within.IsEmpty()) return true;
+    // Pieces of a quad that lies in the picture as a whole go there as they are, each as Settle would put it.
+    const bool isHeldWhole = choice.Settles && choice.Settles->HoldsWhole(choice.Order, choice.Order, covers);
     const auto isOutside = [](float low, float high, int from, int size) {
         return std::ceil(high) <= static_cast<float>(from) || std::floor(low) >= static_cast<float>(from + size);
     };
@@ -762,6 +791,10 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
             const PixelRect piece =
                 engine::OuterPixels(Vec2(_across[column], _up[row]), Vec2(_across[column + 1], _up[row + 1]))
                     .Intersection(covers);
+            if (isHeldWhole) {
+                choice.Settles->Still.push_back({piece, choice.Order});
+                continue;
+            }
             if (choice.Settles) {
                 choice.Settles->Settle(choice.Order, choice.Order, piece);
                 continue;

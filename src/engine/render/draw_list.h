@@ -70,6 +70,9 @@ struct StillShare {
     int Columns = 0;  // of tiles, across the target
     // For each tile, from the bottom left by rows: the first order that goes over the picture there.
     std::vector<int> DrawnOverFrom;
+    // For each row of tiles, the first of those orders in it, so that rows in which nothing went over yet are passed
+    // over at once.
+    std::vector<int> DrawnOverInRow;
     // For each tile, the last Drawn that paints all of it opaque: a moving unit wholly under such ones is seen nowhere,
     // and is not drawn, so nothing after it need go over the picture.
     std::vector<int> HiddenBelow;
@@ -87,6 +90,10 @@ struct StillShare {
     void Settle(int order, int firstDrawn, const PixelRect& pixels);
     // Whether a unit lies over the picture, if `keepsAbove`, or in it.
     bool Keeps(int order, int firstDrawn, const PixelRect& pixels, bool keepsAbove) const;
+    // Whether every unit within `pixels` whose Drawn are among those from `firstDrawn` to `lastDrawn` lies in the
+    // picture, once all before them are settled: none of those moves and nothing over the picture comes before them
+    // there. False when that cannot be told at once.
+    bool HoldsWhole(int firstDrawn, int lastDrawn, const PixelRect& pixels) const;
 
     // Which of the pieces of a quad drawn in pieces to keep: with a share, those that it keeps; with Settles, none,
     // but each is settled there.
@@ -150,7 +157,7 @@ public:
     void End();
     const Mat4& WorldToClip() const { return _worldToClip; }
     const PixelRect& Viewport() const { return _viewport; }
-    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const Vertex> Vertices() const { return std::span(_vertices).first(_vertexCount); }
     std::span<const std::uint32_t> Indices() const { return _sortedIndices; }
     std::span<const Batch> Batches() const { return _batches; }
     // In the order in which they were added, which is the order in which any two that overlap are drawn.
@@ -196,6 +203,7 @@ private:
     // One added mesh. The pieces of a batch are chained from the last to the first.
     struct Piece {
         Bounds Covers;
+        PixelRect Pixels;  // the whole pixels that Covers reaches into
         std::uint32_t FirstIndex;
         std::uint32_t IndexCount;
         int Previous;
@@ -251,7 +259,8 @@ private:
     float _opacity = 1;
     bool _tracksChanges = false;
 
-    std::vector<Vertex> _vertices;
+    std::vector<Vertex> _vertices;  // the first _vertexCount of them; the rest only keep the memory
+    std::size_t _vertexCount = 0;
     std::vector<std::uint32_t> _indices;
     std::vector<std::uint32_t> _sortedIndices;
     std::vector<Piece> _pieces;

@@ -412,5 +412,79 @@ TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
     }
 }
 
+// What lies still under what moves is shared between the picture and what goes over it piece by piece; a large quad
+// that is settled or culled as a whole gives what its pieces would one by one.
+TEST(DrawListStillTest, EachPieceOfALargeQuadGoesOverThePictureOnlyWhereSomethingMovingCameBeforeIt) {
+    const PixelRect target{0, 0, 320, 320};
+    Texture texture((Bitmap()));
+    // Before the still end: a small quad under the large one's first piece, the large quad (4 by 3 pieces of 64) and a
+    // small quad over its last piece; after it, one that always goes over the picture.
+    const Rect under{10, 10, 20, 20};
+    const Rect large{0, 0, 4.0f * DrawList::PieceSize, 3.0f * DrawList::PieceSize};
+    const Rect over{200, 150, 20, 20};
+    struct Case {
+        const char* What;
+        std::array<std::uint8_t, 3> Moving;  // the small one under, the large one, the small one over
+        std::size_t QuadsAbove;              // that go over the picture, besides the last one's
+        std::size_t PiecesOfLargeAbove;
+    };
+    const Case cases[] = {
+        {"nothing moves", {0, 0, 0}, 0, 0},
+        {"the one under moves", {1, 0, 0}, 2, 1},
+        {"the large one moves", {0, 1, 0}, 13, 12},
+        {"the one over moves", {0, 0, 1}, 1, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.What);
+        DrawList list;
+        list.Begin(glm::ortho(0.0f, 320.0f, 0.0f, 320.0f), target, true);
+        for (const Rect& area : {under, large, over}) {
+            Mesh mesh;
+            mesh.AddQuad(area, {0, 0, 1, 1}, Color::White());
+            list.Add(mesh, &texture);
+        }
+        list.MarkStillEnd();
+        Mesh last;
+        last.AddQuad({100, 250, 20, 20}, {0, 0, 1, 1}, Color::White());
+        list.Add(last, &texture);
+        list.End();
+        ASSERT_EQ(list.StillEnd(), 3u);
+
+        StillShare share;
+        share.Moving = test.Moving;
+        share.Target = target;
+        share.Columns = target.Width / FrameDamage::TileSize;
+        share.DrawnOverFrom.resize(static_cast<std::size_t>(share.Columns) * (target.Height / FrameDamage::TileSize));
+        list.ShareStill(share);
+        // The units left in the picture: the pieces of the large quad, and the small quads, as they are still.
+        const auto largeInPicture = std::ranges::count(share.Still, 1, &StillShare::Unit::Drawn);
+        EXPECT_EQ(static_cast<std::size_t>(largeInPicture), 12 - test.PiecesOfLargeAbove);
+        EXPECT_EQ(share.Still.size(), 12 - test.PiecesOfLargeAbove + 2 - (test.QuadsAbove - test.PiecesOfLargeAbove));
+
+        TileMask mask;
+        const PixelRect all[] = {target};
+        mask.Mark(target, all, FrameDamage::TileSize);
+        DrawList::Culled above;
+        DrawList::Culled picture;
+        DrawList::Culled whole;
+        list.CullTo(mask, above, &share, true);
+        list.CullTo(mask, picture, &share, false);
+        list.CullTo(mask, whole);
+        // Over the picture, and in it, each quad or piece once; and the two together are all of it.
+        EXPECT_EQ(above.Indices.size(), (test.QuadsAbove + 1) * 6);
+        EXPECT_EQ(picture.Indices.size(), (12 + 2 + 1 - test.QuadsAbove - 1) * 6);
+        EXPECT_EQ(above.Indices.size() + picture.Indices.size(), whole.Indices.size());
+        // The small quad under the large one's first piece takes that piece over the picture with it.
+        if (test.Moving[0] != 0) {
+            const auto reachesCorner = [&](const DrawList::Culled& culled) {
+                return std::ranges::any_of(culled.Vertices, [](const Vertex& vertex) {
+                    return vertex.Position.x == DrawList::PieceSize && vertex.Position.y == DrawList::PieceSize;
+                });
+            };
+            EXPECT_TRUE(reachesCorner(above));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine
