@@ -67,5 +67,74 @@ TEST_F(EventOverTest, TheEventsPicturesGoWithItsSummary) {
     EXPECT_TRUE(home->IsResident());
 }
 
+// The gems are drawn straight from one page of every gem, 20 megabytes. The summary shows its one gem from a copy of
+// that gem's texels on a page of its own, made while the board's pages have gone, and the page of every gem goes
+// again at once; the copy goes with the window, and comes back with the next summary.
+TEST_F(EventOverTest, AGemsSummaryShowsACopyOfItsGemRatherThanThePageOfEveryGem) {
+    const auto events = Assets::Load<EventDefinitions>("model/events");
+    const std::shared_ptr<EventDefinition> gems = events->Events.at(3);
+    ASSERT_EQ(gems->GameModeSkin->EventGameModePrefix, "gems");
+    const std::shared_ptr<Sprite> gem = gems->GameModeSkin->GetUnitSkinByLevel(20)->SpriteFront();
+    const auto everyGem = std::dynamic_pointer_cast<StoredTexture>(gem->Texture);
+    ASSERT_TRUE(everyGem);
+    const std::vector<Texture*> boardsPages = [] {
+        std::vector<Texture*> pages;
+        for (const Ref<Image>& image :
+             CurrentSkin()->BackgroundTemplate->GetComponentsInChildren<Image>(Inactive::Include)) {
+            if (image->GetSprite()) pages.push_back(image->GetSprite()->Texture.get());
+        }
+        return pages;
+    }();
+    ASSERT_FALSE(boardsPages.empty());
+    const auto summary = [&] {
+        TavrinGame::WindowMgr()->OpenWindowOnRoot(
+            WindowID::EventOver, EventSummaryModel{.EventDefinition = gems, .MaxCarLevel = 20, .MaxCarLevelCount = 3});
+        RunSeconds(1);
+        Screenshot();
+        return Scenes::FindComponent<EventOverWindowController>()->MaxLvlCarDisplay->GetSprite();
+    };
+
+    const std::shared_ptr<Sprite> shown = summary();
+    const auto copy = std::dynamic_pointer_cast<RenderTexture>(shown->Texture);
+    ASSERT_TRUE(copy) << "shown from the page of every gem";
+    EXPECT_FALSE(everyGem->IsResident());
+    EXPECT_LE(static_cast<std::size_t>(copy->Width()) * copy->Height() * 4 * 4 / 3, 1'000'000u) << "bytes";
+    EXPECT_EQ(shown->Size, gem->Size);
+    EXPECT_EQ(shown->Pivot, gem->Pivot);
+    const auto& whileMade = StoredTexture::LoadedForAMoment::ResidentAtLastEnd();
+    EXPECT_EQ(std::ranges::count(whileMade, everyGem.get()), 1);
+    for (Texture* page : boardsPages) {
+        EXPECT_EQ(std::ranges::count(whileMade, page), 0) << "a page of the board was loaded beside every gem";
+    }
+
+    // Texel for texel the gem, where it is opaque and where it is not.
+    const Bitmap texels = copy->ReadPixels();
+    const Bitmap page = everyGem->ReadPixels();
+    const glm::ivec2 origin = glm::round(gem->Uv.Min() * Vec2(page.Width(), page.Height()));
+    ASSERT_EQ(glm::ivec2(texels.Width(), texels.Height()),
+              glm::ivec2(glm::round(gem->Uv.Size() * Vec2(page.Width(), page.Height()))));
+    int differing = 0;
+    int opaque = 0;
+    for (int y = 0; y < texels.Height(); ++y) {
+        for (int x = 0; x < texels.Width(); ++x) {
+            const Color32 want = page.At(origin.x + x, origin.y + y);
+            const Color32 got = texels.At(x, y);
+            differing += std::max({std::abs(want.R - got.R), std::abs(want.G - got.G), std::abs(want.B - got.B),
+                                   std::abs(want.A - got.A)}) > 8;
+            opaque += got.A == 255;
+        }
+    }
+    EXPECT_LE(differing, texels.Width() * texels.Height() / 100) << "of " << texels.Width() * texels.Height();
+    EXPECT_GT(opaque, texels.Width() * texels.Height() / 5);
+
+    TavrinGame::WindowMgr()->CloseWindow(WindowID::EventOver);
+    RunSeconds(1);
+    Screenshot();
+    EXPECT_FALSE(copy->IsResident());
+    EXPECT_EQ(summary(), shown) << "the same copy, made again";
+    EXPECT_TRUE(copy->IsResident());
+    EXPECT_FALSE(everyGem->IsResident());
+}
+
 }  // namespace
 }  // namespace test

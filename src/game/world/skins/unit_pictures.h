@@ -29,6 +29,10 @@ public:
     // a unit with its badges then takes one page. Made once for each template and number, at the pixels to a unit that
     // it is shown at, so that the number is as sharp as a label drawn there.
     std::shared_ptr<Sprite> AddBadge(const Ref<SceneObject>& badgeTemplate, int number, float pixelsPerUnit);
+    // A copy of a sprite, texel for texel, on a page of its own: for a window that shows one unit of a mode whose
+    // units are drawn straight from a page of them all, which then loads the one unit's texels rather than the page.
+    // Made once, it goes with LetGo and is made again the next time it is asked for; the same sprite each time.
+    std::shared_ptr<Sprite> AddCopy(const std::shared_ptr<Sprite>& source);
 
     // Gives the pages' memory back, while their sprites stay where they are.
     void LetGo();
@@ -47,7 +51,7 @@ private:
     // Pictures go side by side on shelves, and these up the page; a full page gives way to a new one.
     PixelRect Reserve(int width, int height);
 
-    // A unit's view, or a badge with its number (and no unit).
+    // A unit's view, a badge with its number (and no unit), or a copy of a sprite (and neither).
     struct Picture {
         Ref<SceneObject> ViewTemplate;
         std::shared_ptr<const AUnitSkinDefinition> Unit;
@@ -55,12 +59,17 @@ private:
         std::shared_ptr<RenderTexture> Page;
         PixelRect Area;
         int Number = 0;
+        std::shared_ptr<Sprite> Source;
     };
     struct Badge {
         const SceneObject* Template;
         int Number;
         std::shared_ptr<Sprite> Sprite;
     };
+    // Badges lie in a band of rows of their own down from the top of the page, and the units' shelves up from its
+    // foot, so that a row of small badges does not take a shelf as high as a unit. A page is full when they meet.
+    PixelRect ReserveBadge(int width, int height);
+    void BeginPage();
     void RenderBeforeNextDraw(const Picture& picture);
     void RenderWaiting();
     bool IsMadeAlone(const Picture& picture) const;
@@ -71,12 +80,21 @@ private:
     std::vector<Picture> _made;
     std::vector<Picture> _waiting;
     std::vector<Badge> _badges;
+    struct Copy {
+        Picture Picture;
+        std::shared_ptr<Sprite> Sprite;
+    };
+    std::vector<Copy> _copies;
     bool _isLetGo = false;
     // Of what has been drawn again alone since the pictures were let go: the unit and the view.
     std::vector<std::pair<const AUnitSkinDefinition*, SceneObject*>> _madeAlone;
     int _nextX = 0;
     int _shelfBottom = 0;
     int _shelfTop = 0;
+    // The band of badges: the next place in its lowest row, that row's top and the band's foot with its gap.
+    int _bandX = 0;
+    int _bandRowTop = 0;
+    int _bandBottom = 0;
 };
 
 }  // namespace game
