@@ -96,7 +96,8 @@ std::shared_ptr<Sprite> AGameModeSkin::GetUnitPictureAlone(int level) const {
     // Units that are sprites on a page of them all are shown from a copy of the one sprite, not from that page.
     if (!IsRequiresPrerendering()) return _pictures.AddCopy(unit->SpriteFront());
     const Ref<SceneObject> view = GetUnitTemplateInSlot(*unit);
-    _pictures.MakeAgainAloneIfLetGo(view, *unit);
+    // While the mode is not played, the one picture takes a page of its own rather than the page of pictures it lay on.
+    if (auto alone = _pictures.AddAloneIfLetGo(view, unit, GetRoofNumber(*unit))) return alone;
     if (!unit->SpriteFront()) unit->SetSpriteFront(_pictures.Add(view, unit, GetRoofNumber(*unit)));
     return unit->SpriteFront();
 }

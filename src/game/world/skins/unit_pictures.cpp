@@ -117,23 +117,55 @@ std::shared_ptr<Sprite> UnitPictures::AddBadge(const Ref<SceneObject>& badgeTemp
 
 std::shared_ptr<Sprite> UnitPictures::AddCopy(const std::shared_ptr<Sprite>& source) {
     if (!source || !source->Texture) return source;
-    auto copy = std::ranges::find(_copies, source, [](const Copy& made) { return made.Picture.Source; });
-    if (copy == _copies.end()) {
-        const int width = std::max(1, RoundToInt(source->Uv.Width * static_cast<float>(source->Texture->Width())));
-        const int height = std::max(1, RoundToInt(source->Uv.Height * static_cast<float>(source->Texture->Height())));
-        const auto page = std::make_shared<RenderTexture>(width, height, MipLevels);
-        auto sprite = std::make_shared<Sprite>(page, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)),
-                                               source->Pivot, source->PixelsPerUnit);
-        sprite->Size = source->Size;
-        sprite->Border = source->Border;
-        copy = _copies.insert(
-            _copies.end(), {Picture{.Page = page, .Area = {0, 0, width, height}, .Source = source}, std::move(sprite)});
-        RenderBeforeNextDraw(copy->Picture);
-    } else if (!copy->Picture.Page->IsResident() &&
-               std::ranges::none_of(_waiting, [&](const Picture& waiting) { return waiting.Source == source; })) {
-        RenderBeforeNextDraw(copy->Picture);
-    }
-    return copy->Sprite;
+    Picture wanted{.Source = source};
+    if (const Alone* made = FindAlone(wanted)) return MakeIfLetGo(*made);
+    const int width = std::max(1, RoundToInt(source->Uv.Width * static_cast<float>(source->Texture->Width())));
+    const int height = std::max(1, RoundToInt(source->Uv.Height * static_cast<float>(source->Texture->Height())));
+    const Alone& copy = AddAlone(std::move(wanted), width, height);
+    copy.Sprite->Size = source->Size;
+    copy.Sprite->Pivot = source->Pivot;
+    copy.Sprite->PixelsPerUnit = source->PixelsPerUnit;
+    copy.Sprite->Border = source->Border;
+    return MakeIfLetGo(copy);
+}
+
+std::shared_ptr<Sprite> UnitPictures::AddAloneIfLetGo(const Ref<SceneObject>& viewTemplate,
+                                                      std::shared_ptr<const AUnitSkinDefinition> unit,
+                                                      std::shared_ptr<Sprite> numberSprite) {
+    if (!_isLetGo || !viewTemplate) return nullptr;
+    Picture wanted{.ViewTemplate = viewTemplate, .Unit = std::move(unit), .NumberSprite = std::move(numberSprite)};
+    if (const Alone* made = FindAlone(wanted)) return MakeIfLetGo(*made);
+    const Vec2 size = viewTemplate->GetTransform().SizeDelta();
+    const float pixelsToAUnit = Resolution * _scale;
+    const int width = std::max(1, RoundToInt(size.x * pixelsToAUnit));
+    const int height = std::max(1, RoundToInt(size.y * pixelsToAUnit));
+    const Alone& alone = AddAlone(std::move(wanted), width, height);
+    alone.Sprite->Size = size;
+    return MakeIfLetGo(alone);
+}
+
+UnitPictures::Alone* UnitPictures::FindAlone(const Picture& wanted) {
+    const auto found = std::ranges::find_if(_alone, [&](const Alone& made) {
+        return made.Picture.Source == wanted.Source && made.Picture.Unit == wanted.Unit &&
+               made.Picture.ViewTemplate == wanted.ViewTemplate;
+    });
+    return found != _alone.end() ? &*found : nullptr;
+}
+
+UnitPictures::Alone& UnitPictures::AddAlone(Picture picture, int width, int height) {
+    picture.Page = std::make_shared<RenderTexture>(width, height, MipLevels);
+    picture.Area = {0, 0, width, height};
+    picture.IsAlone = true;
+    auto sprite =
+        std::make_shared<Sprite>(picture.Page, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+    return _alone.emplace_back(std::move(picture), std::move(sprite));
+}
+
+std::shared_ptr<Sprite> UnitPictures::MakeIfLetGo(const Alone& alone) {
+    const bool isWaiting =
+        std::ranges::any_of(_waiting, [&](const Picture& waiting) { return waiting.Page == alone.Picture.Page; });
+    if (!alone.Picture.Page->IsResident() && !isWaiting) RenderBeforeNextDraw(alone.Picture);
+    return alone.Sprite;
 }
 
 void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
@@ -144,10 +176,8 @@ void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
 
 void UnitPictures::RenderWaiting() {
     std::vector<Picture> waiting = std::exchange(_waiting, {});
-    // One let go before it was drawn waits to be made again with the others, unless it is wanted alone.
-    if (_isLetGo) {
-        std::erase_if(waiting, [this](const Picture& picture) { return !picture.Source && !IsMadeAlone(picture); });
-    }
+    // One let go before it was drawn waits to be made again with the others, unless it is on a page of its own.
+    if (_isLetGo) std::erase_if(waiting, [](const Picture& picture) { return !picture.IsAlone; });
     if (waiting.empty()) return;
     // The pictures load the pages of their units' parts, every one of them when all of a mode's are made again at once,
     // and a new unit's alone take tens of megabytes: the screen's own pages go for that moment, and come back as they
@@ -195,39 +225,24 @@ void UnitPictures::RenderWaiting() {
 }
 
 void UnitPictures::LetGo() {
-    if (_made.empty() && _copies.empty()) return;
+    if (_made.empty() && _alone.empty()) return;
     bool released = false;
     const auto release = [&](const Picture& picture) {
         released = released || picture.Page->IsResident();
         picture.Page->Release();
     };
     for (const Picture& picture : _made) release(picture);
-    for (const Copy& copy : _copies) release(copy.Picture);
+    for (const Alone& alone : _alone) release(alone.Picture);
     if (released) RenderTexture::HandBackReleased();
     _waiting.clear();
-    _madeAlone.clear();
     _isLetGo = !_made.empty();
 }
 
 bool UnitPictures::MakeAgainIfLetGo() {
     if (!std::exchange(_isLetGo, false)) return false;
-    std::erase_if(_waiting, [](const Picture& picture) { return !picture.Source; });
-    _madeAlone.clear();
+    std::erase_if(_waiting, [](const Picture& picture) { return !picture.IsAlone; });
     for (const Picture& picture : _made) RenderBeforeNextDraw(picture);
     return true;
-}
-
-void UnitPictures::MakeAgainAloneIfLetGo(const Ref<SceneObject>& viewTemplate, const AUnitSkinDefinition& unit) {
-    const std::pair alone{&unit, viewTemplate.Get()};
-    if (!_isLetGo || std::ranges::find(_madeAlone, alone) != _madeAlone.end()) return;
-    _madeAlone.push_back(alone);
-    for (const Picture& picture : _made) {
-        if (IsMadeAlone(picture)) RenderBeforeNextDraw(picture);
-    }
-}
-
-bool UnitPictures::IsMadeAlone(const Picture& picture) const {
-    return std::ranges::find(_madeAlone, std::pair{picture.Unit.get(), picture.ViewTemplate.Get()}) != _madeAlone.end();
 }
 
 PixelRect UnitPictures::Reserve(int width, int height) {
