@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -197,6 +198,24 @@ TEST_F(CarPicturesTest, BadgesLieInABandOfTheirOwnSoTheCarsKeepToOnePageLonger) 
     // Made again with the rest of the cars, each is whole.
     AGameModeSkin::LetPicturesGoExcept(nullptr);
     CheckEveryCar(40);
+}
+
+// On a large screen a page of full-size pictures is four shelves high, with no rows to spare: the badges lie on the
+// shelves, and the fourth shelf still takes units, so that twelve cars and their badges keep to one page.
+TEST_F(CarPicturesTest, OnALargeScreenTheBadgesLeaveThePagesFourthShelfToTheUnits) {
+    Screen::Resize({1080, 1920});
+    const Ref<SceneObject> levelBadge = Assets::FindTemplate("board/unit_level");
+    const Texture* page = _skin->GetUnitSkinByLevel(1)->SpriteFront()->Texture.get();
+    float highest = 0;
+    for (int level = 1; level <= 12; ++level) {
+        const auto car = _skin->GetUnitSkinByLevel(level);
+        ASSERT_EQ(_skin->GetBadge(levelBadge, level, 1)->Texture.get(), page) << "level " << level;
+        for (const auto& picture : {car->SpriteFront(), car->SpriteTop()}) {
+            ASSERT_EQ(picture->Texture.get(), page) << "level " << level;
+            highest = std::max(highest, picture->Uv.Max().y * static_cast<float>(page->Height()));
+        }
+    }
+    EXPECT_GT(highest, 0.75f * static_cast<float>(page->Height())) << "a unit on the fourth shelf";
 }
 
 // Whatever still shows a picture that was let go draws nothing there, and does not take the page's memory back for it.

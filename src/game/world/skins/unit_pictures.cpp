@@ -260,20 +260,26 @@ PixelRect UnitPictures::Reserve(int width, int height) {
     const PixelRect area{_nextX, _shelfBottom, width, height};
     _nextX += width + Gap;
     _shelfTop = std::max(_shelfTop, _shelfBottom + height + Gap);
+    _tallest = std::max(_tallest, height);
     return area;
 }
 
 PixelRect UnitPictures::ReserveBadge(int width, int height) {
-    if (width > PageWidth || height > RoundToInt(PageHeight * _scale)) {
-        throw std::length_error("A badge's picture is too large for a page");
-    }
-    if (_bandX + width > PageWidth) {
+    if (!_page) BeginPage();
+    // The band takes only rows above the whole shelves that the page's tallest unit leaves room for: where there are
+    // none, as on a page four shelves high, a badge lies on the shelves as a unit does.
+    const int pageHeight = RoundToInt(PageHeight * _scale);
+    const int pitch = _tallest + Gap;
+    const int shelvesTop = _tallest > 0 ? std::min(pageHeight, (pageHeight + Gap) / pitch * pitch) : pageHeight;
+    const bool wraps = _bandX + width > PageWidth;
+    const int rowTop = wraps ? _bandBottom : _bandRowTop;
+    if (width > PageWidth || rowTop - height < std::max(_shelfTop, shelvesTop)) return Reserve(width, height);
+    if (wraps) {
         _bandX = 0;
-        _bandRowTop = _bandBottom;
+        _bandRowTop = rowTop;
     }
-    if (!_page || _bandRowTop - height < _shelfTop) BeginPage();
 
-    const PixelRect area{_bandX, _bandRowTop - height, width, height};
+    const PixelRect area{_bandX, rowTop - height, width, height};
     _bandX += width + Gap;
     _bandBottom = std::min(_bandBottom, area.Y - Gap);
     return area;
@@ -282,7 +288,7 @@ PixelRect UnitPictures::ReserveBadge(int width, int height) {
 void UnitPictures::BeginPage() {
     const int pageHeight = RoundToInt(PageHeight * _scale);
     _page = std::make_shared<RenderTexture>(PageWidth, pageHeight, MipLevels);
-    _nextX = _shelfBottom = _shelfTop = 0;
+    _nextX = _shelfBottom = _shelfTop = _tallest = 0;
     _bandX = 0;
     _bandRowTop = _bandBottom = pageHeight;
 }

@@ -81,7 +81,8 @@ private:
     // Draws it again before the next frame if it was let go.
     std::shared_ptr<Sprite> MakeIfLetGo(const Alone& alone);
     // Badges lie in a band of rows of their own down from the top of the page, and the units' shelves up from its
-    // foot, so that a row of small badges does not take a shelf as high as a unit. A page is full when they meet.
+    // foot, so that a row of small badges does not take a shelf as high as a unit, in the rows that whole shelves
+    // leave. A page is full when they meet.
     PixelRect ReserveBadge(int width, int height);
     void BeginPage();
     void RenderBeforeNextDraw(const Picture& picture);
@@ -98,6 +99,7 @@ private:
     int _nextX = 0;
     int _shelfBottom = 0;
     int _shelfTop = 0;
+    int _tallest = 0;
     // The band of badges: the next place in its lowest row, that row's top and the band's foot with its gap.
     int _bandX = 0;
     int _bandRowTop = 0;
