@@ -79,7 +79,7 @@ StoredTexture::~StoredTexture() {
 }
 
 void StoredTexture::Describe(Fields& f) {
-    f("Blob", _blob)("Width", _width)("Height", _height)("Wrap", _wrap)("IsFine", _isFine);
+    f("Blob", _blob)("Width", _width)("Height", _height)("Wrap", _wrap)("IsFine", _isFine)("HalvedUpTo", _halvedUpTo);
 }
 
 void StoredTexture::ReleaseUnused() {
@@ -183,7 +183,7 @@ Bitmap StoredTexture::ReadPixels() {
 void StoredTexture::Bind() {
     _framesUnused = 0;
     const int levels = std::min(Width(), Height()) >> MipLevels > 0 ? MipLevels : 0;
-    const bool halve = _isFine && levels > 0 && Screen::Width() <= WidestSmallScreen;
+    const bool halve = levels > 0 && Screen::Width() <= std::max(_isFine ? WidestSmallScreen : 0, _halvedUpTo);
     if (IsResident() && halve == _isHalved) return Texture::Bind();
 
     BitmapUnpacker unpacker = Open(_blob, Width(), Height());

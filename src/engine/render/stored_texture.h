@@ -65,6 +65,9 @@ private:
     std::string _blob;
     // Art that was rasterised finely for large screens is kept at half size on small ones.
     bool _isFine = false;
+    // Art that spans the screen is kept at half size on screens up to this wide, where half its pixels still give one
+    // to each of the screen's.
+    int _halvedUpTo = 0;
     bool _isHalved = false;
     int _framesUnused = 0;
 };

@@ -124,6 +124,39 @@ TEST_F(MainScreenTest, TheSplashsPageGoesOnceTheChangeOfModeIsOver) {
     }
 }
 
+// A splash spans the screen. Where half of its pixels still give one to each of the screen's, it is kept at half size,
+// and drawn from the level that the whole page would have given; on wider screens, and for a splash made with fewer
+// pixels to begin with, it is kept whole.
+TEST_F(MainScreenTest, ASplashIsKeptAtHalfSizeWhereHalfItsPixelsStillFillTheScreen) {
+    const auto events = Assets::Load<EventDefinitions>("model/events");
+    const auto splashOf = [&](int event) {
+        return std::dynamic_pointer_cast<StoredTexture>(
+            events->Events.at(event)->GameModeDefinition->SplashScreen()->Texture);
+    };
+    struct Case {
+        std::shared_ptr<StoredTexture> Splash;
+        glm::ivec2 Screen;
+        bool IsHalved;
+    };
+    // The gems' splash has a pixel to each unit of the canvas, the neon one three to four.
+    for (const auto& [splash, screen, isHalved] :
+         {Case{splashOf(3), {540, 960}, true}, Case{splashOf(3), {540, 1260}, true},
+          Case{splashOf(3), {720, 1280}, false}, Case{splashOf(3), {1080, 1920}, false},
+          Case{splashOf(0), {540, 960}, false}}) {
+        SCOPED_TRACE(fmt::format("{} x {} on {} x {}", splash->Width(), splash->Height(), screen.x, screen.y));
+        Screen::Resize(screen);
+        StoredTexture::ReleaseAll();
+        const std::size_t before = StoredTexture::ResidentBytes();
+        splash->Bind();
+        const std::size_t whole = std::size_t{4} * splash->Width() * splash->Height();
+        if (isHalved) {
+            EXPECT_LE(StoredTexture::ResidentBytes() - before, whole / 2);
+        } else {
+            EXPECT_GE(StoredTexture::ResidentBytes() - before, whole);
+        }
+    }
+}
+
 TEST_F(MainScreenTest, AChangeOfModeMakesTheNewPicturesWhileNeitherBoardsPagesAreLoaded) {
     const std::shared_ptr<EventDefinition> trucks = Assets::Load<EventDefinitions>("model/events")->Events.at(1);
     trucks->ApplySkin();

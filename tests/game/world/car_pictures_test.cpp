@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/platform/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/render_texture.h"
@@ -163,6 +164,58 @@ TEST_F(CarPicturesTest, ALevelsBadgeIsAPictureBesideTheUnitsThatLooksAsTheBadgeW
     EXPECT_GT(compare(Screenshot()).first, 100) << "let go, it draws nothing";
     EXPECT_EQ(_skin->GetBadge(badgeTemplate, 17, 0.5f), badge);
     EXPECT_LE(compare(Screenshot()).first, 12) << "made again";
+}
+
+// A unit's badges are small beside its pictures: they lie in rows of their own down from the top of the page, so that
+// a row of them does not take a shelf as high as a unit's. The cars of 22 levels with every level's badge and the
+// recall sign keep to one page (those of 20 did on a page of shelves alone); nothing overlaps or leaves its page.
+TEST_F(CarPicturesTest, BadgesLieInABandOfTheirOwnSoTheCarsKeepToOnePageLonger) {
+    const Ref<SceneObject> levelBadge = Assets::FindTemplate("board/unit_level");
+    const Ref<SceneObject> recallSign = Assets::FindTemplate("board/unit_recall");
+    ASSERT_TRUE(levelBadge && recallSign);
+    std::vector<std::shared_ptr<Sprite>> pictures{_skin->GetBadge(recallSign, 0, 0.5f)};
+    for (int level = 1; level <= 22; ++level) {
+        const auto car = _skin->GetUnitSkinByLevel(level);
+        pictures.insert(pictures.end(),
+                        {car->SpriteFront(), car->SpriteTop(), _skin->GetBadge(levelBadge, level, 0.5f)});
+    }
+    const Texture* page = pictures.front()->Texture.get();
+    std::vector<PixelRect> areas;
+    for (const std::shared_ptr<Sprite>& picture : pictures) {
+        EXPECT_EQ(picture->Texture.get(), page) << "picture " << areas.size();
+        const Vec2 pageSize(page->Width(), page->Height());
+        const glm::ivec2 min = glm::round(picture->Uv.Min() * pageSize);
+        const glm::ivec2 size = glm::round(picture->Uv.Size() * pageSize);
+        areas.push_back({min.x, min.y, size.x, size.y});
+        EXPECT_EQ(PixelRect(0, 0, page->Width(), page->Height()).Intersection(areas.back()), areas.back());
+    }
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        for (std::size_t j = i + 1; j < areas.size(); ++j) {
+            EXPECT_TRUE(areas[i].Intersection(areas[j]).IsEmpty()) << "pictures " << i << " and " << j;
+        }
+    }
+
+    // Made again with the rest of the cars, each is whole.
+    AGameModeSkin::LetPicturesGoExcept(nullptr);
+    CheckEveryCar(40);
+}
+
+// On a large screen a page of full-size pictures is four shelves high, with no rows to spare: the badges lie on the
+// shelves, and the fourth shelf still takes units, so that twelve cars and their badges keep to one page.
+TEST_F(CarPicturesTest, OnALargeScreenTheBadgesLeaveThePagesFourthShelfToTheUnits) {
+    Screen::Resize({1080, 1920});
+    const Ref<SceneObject> levelBadge = Assets::FindTemplate("board/unit_level");
+    const Texture* page = _skin->GetUnitSkinByLevel(1)->SpriteFront()->Texture.get();
+    float highest = 0;
+    for (int level = 1; level <= 12; ++level) {
+        const auto car = _skin->GetUnitSkinByLevel(level);
+        ASSERT_EQ(_skin->GetBadge(levelBadge, level, 1)->Texture.get(), page) << "level " << level;
+        for (const auto& picture : {car->SpriteFront(), car->SpriteTop()}) {
+            ASSERT_EQ(picture->Texture.get(), page) << "level " << level;
+            highest = std::max(highest, picture->Uv.Max().y * static_cast<float>(page->Height()));
+        }
+    }
+    EXPECT_GT(highest, 0.75f * static_cast<float>(page->Height())) << "a unit on the fourth shelf";
 }
 
 // Whatever still shows a picture that was let go draws nothing there, and does not take the page's memory back for it.

@@ -27,6 +27,15 @@ bool NeedsOwnTexture(const SvgPicture& picture) {
            std::max(size.x, size.y) + 2 * AtlasPage::Padding > AtlasPage::MaxSize;
 }
 
+// Art that covers the whole canvas is drawn at the screen's scale (a splash): on screens up to this many pixels wide
+// for each of its pixels to a unit, half of them still give one to each pixel of the screen, and its page is kept at
+// half size there. The smaller level that it is then drawn from is the one that drawing it whole would take.
+int HalvedUpTo(const SvgPicture& picture) {
+    constexpr engine::Vec2 Canvas{1080, 1920};
+    if (picture.Repeats.has_value() || picture.Size.x < Canvas.x || picture.Size.y < Canvas.y) return 0;
+    return static_cast<int>(Canvas.x / 2 * picture.Scale);
+}
+
 // Art that is on the screen at the same time shares pages; art that is not can then be left out of memory.
 std::string AtlasOf(const SvgPicture& picture) {
     const std::filesystem::path folder = std::filesystem::path(picture.File.Path).parent_path();
@@ -68,7 +77,8 @@ Value SpriteDocument(const SvgPicture& picture, const std::string& texture, cons
                       {"Border", Value::Map{{"Left", left}, {"Top", top}, {"Right", right}, {"Bottom", bottom}}}};
 }
 
-void AddPage(const std::string& name, const AtlasPage& page, const Pictures& pictures, ContentBuild& build) {
+void AddPage(const std::string& name, const AtlasPage& page, const Pictures& pictures, int halvedUpTo,
+             ContentBuild& build) {
     const std::string path = build.Options().Prefix + "textures/" + name;
     build.AddBlob(path, PagePixels(page, pictures, build));
     build.AddDocument(path, Value::Map{{"type", "StoredTexture"},
@@ -76,6 +86,7 @@ void AddPage(const std::string& name, const AtlasPage& page, const Pictures& pic
                                        {"Width", page.Size.x},
                                        {"Height", page.Size.y},
                                        {"IsFine", pictures.front()->IsFine()},
+                                       {"HalvedUpTo", halvedUpTo},
                                        {"Wrap", pictures.front()->Repeats.value_or(false) ? "Repeat" : "Clamp"}});
     const engine::Vec2 size = page.Size;
     for (const auto& [index, area] : page.Places) {
@@ -97,15 +108,16 @@ public:
         });
 
         std::vector<std::future<void>> work;
-        const auto addPage = [&](const std::string& name, const AtlasPage& page, const Pictures& onIt) {
-            work.push_back(std::async(std::launch::async, AddPage, name, page, onIt, std::ref(build)));
+        const auto addPage = [&](const std::string& name, const AtlasPage& page, const Pictures& onIt,
+                                 int halvedUpTo = 0) {
+            work.push_back(std::async(std::launch::async, AddPage, name, page, onIt, halvedUpTo, std::ref(build)));
         };
         std::map<std::string, Pictures> atlases;
         for (const std::optional<RasterizedPicture>& picture : pictures) {
             if (!picture) continue;
             const glm::ivec2 size = picture->PixelSize();
             if (NeedsOwnTexture(*picture)) {
-                addPage(picture->File.Path, {size, {{0, {0, 0, size.x, size.y}}}}, {&*picture});
+                addPage(picture->File.Path, {size, {{0, {0, 0, size.x, size.y}}}}, {&*picture}, HalvedUpTo(*picture));
             } else {
                 atlases[AtlasOf(*picture) + (picture->IsFine() ? "-fine" : "")].push_back(&*picture);
             }

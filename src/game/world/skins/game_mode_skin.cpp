@@ -92,10 +92,12 @@ std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinByLevel(int level
 
 std::shared_ptr<Sprite> AGameModeSkin::GetUnitPictureAlone(int level) const {
     const std::shared_ptr<AUnitSkinDefinition> unit = UnitSkinAt((std::max(level, 1) - 1) % GetUnitSkinCount());
-    if (!IsRequiresPrerendering()) return unit->SpriteFront();
     CountAsHoldingPictures(this);
+    // Units that are sprites on a page of them all are shown from a copy of the one sprite, not from that page.
+    if (!IsRequiresPrerendering()) return _pictures.AddCopy(unit->SpriteFront());
     const Ref<SceneObject> view = GetUnitTemplateInSlot(*unit);
-    _pictures.MakeAgainAloneIfLetGo(view, *unit);
+    // While the mode is not played, the one picture takes a page of its own rather than the page of pictures it lay on.
+    if (auto alone = _pictures.AddAloneIfLetGo(view, unit, GetRoofNumber(*unit))) return alone;
     if (!unit->SpriteFront()) unit->SetSpriteFront(_pictures.Add(view, unit, GetRoofNumber(*unit)));
     return unit->SpriteFront();
 }

@@ -43,7 +43,8 @@ public:
     // Levels below 1 count as 1, and those past the last begin again. Never null, and its pictures are ready to use.
     std::shared_ptr<AUnitSkinDefinition> GetUnitSkinByLevel(int level) const;
     // The unit's picture as it stands in a cell, for a window that shows one unit of a mode that is not being played:
-    // if the mode's pictures were let go, only this one is made again.
+    // if the mode's pictures were let go, only this one is made again. Where the units have no pictures, a copy of the
+    // unit's sprite on a page of its own, which goes with the pictures.
     std::shared_ptr<Sprite> GetUnitPictureAlone(int level) const;
     // Also the mode's highest unit level.
     virtual int GetUnitSkinCount() const = 0;

@@ -13,6 +13,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/stored_texture.h"
 #include "engine/ui/draw_order.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text/text.h"
 #include "game/world/views/unit_view.h"
 
@@ -32,8 +33,17 @@ constexpr int WidestSmallScreen = 600;
 // level (the smaller one is taken from a minification of about 1.41 on).
 constexpr float BadgeOversampling = 1.4f;
 
-// A unit's view, skinned and still, or a badge showing its number, with its rectangle laid over its area of the page,
-// in the page's pixels.
+// Lays the object's rectangle over its area of the page, in the page's pixels.
+void LayOver(const Ref<SceneObject>& instance, const PixelRect& area) {
+    Transform& root = instance->GetTransform();
+    const Rect rect = root.LocalRect();
+    const Vec3 scale(static_cast<float>(area.Width) / rect.Width, static_cast<float>(area.Height) / rect.Height, 1);
+    root.SetLocalRotation(Quat(1, 0, 0, 0));
+    root.SetLocalScale(scale);
+    root.SetPosition({static_cast<float>(area.X) - rect.X * scale.x, static_cast<float>(area.Y) - rect.Y * scale.y, 0});
+}
+
+// A unit's view, skinned and still, or a badge showing its number, laid over its area of the page.
 Ref<SceneObject> PlaceOnPage(const SceneObject& viewTemplate, const AUnitSkinDefinition* unit,
                              const std::shared_ptr<Sprite>& numberSprite, int number, const PixelRect& area) {
     const Ref<SceneObject> instance = Instantiate(viewTemplate);
@@ -44,13 +54,16 @@ Ref<SceneObject> PlaceOnPage(const SceneObject& viewTemplate, const AUnitSkinDef
     } else if (const Ref<Text> text = instance->GetComponentInChildren<Text>()) {
         text->SetText(std::to_string(number));
     }
+    LayOver(instance, area);
+    return instance;
+}
 
-    Transform& root = instance->GetTransform();
-    const Rect rect = root.LocalRect();
-    const Vec3 scale(static_cast<float>(area.Width) / rect.Width, static_cast<float>(area.Height) / rect.Height, 1);
-    root.SetLocalRotation(Quat(1, 0, 0, 0));
-    root.SetLocalScale(scale);
-    root.SetPosition({static_cast<float>(area.X) - rect.X * scale.x, static_cast<float>(area.Y) - rect.Y * scale.y, 0});
+// A sprite alone, laid over its area of the page.
+Ref<SceneObject> PlaceOnPage(const std::shared_ptr<Sprite>& sprite, const PixelRect& area) {
+    const Ref<SceneObject> instance = SceneObject::Create("Copy");
+    instance->AddComponent<Image>()->SetSprite(sprite);
+    instance->GetTransform().SetSizeDelta(sprite->Size);
+    LayOver(instance, area);
     return instance;
 }
 
@@ -92,7 +105,7 @@ std::shared_ptr<Sprite> UnitPictures::AddBadge(const Ref<SceneObject>& badgeTemp
     if (_scale == 0) _scale = Screen::Width() <= WidestSmallScreen ? 0.5f : 1;
     const Vec2 size = badgeTemplate->GetTransform().SizeDelta();
     const float pixels = pixelsPerUnit * BadgeOversampling;
-    const PixelRect area = Reserve(RoundToInt(size.x * pixels), RoundToInt(size.y * pixels));
+    const PixelRect area = ReserveBadge(RoundToInt(size.x * pixels), RoundToInt(size.y * pixels));
     const Picture& picture = _made.emplace_back(badgeTemplate, nullptr, nullptr, _page, area, number);
     RenderBeforeNextDraw(picture);
 
@@ -100,6 +113,59 @@ std::shared_ptr<Sprite> UnitPictures::AddBadge(const Ref<SceneObject>& badgeTemp
     sprite->Size = size;
     _badges.push_back({badgeTemplate.Get(), number, sprite});
     return sprite;
+}
+
+std::shared_ptr<Sprite> UnitPictures::AddCopy(const std::shared_ptr<Sprite>& source) {
+    if (!source || !source->Texture) return source;
+    Picture wanted{.Source = source};
+    if (const Alone* made = FindAlone(wanted)) return MakeIfLetGo(*made);
+    const int width = std::max(1, RoundToInt(source->Uv.Width * static_cast<float>(source->Texture->Width())));
+    const int height = std::max(1, RoundToInt(source->Uv.Height * static_cast<float>(source->Texture->Height())));
+    const Alone& copy = AddAlone(std::move(wanted), width, height);
+    copy.Sprite->Size = source->Size;
+    copy.Sprite->Pivot = source->Pivot;
+    copy.Sprite->PixelsPerUnit = source->PixelsPerUnit;
+    copy.Sprite->Border = source->Border;
+    return MakeIfLetGo(copy);
+}
+
+std::shared_ptr<Sprite> UnitPictures::AddAloneIfLetGo(const Ref<SceneObject>& viewTemplate,
+                                                      std::shared_ptr<const AUnitSkinDefinition> unit,
+                                                      std::shared_ptr<Sprite> numberSprite) {
+    if (!_isLetGo || !viewTemplate) return nullptr;
+    Picture wanted{.ViewTemplate = viewTemplate, .Unit = std::move(unit), .NumberSprite = std::move(numberSprite)};
+    if (const Alone* made = FindAlone(wanted)) return MakeIfLetGo(*made);
+    const Vec2 size = viewTemplate->GetTransform().SizeDelta();
+    const float pixelsToAUnit = Resolution * _scale;
+    const int width = std::max(1, RoundToInt(size.x * pixelsToAUnit));
+    const int height = std::max(1, RoundToInt(size.y * pixelsToAUnit));
+    const Alone& alone = AddAlone(std::move(wanted), width, height);
+    alone.Sprite->Size = size;
+    return MakeIfLetGo(alone);
+}
+
+UnitPictures::Alone* UnitPictures::FindAlone(const Picture& wanted) {
+    const auto found = std::ranges::find_if(_alone, [&](const Alone& made) {
+        return made.Picture.Source == wanted.Source && made.Picture.Unit == wanted.Unit &&
+               made.Picture.ViewTemplate == wanted.ViewTemplate;
+    });
+    return found != _alone.end() ? &*found : nullptr;
+}
+
+UnitPictures::Alone& UnitPictures::AddAlone(Picture picture, int width, int height) {
+    picture.Page = std::make_shared<RenderTexture>(width, height, MipLevels);
+    picture.Area = {0, 0, width, height};
+    picture.IsAlone = true;
+    auto sprite =
+        std::make_shared<Sprite>(picture.Page, Rect(0, 0, static_cast<float>(width), static_cast<float>(height)));
+    return _alone.emplace_back(std::move(picture), std::move(sprite));
+}
+
+std::shared_ptr<Sprite> UnitPictures::MakeIfLetGo(const Alone& alone) {
+    const bool isWaiting =
+        std::ranges::any_of(_waiting, [&](const Picture& waiting) { return waiting.Page == alone.Picture.Page; });
+    if (!alone.Picture.Page->IsResident() && !isWaiting) RenderBeforeNextDraw(alone.Picture);
+    return alone.Sprite;
 }
 
 void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
@@ -110,13 +176,14 @@ void UnitPictures::RenderBeforeNextDraw(const Picture& picture) {
 
 void UnitPictures::RenderWaiting() {
     std::vector<Picture> waiting = std::exchange(_waiting, {});
-    // One let go before it was drawn waits to be made again with the others, unless it is wanted alone.
-    if (_isLetGo) std::erase_if(waiting, [this](const Picture& picture) { return !IsMadeAlone(picture); });
+    // One let go before it was drawn waits to be made again with the others, unless it is on a page of its own.
+    if (_isLetGo) std::erase_if(waiting, [](const Picture& picture) { return !picture.IsAlone; });
     if (waiting.empty()) return;
     // The pictures load the pages of their units' parts, every one of them when all of a mode's are made again at once,
     // and a new unit's alone take tens of megabytes: the screen's own pages go for that moment, and come back as they
-    // are drawn. Badges alone load no parts, and leave the screen's pages where they are.
-    if (std::ranges::any_of(waiting, [](const Picture& picture) { return picture.Unit != nullptr; })) {
+    // are drawn. A copy of a unit's sprite loads the page of every unit for it. Badges alone load no parts, and leave
+    // the screen's pages where they are.
+    if (std::ranges::any_of(waiting, [](const Picture& picture) { return picture.Unit || picture.Source; })) {
         StoredTexture::ReleaseAll();
     }
     // The pages of the units' parts are seldom on the screen itself: made all at once, the pictures leave them to
@@ -135,8 +202,10 @@ void UnitPictures::RenderWaiting() {
         list.Begin(ToClip(wholePage), wholePage);
         for (const Picture& picture : waiting) {
             if (picture.Page.get() != page) continue;
-            const Ref<SceneObject> instance = PlaceOnPage(*picture.ViewTemplate, picture.Unit.get(),
-                                                          picture.NumberSprite, picture.Number, picture.Area);
+            const Ref<SceneObject> instance = picture.Source
+                                                  ? PlaceOnPage(picture.Source, picture.Area)
+                                                  : PlaceOnPage(*picture.ViewTemplate, picture.Unit.get(),
+                                                                picture.NumberSprite, picture.Number, picture.Area);
             DrawList alone;
             alone.Begin(ToClip(picture.Area), picture.Area);
             DrawOrder(instance->GetTransform()).Draw(alone);
@@ -156,37 +225,24 @@ void UnitPictures::RenderWaiting() {
 }
 
 void UnitPictures::LetGo() {
-    if (_made.empty()) return;
+    if (_made.empty() && _alone.empty()) return;
     bool released = false;
-    for (const Picture& picture : _made) {
+    const auto release = [&](const Picture& picture) {
         released = released || picture.Page->IsResident();
         picture.Page->Release();
-    }
+    };
+    for (const Picture& picture : _made) release(picture);
+    for (const Alone& alone : _alone) release(alone.Picture);
     if (released) RenderTexture::HandBackReleased();
     _waiting.clear();
-    _madeAlone.clear();
-    _isLetGo = true;
+    _isLetGo = !_made.empty();
 }
 
 bool UnitPictures::MakeAgainIfLetGo() {
     if (!std::exchange(_isLetGo, false)) return false;
-    _waiting.clear();
-    _madeAlone.clear();
+    std::erase_if(_waiting, [](const Picture& picture) { return !picture.IsAlone; });
     for (const Picture& picture : _made) RenderBeforeNextDraw(picture);
     return true;
-}
-
-void UnitPictures::MakeAgainAloneIfLetGo(const Ref<SceneObject>& viewTemplate, const AUnitSkinDefinition& unit) {
-    const std::pair alone{&unit, viewTemplate.Get()};
-    if (!_isLetGo || std::ranges::find(_madeAlone, alone) != _madeAlone.end()) return;
-    _madeAlone.push_back(alone);
-    for (const Picture& picture : _made) {
-        if (IsMadeAlone(picture)) RenderBeforeNextDraw(picture);
-    }
-}
-
-bool UnitPictures::IsMadeAlone(const Picture& picture) const {
-    return std::ranges::find(_madeAlone, std::pair{picture.Unit.get(), picture.ViewTemplate.Get()}) != _madeAlone.end();
 }
 
 PixelRect UnitPictures::Reserve(int width, int height) {
@@ -199,15 +255,42 @@ PixelRect UnitPictures::Reserve(int width, int height) {
         _nextX = 0;
         _shelfBottom = _shelfTop;
     }
-    if (!_page || _shelfBottom + height > pageHeight) {
-        _page = std::make_shared<RenderTexture>(PageWidth, pageHeight, MipLevels);
-        _nextX = _shelfBottom = _shelfTop = 0;
-    }
+    if (!_page || _shelfBottom + height > _bandBottom) BeginPage();
 
     const PixelRect area{_nextX, _shelfBottom, width, height};
     _nextX += width + Gap;
     _shelfTop = std::max(_shelfTop, _shelfBottom + height + Gap);
+    _tallest = std::max(_tallest, height);
     return area;
+}
+
+PixelRect UnitPictures::ReserveBadge(int width, int height) {
+    if (!_page) BeginPage();
+    // The band takes only rows above the whole shelves that the page's tallest unit leaves room for: where there are
+    // none, as on a page four shelves high, a badge lies on the shelves as a unit does.
+    const int pageHeight = RoundToInt(PageHeight * _scale);
+    const int pitch = _tallest + Gap;
+    const int shelvesTop = _tallest > 0 ? std::min(pageHeight, (pageHeight + Gap) / pitch * pitch) : pageHeight;
+    const bool wraps = _bandX + width > PageWidth;
+    const int rowTop = wraps ? _bandBottom : _bandRowTop;
+    if (width > PageWidth || rowTop - height < std::max(_shelfTop, shelvesTop)) return Reserve(width, height);
+    if (wraps) {
+        _bandX = 0;
+        _bandRowTop = rowTop;
+    }
+
+    const PixelRect area{_bandX, rowTop - height, width, height};
+    _bandX += width + Gap;
+    _bandBottom = std::min(_bandBottom, area.Y - Gap);
+    return area;
+}
+
+void UnitPictures::BeginPage() {
+    const int pageHeight = RoundToInt(PageHeight * _scale);
+    _page = std::make_shared<RenderTexture>(PageWidth, pageHeight, MipLevels);
+    _nextX = _shelfBottom = _shelfTop = _tallest = 0;
+    _bandX = 0;
+    _bandRowTop = _bandBottom = pageHeight;
 }
 
 }  // namespace game
