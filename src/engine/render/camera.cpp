@@ -102,6 +102,7 @@ const DrawList* Camera::Collect(bool tracksChanges) {
 
 void Camera::FindVisible() {
     _visible.clear();
+    if (IsCovered) return;
     const Mat4 toView = WorldToView();
     for (const Ref<Renderer>& renderer : Engine::Use<RenderSystem>().Renderers) {
         if (!renderer->IsSeenBy(*this)) continue;

@@ -73,6 +73,9 @@ public:
     std::uint32_t CullingMask = ~0u;  // a bit for each layer that it sees
     Rect Viewport{0, 0, 1, 1};
     bool UsesWholeScreen = false;  // otherwise the viewport is a part of Screen::GameArea
+    // What it shows is wholly hidden by what is drawn after it, such as a window that covers the screen: it draws only
+    // its clear, and the pages of what it shows are not drawn.
+    bool IsCovered = false;
     // Drawing on the screen, it keeps a picture of what it draws in the sorting layers below this one and in this one
     // up to this sorting order, with what the cameras before it draw, and draws again in each frame only what lies
     // above (docs/rendering.md).

@@ -23,6 +23,7 @@
 #include "game/world/scenery/coin_emitter.h"
 #include "game/world/skins/current_skin.h"
 #include "game/world/skins/game_mode_skin.h"
+#include "game/world/views/unit_view.h"
 #include "services/vibration/vibrations.h"
 #include "support/game_test.h"
 #include "support/pixels.h"
@@ -32,6 +33,8 @@ namespace {
 
 using MainScreenTest = GameTest;
 using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
 
 constexpr const char* Counter = "Screen/Hud/Top/MainCurrency/Counter/Amount";
 
@@ -201,6 +204,60 @@ TEST_F(MainScreenTest, AChangeOfModeMakesTheNewPicturesWhileNeitherBoardsPagesAr
     EXPECT_TRUE(homePictures->IsResident());
     EXPECT_TRUE(homeBackdrop->IsResident());
     EXPECT_FALSE(eventBackdrop->IsResident());
+}
+
+// The window of a new unit covers the screen: the board is not drawn under it, and its pages go to make room for the
+// pages of the unit's parts, from which the window builds the unit. As the window closes the board comes back, and the
+// unit is shown as a still of itself, so that the parts' pages have gone before the board's are loaded again.
+TEST_F(MainScreenTest, UnderTheNewUnitsWindowTheBoardsPagesGoAndTheUnitsPartsNeverLieBesideThem) {
+    const auto pagesOf = [](const SceneObject& root) {
+        std::vector<std::shared_ptr<StoredTexture>> pages;
+        for (const Ref<Image>& image : root.GetComponentsInChildren<Image>()) {
+            const auto page =
+                image->GetSprite() ? std::dynamic_pointer_cast<StoredTexture>(image->GetSprite()->Texture) : nullptr;
+            if (page && std::ranges::find(pages, page) == pages.end()) pages.push_back(page);
+        }
+        return pages;
+    };
+    const auto resident = [](const std::vector<std::shared_ptr<StoredTexture>>& pages) {
+        return std::ranges::count_if(pages, [](const auto& page) { return page->IsResident(); });
+    };
+    RunFrame(FrameSeconds, Engine::Drawing::Draw);
+    std::vector<std::shared_ptr<StoredTexture>> board = pagesOf(*At("Screen/Background"));
+    ASSERT_EQ(resident(board), std::ssize(board));
+
+    const Ref<BaseWindowController> window =
+        TavrinGame::WindowMgr()->OpenWindowOnRoot("NewUnitDiscovered")->WindowController();
+    for (int frame = 0; frame < 120; ++frame) RunFrame(FrameSeconds, Engine::Drawing::Draw);
+    ASSERT_EQ(window->State(), WindowState::Opened);
+    const Ref<AUnitView> unit = window->GetComponentInChildren<AUnitView>();
+    ASSERT_TRUE(unit);
+    // Those that the window shows too stay, of course.
+    const std::vector<std::shared_ptr<StoredTexture>> windowsOwn = pagesOf(window->Object());
+    std::erase_if(board, [&](const auto& page) { return std::ranges::count(windowsOwn, page) > 0; });
+    std::vector<std::shared_ptr<StoredTexture>> parts = pagesOf(unit->Object());
+    std::erase_if(parts, [&](const auto& page) { return !page->IsResident() || std::ranges::count(board, page) > 0; });
+    ASSERT_THAT(board, Not(IsEmpty()));
+    ASSERT_THAT(parts, Not(IsEmpty()));
+    EXPECT_EQ(resident(board), 0) << "the board's pages, under the window";
+
+    TavrinGame::WindowMgr()->CloseWindow("NewUnitDiscovered");
+    std::vector<std::vector<bool>> partsBesideTheBoard;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrame(FrameSeconds, Engine::Drawing::Draw);
+        if (resident(board) == 0) continue;
+        partsBesideTheBoard.emplace_back();
+        for (const auto& page : parts) partsBesideTheBoard.back().push_back(page->IsResident());
+    }
+    EXPECT_FALSE(TavrinGame::WindowMgr()->IsWindowOpened("NewUnitDiscovered"));
+    EXPECT_EQ(resident(board), std::ssize(board)) << "the board is back";
+    // A page that the board draws too, such as the common one, stays.
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        if (parts[part]->IsResident()) continue;
+        const auto frames = std::ranges::count_if(partsBesideTheBoard, [&](const auto& in) { return in[part]; });
+        EXPECT_EQ(frames, 0) << "frames in which part page " << part << " lay beside the board's";
+    }
+    EXPECT_LT(resident(parts), std::ssize(parts)) << "some of the parts' pages are theirs alone";
 }
 
 TEST_F(MainScreenTest, HintsDriftToTheMiddleAndLikeFloatingAmountsGoBackToTheirPool) {

@@ -89,6 +89,16 @@ void MainScreenController::OnScreenFocusChange(bool hasFocus) {
     TavrinGame::Instance()->DoOnNextFrame({this, announce});
 }
 
+// A window that covers the whole screen hides the board, which is then not drawn at all: the next frame is drawn whole
+// without it, and the board's pages go after it, leaving their room to the window's. The board comes back, and its
+// pages with it, as the window starts to close.
+void MainScreenController::OnScreenOccludedChange(bool occluded) {
+    TavrinBaseScreenController::OnScreenOccludedChange(occluded);
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || std::exchange(camera->IsCovered, occluded) == occluded) return;
+    if (occluded) StoredTexture::KeepOnlyThoseDrawnNext();
+}
+
 std::vector<Ref<AGameModeBehaviour>> MainScreenController::RemainingComponents() const {
     std::vector<Ref<AGameModeBehaviour>> components{
         ProgressDisplay,

@@ -42,6 +42,7 @@ private:
     Routine InitializeScreen() override;
     void OnScreenOpened() override;
     void OnScreenFocusChange(bool hasFocus) override;
+    void OnScreenOccludedChange(bool occluded) override;
     // The first press says that a second one soon after leaves the game.
     void HandleBackKeyPress() override;
     void LateUpdate() override;

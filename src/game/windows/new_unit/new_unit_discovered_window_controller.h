@@ -26,6 +26,7 @@ public:
 
 private:
     void PrepareToOpenWindow(const Payload& context) override;
+    void OnWindowClosing() override;
     void OnWindowClosed(bool onPreload) override;
 
     void ShowNeighbours();
@@ -34,6 +35,7 @@ private:
     void OnBuildComplete();
     void ShowCloseHint();
     void StopCloseHint();
+    void ShowUnitAsStill();
 
     Ref<TemplateSwitcher> _buildAnimTemplateSwitcher;
     NewUnitBackdrop _backdrop;
@@ -47,6 +49,8 @@ private:
     NewUnitDiscoveredContext _context;
     Ref<BuildAnimTemplate> _holder;
     Ref<AUnitView> _unitView;
+    // The unit as it stood when the window began to close, in its place while it closes.
+    Ref<SceneObject> _unitStill;
     RoutineHandle _pendingCloseHint;
 };
 
