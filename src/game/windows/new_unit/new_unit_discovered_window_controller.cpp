@@ -3,17 +3,13 @@
 #include "engine/anim/animator.h"
 #include "engine/core/fields.h"
 #include "engine/locale/localize.h"
-#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_texture.h"
-#include "engine/render/sprite.h"
 #include "engine/render/stored_texture.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/draw_order.h"
 #include "engine/ui/image.h"
+#include "engine/ui/still_of.h"
 #include "engine/ui/text/text.h"
 #include "game/board/hints/hand_controller.h"
 #include "game/model/displays/currency_display.h"
@@ -138,32 +134,8 @@ void NewUnitDiscoveredWindowController::ShowUnitAsStill() {
     const Ref<Canvas> canvas = GetComponentInParent<Canvas>();
     const Ref<Camera> camera = canvas ? canvas->GetCamera() : nullptr;
     if (!camera) return;
-
-    // As large as the screen, in its pixels, so that the still is the unit to the pixel where it stood.
-    const int width = Screen::Width();
-    const int height = Screen::Height();
-    auto page = std::make_shared<RenderTexture>(width, height);
-    const PixelRect screen{0, 0, width, height};
-    DrawList list;
-    list.Begin(camera->WorldToClip(), screen);
-    DrawOrder(_unitView->GetTransform()).Draw(list);
-    list.End();
-    page->Draw(list);
-
-    Transform& parent = *_unitView->GetTransform().Parent();
-    const Mat4 clipToWorld = glm::inverse(camera->WorldToClip());
-    const Vec3 low = parent.InverseTransformPoint(Vec3(clipToWorld * Vec4(-1, -1, 0, 1)));
-    const Vec3 high = parent.InverseTransformPoint(Vec3(clipToWorld * Vec4(1, 1, 0, 1)));
-    _unitStill = SceneObject::Create("UnitStill", Ref<SceneObject>(&parent.Object()));
-    _unitStill->SetLayer(_unitView->Object().Layer());
-    _unitStill->SetSiblingIndex(_unitView->Object().SiblingIndex() + 1);
-    Transform& placed = _unitStill->GetTransform();
-    placed.SetAnchors(Vec2(0.5f), Vec2(0.5f));
-    placed.SetSizeDelta(Vec2(high - low));
-    placed.SetLocalPosition(Vec3((Vec2(low) + Vec2(high)) / 2.0f, 0));
-    _unitStill->AddComponent<Image>()->SetSprite(
-        std::make_shared<Sprite>(page, Rect(0, 0, static_cast<float>(width), static_cast<float>(height))));
-    _unitView->Object().SetActive(false);
+    _unitStill = ReplaceWithStill(_unitView->Object(), *camera);
+    if (!_unitStill) return;
     StoredTexture::ReleaseAll();
     StoredTexture::KeepOnlyThoseDrawnNext();
 }
@@ -171,9 +143,8 @@ void NewUnitDiscoveredWindowController::ShowUnitAsStill() {
 void NewUnitDiscoveredWindowController::OnWindowClosed(bool onPreload) {
     WindowControllerExtended::OnWindowClosed(onPreload);
     StopCloseHint();
-    if (_unitStill) std::exchange(_unitStill, nullptr)->DestroyNow();
     if (_unitView) {
-        _unitView->Object().SetActive(true);
+        RemoveStill(_unitStill, _unitView->Object());
         Pools::DespawnBuildPart(_unitView->Object());
     }
     _unitView.Reset();
