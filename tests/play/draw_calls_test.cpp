@@ -230,26 +230,43 @@ TEST_P(EventBoardDrawCalls, WithUnitsOfSeveralLevelsKeepsToTheBudget) {
     Wait(3);
     ExpectWithinBudget(theme);
     // The theme's coin lies on the HUD's plate, its finish on the track's common parts, a plane's shadow between
-    // them and the plane and a neon car's sparks over the tyre marks: each took a call of the theme's page between
-    // calls of the common page.
-    const Value still = Do("batches");
+    // them and the plane, a neon car's sparks over the tyre marks and the petals of an animal's lap among the bars and
+    // badges of the cells: each took a call of the theme's page between calls of the common page. The sports day's
+    // finish is its own, and its flash took a call of the common page's glow under it.
     const std::set<std::string> withTheCommonParts = {"coin.svg",        "finish_gantry.svg", "finish_gate.svg",
                                                       "finish_line.svg", "plane_shadow.svg",  "spark_cyan.svg",
-                                                      "spark_pink.svg"};
+                                                      "spark_pink.svg",  "petal.svg"};
     const std::string themesPage = fmt::format("textures/modes/{}/", theme);
-    for (const Value& batch : still["batches"].AsList()) {
-        if (batch["sprites"].IsNull() || !batch["texture"].AsText().starts_with(themesPage)) continue;
-        const bool isOnlyThose = std::ranges::all_of(batch["sprites"].AsList(), [&](const Value& sprite) {
-            return withTheCommonParts.contains(std::filesystem::path(sprite.AsText()).filename().string());
+    const auto showsOnly = [](const Value& batch, const std::set<std::string>& sprites) {
+        return !batch["sprites"].IsNull() && std::ranges::all_of(batch["sprites"].AsList(), [&](const Value& sprite) {
+            return sprites.contains(std::filesystem::path(sprite.AsText()).filename().string());
         });
-        EXPECT_FALSE(isOnlyThose) << theme << ": " << batch.ToJson();
-    }
+    };
+    const auto shows = [](const Value& batch, std::string_view sprite) {
+        return !batch["sprites"].IsNull() && std::ranges::any_of(batch["sprites"].AsList(), [&](const Value& shown) {
+            return shown.AsText().ends_with(sprite);
+        });
+    };
+    const auto expectNothingAloneBetweenItsNeighbours = [&](const Value& frame) {
+        const std::vector<Value>& batches = frame["batches"].AsList();
+        for (std::size_t i = 0; i < batches.size(); ++i) {
+            const Value& batch = batches[i];
+            if (batch["texture"].AsText().starts_with(themesPage)) {
+                EXPECT_FALSE(showsOnly(batch, withTheCommonParts)) << theme << ": " << batch.ToJson();
+            }
+            if (i + 1 < batches.size() && shows(batches[i + 1], "/finish_arch.svg")) {
+                EXPECT_FALSE(showsOnly(batch, {"glow.svg"})) << theme << ": " << frame["batches"].ToJson();
+            }
+        }
+    };
+    expectNothingAloneBetweenItsNeighbours(Do("batches"));
 
     // And as it goes on: runners shoot at the goal, tanks fire, amounts rise over the cells.
     Value busiest;
     for (int sample = 0; sample < 30; ++sample) {
         Wait(0.13);
         const Value whole = Do("batches");
+        expectNothingAloneBetweenItsNeighbours(whole);
         if (busiest.IsNull() || whole["calls"].AsInteger() > busiest["calls"].AsInteger()) busiest = whole;
     }
     EXPECT_LE(busiest["calls"].AsInteger(), Budget) << theme << ": " << busiest["batches"].ToJson();
