@@ -86,7 +86,13 @@ void AGameModeSkin::Check() const {
 
 std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinByLevel(int level) const {
     std::shared_ptr<AUnitSkinDefinition> unit = UnitSkinAt((std::max(level, 1) - 1) % GetUnitSkinCount());
-    if (IsRequiresPrerendering()) AddPictures(unit);
+    if (IsRequiresPrerendering()) AddPictures(unit, false);
+    return unit;
+}
+
+std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinOnTrack(int level) const {
+    std::shared_ptr<AUnitSkinDefinition> unit = UnitSkinAt((std::max(level, 1) - 1) % GetUnitSkinCount());
+    if (IsRequiresPrerendering()) AddPictures(unit, true);
     return unit;
 }
 
@@ -110,13 +116,13 @@ std::shared_ptr<Sprite> AGameModeSkin::GetBadge(const Ref<SceneObject>& badgeTem
     return _pictures.AddBadge(badgeTemplate, number, pixelsPerUnit);
 }
 
-void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit) const {
+void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit, bool onTrack) const {
     CountAsHoldingPictures(this);
     _pictures.MakeAgainIfLetGo();
     if (!unit->SpriteFront()) {
         unit->SetSpriteFront(_pictures.Add(GetUnitTemplateInSlot(*unit), unit, GetRoofNumber(*unit)));
     }
-    if (!unit->SpriteTop()) {
+    if (onTrack && !unit->SpriteTop()) {
         unit->SetSpriteTop(_pictures.Add(GetUnitTemplateOnTrack(*unit), unit, GetRoofNumber(*unit)));
     }
 }
