@@ -52,11 +52,10 @@ TEST_F(EventOverTest, TheEventsPicturesGoWithItsSummary) {
         return std::dynamic_pointer_cast<RenderTexture>(sprite->Texture);
     };
     const std::shared_ptr<RenderTexture> home = pageOf(CurrentSkin()->GetUnitSkinByLevel(1)->SpriteFront());
-    // As after a visit to the event in which every truck came and drove: their pictures were made, and let go on the
-    // way home.
+    // As after a visit to the event in which every truck came: their pictures were made, and let go on the way home.
     std::set<std::shared_ptr<RenderTexture>> eventPages;
     for (int level = 1; level <= skin.GetUnitSkinCount(); ++level) {
-        const auto unit = skin.GetUnitSkinOnTrack(level);
+        const auto unit = skin.GetUnitSkinByLevel(level);
         eventPages.insert({pageOf(unit->SpriteFront()), pageOf(unit->SpriteTop())});
     }
     ASSERT_GE(eventPages.size(), 2u);

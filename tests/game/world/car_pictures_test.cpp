@@ -52,7 +52,7 @@ void CarPicturesTest::CheckEveryCar(int count, Solid solid) {
     std::set<std::string> names;
     std::vector<std::shared_ptr<Sprite>> pictures;
     for (int i = 0; i < count; ++i) {
-        const auto car = _skin->GetUnitSkinOnTrack(i + 1);
+        const auto car = _skin->GetUnitSkinByLevel(i + 1);
         EXPECT_EQ(car->Number, i + 1);
         names.insert(car->DisplayName.Translate());
         pictures.insert(pictures.end(), {car->SpriteFront(), car->SpriteTop()});
@@ -175,7 +175,7 @@ TEST_F(CarPicturesTest, BadgesLieInABandOfTheirOwnSoTheCarsKeepToOnePageLonger) 
     ASSERT_TRUE(levelBadge && recallSign);
     std::vector<std::shared_ptr<Sprite>> pictures{_skin->GetBadge(recallSign, 0, 0.5f)};
     for (int level = 1; level <= 22; ++level) {
-        const auto car = _skin->GetUnitSkinOnTrack(level);
+        const auto car = _skin->GetUnitSkinByLevel(level);
         pictures.insert(pictures.end(),
                         {car->SpriteFront(), car->SpriteTop(), _skin->GetBadge(levelBadge, level, 0.5f)});
     }
@@ -208,7 +208,7 @@ TEST_F(CarPicturesTest, OnALargeScreenTheBadgesLeaveThePagesFourthShelfToTheUnit
     const Texture* page = _skin->GetUnitSkinByLevel(1)->SpriteFront()->Texture.get();
     float highest = 0;
     for (int level = 1; level <= 12; ++level) {
-        const auto car = _skin->GetUnitSkinOnTrack(level);
+        const auto car = _skin->GetUnitSkinByLevel(level);
         ASSERT_EQ(_skin->GetBadge(levelBadge, level, 1)->Texture.get(), page) << "level " << level;
         for (const auto& picture : {car->SpriteFront(), car->SpriteTop()}) {
             ASSERT_EQ(picture->Texture.get(), page) << "level " << level;
@@ -283,38 +283,6 @@ TEST_F(CarPicturesTest, APictureMadeInPlayLoadsItsPartsWhileTheScreensOwnPagesHa
     EXPECT_THAT(atTheMost, Not(IsEmpty())) << "the parts' pages";
     EXPECT_THAT(atTheMost, Not(Contains(screensPage.get())));
     EXPECT_TRUE(screensPage->IsResident());
-}
-
-// A car that comes to the board is shown in its cell, and its picture on the track is made only once it goes onto the
-// track: the frame that brings a new car makes one picture of it and not two. Its side takes its parts from three
-// pages, layer over layer, in six to eight calls, and its top view two; handing the pages that went for that moment
-// back to software GL takes four more, of one pixel each.
-TEST_F(CarPicturesTest, ACarOnTheBoardHasItsPictureOnTheTrackMadeOnlyWhenItGoesThere) {
-    Show(Assets::Load<Sprite>("windows/art/coins_1.svg"), {0, 600}, {280, 260});
-    const auto drawCallsOfAFrame = [] {
-        Graphics::TakeStatistics();
-        Screenshot();
-        return Graphics::TakeStatistics().DrawCalls;
-    };
-    drawCallsOfAFrame();
-
-    const auto car = _skin->GetUnitSkinByLevel(17);
-    EXPECT_FALSE(car->SpriteTop()) << "made before the car went onto the track";
-    Show(car->SpriteFront(), {0, 0}, {400, 284});
-    const int withItsPicture = drawCallsOfAFrame();
-    const int shown = drawCallsOfAFrame();
-    EXPECT_LE(withItsPicture - shown, 11) << "to make the car's picture in its cell";
-
-    ASSERT_EQ(_skin->GetUnitSkinOnTrack(17), car);
-    ASSERT_TRUE(car->SpriteTop());
-    EXPECT_NE(car->SpriteTop(), car->SpriteFront());
-    Show(car->SpriteTop(), {0, -400}, {84, 136});
-    const int withItsTop = drawCallsOfAFrame();
-    EXPECT_LE(withItsTop - drawCallsOfAFrame(), 6) << "to make its picture on the track";
-    const Bitmap shot = Screenshot();
-    int drawn = 0;
-    for (int y = 250; y <= 310; ++y) drawn += shot.At(270, y) != shot.At(100, y);
-    EXPECT_GT(drawn, 30) << "the top view drawn";
 }
 
 TEST_F(CarPicturesTest, SoHasEveryTruck) {

@@ -20,7 +20,7 @@ void UnitOnTrack::Describe(Fields& f) {
 }
 
 void UnitOnTrack::Initialize(GameMode& gameMode, const LapStart& start) {
-    const auto skin = gameMode.GameModeSkin()->GetUnitSkinOnTrack(start.Level);
+    const auto skin = gameMode.GameModeSkin()->GetUnitSkinByLevel(start.Level);
     ApplySkin(*skin);
     if (_turboTrail) {
         const Color color = skin->GetTurboTrailColor().WithA(1);

@@ -86,13 +86,7 @@ void AGameModeSkin::Check() const {
 
 std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinByLevel(int level) const {
     std::shared_ptr<AUnitSkinDefinition> unit = UnitSkinAt((std::max(level, 1) - 1) % GetUnitSkinCount());
-    if (IsRequiresPrerendering()) AddPictures(unit, false);
-    return unit;
-}
-
-std::shared_ptr<AUnitSkinDefinition> AGameModeSkin::GetUnitSkinOnTrack(int level) const {
-    std::shared_ptr<AUnitSkinDefinition> unit = UnitSkinAt((std::max(level, 1) - 1) % GetUnitSkinCount());
-    if (IsRequiresPrerendering()) AddPictures(unit, true);
+    if (IsRequiresPrerendering()) AddPictures(unit);
     return unit;
 }
 
@@ -116,13 +110,13 @@ std::shared_ptr<Sprite> AGameModeSkin::GetBadge(const Ref<SceneObject>& badgeTem
     return _pictures.AddBadge(badgeTemplate, number, pixelsPerUnit);
 }
 
-void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit, bool onTrack) const {
+void AGameModeSkin::AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit) const {
     CountAsHoldingPictures(this);
     _pictures.MakeAgainIfLetGo();
     if (!unit->SpriteFront()) {
         unit->SetSpriteFront(_pictures.Add(GetUnitTemplateInSlot(*unit), unit, GetRoofNumber(*unit)));
     }
-    if (onTrack && !unit->SpriteTop()) {
+    if (!unit->SpriteTop()) {
         unit->SetSpriteTop(_pictures.Add(GetUnitTemplateOnTrack(*unit), unit, GetRoofNumber(*unit)));
     }
 }

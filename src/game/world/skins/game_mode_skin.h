@@ -40,12 +40,8 @@ public:
     void Describe(Fields& f) override;
     void Check() const override;
 
-    // Levels below 1 count as 1, and those past the last begin again. Never null, and its picture in a cell is ready
-    // to use; the one on the track is made by GetUnitSkinOnTrack.
+    // Levels below 1 count as 1, and those past the last begin again. Never null, and its pictures are ready to use.
     std::shared_ptr<AUnitSkinDefinition> GetUnitSkinByLevel(int level) const;
-    // The same, with the picture on the track ready too. A unit that the board or a window shows has not always been
-    // on the track, and a car's two pictures take twice the draw calls of one in the frame that makes them.
-    std::shared_ptr<AUnitSkinDefinition> GetUnitSkinOnTrack(int level) const;
     // The unit's picture as it stands in a cell, for a window that shows one unit of a mode that is not being played:
     // if the mode's pictures were let go, only this one is made again. Where the units have no pictures, a copy of the
     // unit's sprite on a page of its own, which goes with the pictures.
@@ -146,7 +142,7 @@ protected:
     virtual std::shared_ptr<AUnitSkinDefinition> UnitSkinAt(int index) const = 0;
 
 private:
-    void AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit, bool onTrack) const;
+    void AddPictures(const std::shared_ptr<AUnitSkinDefinition>& unit) const;
 
     std::vector<BoxSkinDefinition> _boxSkins;
     std::vector<UpgradeSkinDefinition> _upgradeSkins;
