@@ -46,7 +46,7 @@ private:
 
 Value Describe(const FrameCosts& costs) {
     const Value cpu = Value::Map{{"median", costs.MedianMs}, {"p99", costs.P99Ms}};
-    return Value::Map{{"cpuMs", cpu}, {"drawCalls", costs.MostDrawCalls}};
+    return Value::Map{{"cpuMs", cpu}, {"processMs", costs.ProcessMs}, {"drawCalls", costs.MostDrawCalls}};
 }
 
 Value Describe(const RedrawCheck& check) {

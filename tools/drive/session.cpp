@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <ctime>
 
 #include "drive/remote_keys.h"
 #include "engine/audio/mixer.h"
@@ -232,6 +233,12 @@ FrameCosts Session::DrawFrames(int count) {
     FrameCosts costs;
     std::vector<double> milliseconds;
     Graphics::TakeStatistics();
+    const auto processTime = [] {
+        std::timespec time{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+    };
+    const double processBefore = processTime();
     for (int i = 0; i < count; ++i) {
         const auto start = std::chrono::steady_clock::now();
         Frame(Engine::Drawing::Draw);
@@ -241,6 +248,7 @@ FrameCosts Session::DrawFrames(int count) {
         costs.MostDrawCalls = std::max(costs.MostDrawCalls, drawn.DrawCalls);
     }
     if (milliseconds.empty()) return costs;
+    costs.ProcessMs = (processTime() - processBefore) / count;
     std::ranges::sort(milliseconds);
     costs.MedianMs = milliseconds[milliseconds.size() / 2];
     costs.P99Ms = milliseconds[milliseconds.size() * 99 / 100];

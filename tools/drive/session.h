@@ -57,6 +57,7 @@ struct FrameCosts {
     double MedianMs = 0;
     double P99Ms = 0;
     int MostDrawCalls = 0;
+    double ProcessMs = 0;  // processor time of the whole process, all threads, a frame on average
 };
 
 // The real game, offscreen and on a virtual clock, touched only as a player could touch it.
