@@ -615,6 +615,7 @@ void DrawList::ShareStill(StillShare& share) const {
 
 void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* share, bool keepsAbove) const {
     if (share) FindFirstDrawn();
+    _keepsCuts = !share || keepsAbove;
     // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
     constexpr float LargeArea = 96 * 96;
     constexpr std::uint32_t IndicesApart = 6;
@@ -748,7 +749,7 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
     // The vertex where two lines cross, made when a piece that is kept first needs it, or taken from what was made of
     // the same quad before.
     _crossings.assign(columns * _up.size(), -1);
-    CutQuad* const cut = choice.Settles ? nullptr : CutQuadOf(corner, _crossings.size());
+    CutQuad* const cut = choice.Settles || !_keepsCuts ? nullptr : CutQuadOf(corner, _crossings.size());
     const auto vertexAt = [&](std::size_t column, std::size_t row) {
         const std::size_t at = row * columns + column;
         int& made = _crossings[at];
