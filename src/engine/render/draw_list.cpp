@@ -615,7 +615,7 @@ void DrawList::ShareStill(StillShare& share) const {
 
 void DrawList::CullTo(const TileMask& mask, Culled& culled, const StillShare* share, bool keepsAbove) const {
     if (share) FindFirstDrawn();
-    _keepsCuts = !share || keepsAbove;
+    _keepsCuts = share ? keepsAbove : !_stillEnd.has_value();
     // Large meshes, such as a trail round the track, are culled in pairs of triangles, as they are tracked.
     constexpr float LargeArea = 96 * 96;
     constexpr std::uint32_t IndicesApart = 6;

@@ -275,8 +275,9 @@ private:
     mutable std::vector<float> _up;
     mutable std::vector<int> _crossings;
     mutable std::vector<CutQuad> _cutQuads;
-    // False while the still picture is drawn: it is drawn again only now and then, in a few tiles, so what its quads
-    // are cut into is made anew each time rather than kept, and a quad first drawn into it late takes no memory then.
+    // Only for what is drawn over a still picture, or in a list without one. The picture is drawn again only now and
+    // then, in a few tiles, as is a frame drawn without it (Graphics keeps to a budget of draw calls), so what their
+    // quads are cut into is made anew each time rather than kept, and a quad first cut late takes no memory then.
     mutable bool _keepsCuts = true;
     std::uint64_t _listsBegun = 0;
 };

@@ -277,7 +277,10 @@ void Draw(const DrawList& list, const Material* replacement, int pass) {
     DrawBatches(list, replacement, pass);
 }
 
-void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split) {
+namespace {
+
+// What DrawWithin draws of the list: null where that is the whole list as it is.
+const DrawList::Culled* CullWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split) {
     // Both keep their memory from one frame to the next.
     static TileMask mask;
     static DrawList::Culled culled;
@@ -285,7 +288,7 @@ void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const St
     const bool isWhole = areas.size() == 1 && areas.front() == targetArea;
     const bool hidesAny = std::ranges::any_of(drawn, [](const DrawList::Drawn& item) { return !item.Hides.IsEmpty(); });
     // Culling would keep all of it as it is.
-    if (!split && isWhole && !hidesAny && !list.HasQuadsToCut()) return DrawBatches(list, nullptr, 0);
+    if (!split && isWhole && !hidesAny && !list.HasQuadsToCut()) return nullptr;
     mask.Mark(targetArea, areas, FrameDamage::TileSize);
     // In the picture only what is in it hides anything.
     const bool isPicture = split && split->IsPicture;
@@ -296,8 +299,21 @@ void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const St
         if (!drawn[i].Hides.IsEmpty()) mask.Hide(drawn[i].Hides, static_cast<int>(i));
     }
     list.CullTo(mask, culled, split ? split->Share : nullptr, split && !split->IsPicture);
-    Statistics().PixelsCovered += culled.PixelsCovered;
-    DrawBatches(list, culled.Vertices, culled.Batches, culled.Indices, nullptr, 0, true);
+    return &culled;
+}
+
+}  // namespace
+
+void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split) {
+    const DrawList::Culled* culled = CullWithin(list, areas, split);
+    if (!culled) return DrawBatches(list, nullptr, 0);
+    Statistics().PixelsCovered += culled->PixelsCovered;
+    DrawBatches(list, culled->Vertices, culled->Batches, culled->Indices, nullptr, 0, true);
+}
+
+int CallsWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split) {
+    const DrawList::Culled* culled = CullWithin(list, areas, split);
+    return static_cast<int>(culled ? culled->Batches.size() : list.Batches().size());
 }
 
 void MaskTo(std::span<const PixelRect> areas, std::span<const std::optional<Color>> colors, Texture* picture) {

@@ -57,6 +57,8 @@ struct StillSplit {
 // Draws each batch once, with only its triangles that reach the areas' tiles, cut to the smallest rectangle that holds
 // what those reach there. Only a mask keeps it within the areas themselves.
 void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split = nullptr);
+// How many draw calls DrawWithin would take, at most, into a target of the present one's size.
+int CallsWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split = nullptr);
 
 // Fills each area with its own opaque colour (as many colours as areas), or where it has none with the same pixels of
 // `picture`, a texture of the target's size; and from then on lets nothing be drawn into the target outside them,

@@ -72,6 +72,13 @@ public:
         ForEachIn(areas, [](std::uint8_t& tile) { tile = 1; });
     }
     void Clear() { _tiles.clear(); }
+    // Whether any tile within the areas is pending.
+    bool Reaches(std::span<const PixelRect> areas) {
+        Follow();
+        bool reaches = false;
+        ForEachIn(areas, [&](std::uint8_t& tile) { reaches = reaches || tile != 0; });
+        return reaches;
+    }
     // Those within the areas, as rectangles (runs along rows) which are no longer pending.
     std::span<const PixelRect> TakeWithin(std::span<const PixelRect> areas) {
         Follow();
@@ -459,25 +466,41 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas,
 
 // Draws the frame into the kept texture, or the window, and answers how many of its pixels that took: none if nothing
 // changed.
-// Brings the still picture up to date within the areas.
-void DrawStill(StillPicture& still, std::span<const PixelRect> areas) {
+// The draw calls of drawing the steps within the areas, with the mask and the clears.
+int CallsOf(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
+    int calls = 1;
+    for (const Step& step : steps) calls += (step.Clear ? 1 : 0) + gl::CallsWithin(*step.List, areas, step.Split);
+    return calls;
+}
+
+// Brings the still picture up to date within the areas, unless `keepsToBudget` and that and the frame over it would
+// take more draw calls than a frame may: then the picture is left until a quieter frame, and false says that this one
+// must be drawn without it.
+bool DrawStill(StillPicture& still, std::span<const PixelRect> areas, bool keepsToBudget = true) {
+    constexpr int MostDrawCalls = 25;
+    if (!still.Pending.Reaches(areas)) return true;
     const std::span<const PixelRect> stale = still.Pending.TakeWithin(areas);
-    if (stale.empty()) return;
+    if (keepsToBudget && CallsOf(still.Steps, stale) + CallsOf(still.Above, areas) > MostDrawCalls) {
+        still.Pending.Add(stale);
+        return false;
+    }
     for (const PixelRect& area : stale) gl::Statistics().PixelsDrawnInStill += area.Width * area.Height;
     gl::SetTarget(&*still.Texture);
     DrawSteps(still.Steps, stale);
+    return true;
 }
 
 int DrawChanges(KeptFrame& kept, bool intoWindow = false) {
     const std::span<const PixelRect> areas = CollectFrame(kept);
     StillPicture& still = kept.Still;
+    bool isOverStill = still.IsUsed;
     if (still.IsUsed) {
         still.Pending.Add(still.Damage.Finish());
-        DrawStill(still, areas);
+        isOverStill = DrawStill(still, areas);
     }
     if (areas.empty()) return 0;
     gl::SetTarget(intoWindow ? nullptr : &*kept.Texture);
-    if (still.IsUsed) {
+    if (isOverStill) {
         DrawSteps(still.Above, areas, &*still.Texture);
     } else {
         DrawSteps(kept.Steps, areas);
@@ -583,7 +606,7 @@ RedrawComparison Graphics::CompareRedraw() {
     const PixelRect screen[] = {WholeScreen()};
     StillPicture& still = kept.Still;
     if (still.IsUsed) {
-        DrawStill(still, screen);
+        DrawStill(still, screen, false);
         gl::SetTarget(&whole);
         DrawSteps(still.Above, screen, &*kept.Still.Texture);
     } else {
