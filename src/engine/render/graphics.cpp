@@ -473,14 +473,17 @@ int CallsOf(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
     return calls;
 }
 
-// Brings the still picture up to date within the areas, unless `keepsToBudget` and that and the frame over it would
-// take more draw calls than a frame may: then the picture is left until a quieter frame, and false says that this one
-// must be drawn without it.
-bool DrawStill(StillPicture& still, std::span<const PixelRect> areas, bool keepsToBudget = true) {
+// Brings the still picture up to date within the areas. Given the frame's steps as drawn without the picture, it
+// keeps to a budget of draw calls: where bringing the picture up to date and drawing the frame over it would take more
+// than a frame may, and drawing the frame without the picture fewer, the picture is left until a quieter frame, and
+// false says that this one must be drawn without it.
+bool DrawStill(StillPicture& still, std::span<const PixelRect> areas,
+               const std::vector<Step>* withoutPicture = nullptr) {
     constexpr int MostDrawCalls = 25;
     if (!still.Pending.Reaches(areas)) return true;
     const std::span<const PixelRect> stale = still.Pending.TakeWithin(areas);
-    if (keepsToBudget && CallsOf(still.Steps, stale) + CallsOf(still.Above, areas) > MostDrawCalls) {
+    const int calls = withoutPicture ? CallsOf(still.Steps, stale) + CallsOf(still.Above, areas) : 0;
+    if (calls > MostDrawCalls && CallsOf(*withoutPicture, areas) < calls) {
         still.Pending.Add(stale);
         return false;
     }
@@ -496,7 +499,7 @@ int DrawChanges(KeptFrame& kept, bool intoWindow = false) {
     bool isOverStill = still.IsUsed;
     if (still.IsUsed) {
         still.Pending.Add(still.Damage.Finish());
-        isOverStill = DrawStill(still, areas);
+        isOverStill = DrawStill(still, areas, &kept.Steps);
     }
     if (areas.empty()) return 0;
     gl::SetTarget(intoWindow ? nullptr : &*kept.Texture);
@@ -606,7 +609,7 @@ RedrawComparison Graphics::CompareRedraw() {
     const PixelRect screen[] = {WholeScreen()};
     StillPicture& still = kept.Still;
     if (still.IsUsed) {
-        DrawStill(still, screen, false);
+        DrawStill(still, screen);
         gl::SetTarget(&whole);
         DrawSteps(still.Above, screen, &*kept.Still.Texture);
     } else {

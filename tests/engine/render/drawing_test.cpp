@@ -345,6 +345,55 @@ TEST_F(DrawingTest, AStillPictureUnderWhatMovesGivesThePixelsOfDrawingEverything
     EXPECT_THAT(Screenshot().At(105, 105), IsColor("#80007f", 2)) << "the still square alone, over the background";
 }
 
+// Bringing the picture up to date takes draw calls of its own. In a frame in which that and what goes over the picture
+// would take more than a frame may, and drawing without the picture fewer, the frame is drawn without it, with the
+// same pixels, and the picture waits.
+TEST_F(DrawingTest, AStillPictureIsLeftAsItIsWhereDrawingItAgainWouldGoOverTheBudgetOfDrawCalls) {
+    _camera->KeepsStill = true;
+    _camera->StillSortingOrder = 0;
+    const auto ground = Make("{scale: 9, components: {SpriteRenderer: {Sprite: test/render/stripes.svg}}}")
+                            ->GetComponent<SpriteRenderer>();
+    const auto still = Square("Color: '#0f0'", "at: [3, 3]");
+    // Squares that overlap in a chain and alternate between two textures, each a draw call of its own.
+    std::vector<Ref<SpriteRenderer>> chain;
+    for (int i = 0; i < 23; ++i) {
+        const char* sprite = i % 2 == 0 ? "square" : "stripes";
+        chain.push_back(Make(fmt::format("{{at: [{}, -2], scale: 0.8, components: {{SpriteRenderer: {{Sprite: "
+                                         "test/render/{}.svg, SortingOrder: 1}}}}}}",
+                                         -4.4f + 0.4f * i, sprite))
+                            ->GetComponent<SpriteRenderer>());
+    }
+    const auto moveChain = [&](int frame) {
+        for (std::size_t i = 0; i < chain.size(); ++i) {
+            chain[i]->Object().GetTransform().SetPosition({-4.4f + 0.4f * i, -2 + 0.05f * (frame % 4), 0});
+        }
+    };
+    const auto callsOfAFrame = [] {
+        Graphics::TakeStatistics();
+        Graphics::DrawFrame();
+        return Graphics::TakeStatistics().DrawCalls;
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        moveChain(frame);
+        callsOfAFrame();
+    }
+    // A still square changes while the chain moves: it leaves the picture, which must be drawn again without it.
+    still->Color = {1, 0, 0, 1};
+    moveChain(20);
+    EXPECT_LE(callsOfAFrame(), 25) << "the picture and the frame over it would take 26";
+    for (int frame = 21; frame < 40; ++frame) {
+        moveChain(frame);
+        EXPECT_LE(callsOfAFrame(), 25) << frame;
+    }
+    for (int frame = 40; frame < 44; ++frame) {
+        if (frame == 41) still->Color = {0, 0, 1, 1};
+        moveChain(frame);
+        const RedrawComparison redraw = Graphics::CompareRedraw();
+        EXPECT_EQ(redraw.DifferingPixels, 0) << frame;
+        EXPECT_EQ(redraw.DifferingWithoutStill, 0) << frame;
+    }
+}
+
 TEST_F(DrawingTest, FineArtGetsItsDetailBackOnALargeScreen) {
     // Stripes one texel wide, shown far larger than that.
     Square("Color: '#fff'")->Sprite = Assets::Load<Sprite>("test/render/hairlines.svg");
