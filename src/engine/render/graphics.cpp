@@ -72,13 +72,6 @@ public:
         ForEachIn(areas, [](std::uint8_t& tile) { tile = 1; });
     }
     void Clear() { _tiles.clear(); }
-    // Whether any tile within the areas is pending.
-    bool Reaches(std::span<const PixelRect> areas) {
-        Follow();
-        bool reaches = false;
-        ForEachIn(areas, [&](std::uint8_t& tile) { reaches = reaches || tile != 0; });
-        return reaches;
-    }
     // Those within the areas, as rectangles (runs along rows) which are no longer pending.
     std::span<const PixelRect> TakeWithin(std::span<const PixelRect> areas) {
         Follow();
@@ -464,8 +457,6 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas,
     gl::Unmask();
 }
 
-// Draws the frame into the kept texture, or the window, and answers how many of its pixels that took: none if nothing
-// changed.
 // The draw calls of drawing the steps within the areas, with the mask and the clears.
 int CallsOf(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
     int calls = 1;
@@ -480,8 +471,8 @@ int CallsOf(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
 bool DrawStill(StillPicture& still, std::span<const PixelRect> areas,
                const std::vector<Step>* withoutPicture = nullptr) {
     constexpr int MostDrawCalls = 25;
-    if (!still.Pending.Reaches(areas)) return true;
     const std::span<const PixelRect> stale = still.Pending.TakeWithin(areas);
+    if (stale.empty()) return true;
     const int calls = withoutPicture ? CallsOf(still.Steps, stale) + CallsOf(still.Above, areas) : 0;
     if (calls > MostDrawCalls && CallsOf(*withoutPicture, areas) < calls) {
         still.Pending.Add(stale);
@@ -493,6 +484,8 @@ bool DrawStill(StillPicture& still, std::span<const PixelRect> areas,
     return true;
 }
 
+// Draws the frame into the kept texture, or the window, and answers how many of its pixels that took: none if nothing
+// changed.
 int DrawChanges(KeptFrame& kept, bool intoWindow = false) {
     const std::span<const PixelRect> areas = CollectFrame(kept);
     StillPicture& still = kept.Still;
