@@ -86,8 +86,11 @@ bool SaveWriter::Flush(const engine::Path& path) {
         Seal(path, std::move(posted->second));
         _posted.erase(posted);
     }
-    _changed.wait(lock, [this] { return !_writing; });
-    if (_committed.contains(path)) Attempt(lock);
+    // While others commit in every frame the writer goes from one attempt straight to the next, and is never seen
+    // idle: an attempt begun after the file was sealed is one more attempt at it.
+    const std::uint64_t sealedAfter = _attemptsEnded + (_writing ? 1 : 0);
+    _changed.wait(lock, [&] { return !_writing || _attemptsEnded > sealedAfter; });
+    if (!_writing && _committed.contains(path)) Attempt(lock);
     return !_committed.contains(path);
 }
 
@@ -160,6 +163,7 @@ void SaveWriter::Attempt(Lock& lock) {
     }
     lock.lock();
     _writing = false;
+    ++_attemptsEnded;
 
     if (failure && !_failure) engine::Log::Error("[SaveWriter] Saving failed and will be tried again: {}", *failure);
     if (!failure && _failure) engine::Log::Info("[SaveWriter] Saving works again");

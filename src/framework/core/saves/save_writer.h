@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -78,6 +79,7 @@ private:
     Time _due;
     std::optional<std::string> _failure;
     bool _writing = false;
+    std::uint64_t _attemptsEnded = 0;
     bool _stopping = false;
     std::thread _thread;
 };
