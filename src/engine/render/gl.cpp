@@ -280,7 +280,8 @@ void Draw(const DrawList& list, const Material* replacement, int pass) {
 namespace {
 
 // What DrawWithin draws of the list: null where that is the whole list as it is.
-const DrawList::Culled* CullWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split) {
+const DrawList::Culled* CullWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split,
+                                   std::span<const PixelRect> hiddenAfter) {
     // Both keep their memory from one frame to the next.
     static TileMask mask;
     static DrawList::Culled culled;
@@ -288,7 +289,7 @@ const DrawList::Culled* CullWithin(const DrawList& list, std::span<const PixelRe
     const bool isWhole = areas.size() == 1 && areas.front() == targetArea;
     const bool hidesAny = std::ranges::any_of(drawn, [](const DrawList::Drawn& item) { return !item.Hides.IsEmpty(); });
     // Culling would keep all of it as it is.
-    if (!split && isWhole && !hidesAny && !list.HasQuadsToCut()) return nullptr;
+    if (!split && isWhole && !hidesAny && hiddenAfter.empty() && !list.HasQuadsToCut()) return nullptr;
     mask.Mark(targetArea, areas, FrameDamage::TileSize);
     // In the picture only what is in it hides anything.
     const bool isPicture = split && split->IsPicture;
@@ -298,21 +299,25 @@ const DrawList::Culled* CullWithin(const DrawList& list, std::span<const PixelRe
         if (isPicture && (i >= whollyStill.size() || whollyStill[i] == 0)) continue;
         if (!drawn[i].Hides.IsEmpty()) mask.Hide(drawn[i].Hides, static_cast<int>(i));
     }
+    // What a later list paints comes after every item of this one.
+    for (const PixelRect& hides : hiddenAfter) mask.Hide(hides, static_cast<int>(drawn.size()));
     list.CullTo(mask, culled, split ? split->Share : nullptr, split && !split->IsPicture);
     return &culled;
 }
 
 }  // namespace
 
-void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split) {
-    const DrawList::Culled* culled = CullWithin(list, areas, split);
+void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split,
+                std::span<const PixelRect> hiddenAfter) {
+    const DrawList::Culled* culled = CullWithin(list, areas, split, hiddenAfter);
     if (!culled) return DrawBatches(list, nullptr, 0);
     Statistics().PixelsCovered += culled->PixelsCovered;
     DrawBatches(list, culled->Vertices, culled->Batches, culled->Indices, nullptr, 0, true);
 }
 
-int CallsWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split) {
-    const DrawList::Culled* culled = CullWithin(list, areas, split);
+int CallsWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split,
+                std::span<const PixelRect> hiddenAfter) {
+    const DrawList::Culled* culled = CullWithin(list, areas, split, hiddenAfter);
     return static_cast<int>(culled ? culled->Batches.size() : list.Batches().size());
 }
 

@@ -55,10 +55,14 @@ struct StillSplit {
 };
 
 // Draws each batch once, with only its triangles that reach the areas' tiles, cut to the smallest rectangle that holds
-// what those reach there. Only a mask keeps it within the areas themselves.
-void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split = nullptr);
+// what those reach there. Only a mask keeps it within the areas themselves. `hiddenAfter` is what lists drawn after
+// this one paint opaque, whatever lies under it: in the tiles that those rectangles wholly cover nothing of this list
+// would be seen, and none of it is drawn there.
+void DrawWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split = nullptr,
+                std::span<const PixelRect> hiddenAfter = {});
 // How many draw calls DrawWithin would take, at most, into a target of the present one's size.
-int CallsWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split = nullptr);
+int CallsWithin(const DrawList& list, std::span<const PixelRect> areas, const StillSplit* split = nullptr,
+                std::span<const PixelRect> hiddenAfter = {});
 
 // Fills each area with its own opaque colour (as many colours as areas), or where it has none with the same pixels of
 // `picture`, a texture of the target's size; and from then on lets nothing be drawn into the target outside them,

@@ -420,18 +420,50 @@ bool IsReachedBefore(const std::vector<Step>& steps, std::size_t step, const std
     return false;
 }
 
+// For each step, what the steps after it paint opaque whatever lies under it (a window's backdrop over the board):
+// none of it need be drawn there. A list shared with a still picture tells nothing, as a pass draws only part of it.
+class HiddenByLater {
+public:
+    void Find(const std::vector<Step>& steps) {
+        _hides.clear();
+        _counts.assign(steps.size(), 0);
+        for (std::size_t i = steps.size(); i-- > 0;) {
+            _counts[i] = _hides.size();
+            // Nothing comes before the first.
+            if (steps[i].Split || i == 0) continue;
+            for (const DrawList::Drawn& drawn : steps[i].List->DrawnMeshes()) {
+                if (!drawn.Hides.IsEmpty()) _hides.push_back(drawn.Hides);
+            }
+        }
+    }
+    std::span<const PixelRect> After(std::size_t step) const { return std::span(_hides).first(_counts[step]); }
+
+private:
+    std::vector<PixelRect> _hides;
+    std::vector<std::size_t> _counts;
+};
+
+// One for drawing the steps and counting their calls, which never overlap, so that what it holds grows to what the
+// frames need while they settle and then stays.
+HiddenByLater& Hidden() {
+    static HiddenByLater hidden;
+    return hidden;
+}
+
 // All of the screen, or only the areas, each step cut to them by a mask; from black, or from a still picture of what
 // lies under the steps.
 void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas, Texture* still = nullptr) {
+    HiddenByLater& hidden = Hidden();
+    hidden.Find(steps);
     if (areas.size() == 1 && areas.front() == WholeScreen()) {
         if (still) {
             gl::CopyFrom(*still, areas);
         } else {
             gl::Clear(WholeScreen(), Black);
         }
-        for (const Step& step : steps) {
-            if (step.Clear) gl::Clear(step.List->Viewport(), *step.Clear);
-            gl::DrawWithin(*step.List, areas, step.Split);
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            if (steps[i].Clear) gl::Clear(steps[i].List->Viewport(), *steps[i].Clear);
+            gl::DrawWithin(*steps[i].List, areas, steps[i].Split, hidden.After(i));
         }
         return;
     }
@@ -452,15 +484,19 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas,
     gl::MaskTo(fill.Areas, fill.Colors, still);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (fill.FillsAfterMask[i]) gl::FillMasked(steps[i].List->Viewport(), *steps[i].Clear);
-        gl::DrawWithin(*steps[i].List, areas, steps[i].Split);
+        gl::DrawWithin(*steps[i].List, areas, steps[i].Split, hidden.After(i));
     }
     gl::Unmask();
 }
 
 // The draw calls of drawing the steps within the areas, with the mask and the clears.
 int CallsOf(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
+    HiddenByLater& hidden = Hidden();
+    hidden.Find(steps);
     int calls = 1;
-    for (const Step& step : steps) calls += (step.Clear ? 1 : 0) + gl::CallsWithin(*step.List, areas, step.Split);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        calls += (steps[i].Clear ? 1 : 0) + gl::CallsWithin(*steps[i].List, areas, steps[i].Split, hidden.After(i));
+    }
     return calls;
 }
 

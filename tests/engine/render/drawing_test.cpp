@@ -289,6 +289,35 @@ TEST_F(DrawingTest, AFrameDrawnWhereItChangedClearsEachCamerasPartWithinTheMasks
     EXPECT_THAT(Screenshot().At(50, 5), IsColor("#00f"));
 }
 
+// What a later camera paints opaque, such as a window's backdrop over the board, hides what an earlier one draws
+// there: it is not drawn under it at all, in frames drawn where they changed and in whole ones, with the same pixels.
+TEST_F(DrawingTest, WhatALaterCameraPaintsOpaqueIsNotDrawnUnderByAnEarlierOne) {
+    Screen::Resize({300, 300});
+    _camera->CullingMask = 1;
+    Make("{z: -10, components: {Camera: {OrthographicSize: 5, Depth: 1, CullingMask: [3]}}}");
+    const auto under = Make("{scale: 9, components: {SpriteRenderer: {Sprite: test/render/stripes.svg}}}")
+                           ->GetComponent<SpriteRenderer>();
+    // Large enough to be told as what it paints opaque.
+    const auto hider = Square("Color: '#f00'");
+    hider->Object().SetLayer(3);
+    hider->Object().GetTransform().SetLocalScale({6, 6, 1});
+    const auto coveredByAFrame = [&](float x, bool isHiding) {
+        hider->SetEnabled(isHiding);
+        Graphics::DrawFrame();
+        under->Object().GetTransform().SetPosition({x, 0, 0});
+        const RedrawComparison redraw = Graphics::CompareRedraw();
+        EXPECT_EQ(redraw.DifferingPixels, 0) << x;
+        return redraw.PixelsCovered;
+    };
+    const std::int64_t without = coveredByAFrame(0.2f, false);
+    const std::int64_t with = coveredByAFrame(0.4f, true);
+    // The moving stripes reach the whole screen and are drawn in 64-pixel pieces; at least the four of those that lie
+    // wholly under the square's 180 x 180 pixels are left out.
+    EXPECT_LE(with, without + 180 * 180 - 128 * 128) << without;
+    EXPECT_THAT(Screenshot().At(150, 150), IsColor("#f00"));
+    EXPECT_THAT(Screenshot().At(15, 150), testing::Not(IsColor("#f00")));
+}
+
 // Each mask marks its areas with a value of its own and clears the stencil only when the values run out. Over many
 // more frames than there are values, two translucent squares sway over opposite corners of a still one, whose draws
 // then span the whole of it, while the corner that a third square left in the first frames is never masked again.
