@@ -4,9 +4,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
-#include <cstdlib>
 #include <stdexcept>
-#include <thread>
 
 #include "engine/platform/screen.h"
 
@@ -38,17 +36,8 @@ void RequireADisplay() {
         "There is no display to open the window on; start the game from a desktop, or set DISPLAY.");
 }
 
-// Mesa's software GL starts a rasteriser thread for every core, and wakes them all for each frame. A frame drawn only
-// where it changed gives them a few tiles each, and the hand-offs cost more than the threads save: on 15 cores the
-// late main screen took 1.45 cores with them all and 1.26 with two, at the same 60 frames a second. A count set by
-// the user stands; hardware drivers read no such variable.
-void KeepSoftwareGlToTwoThreads() {
-    if (std::thread::hardware_concurrency() >= 3) setenv("LP_NUM_THREADS", "2", 0);
-}
-
 SDL_Window* Open(const Window::Options& options) {
     if (current) throw std::logic_error("There is a window already; open yours before anything is drawn");
-    KeepSoftwareGlToTwoThreads();
     if (!options.Hidden) RequireADisplay();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
