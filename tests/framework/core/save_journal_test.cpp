@@ -1,4 +1,7 @@
+#include <atomic>
 #include <climits>
+#include <optional>
+#include <thread>
 
 #include "framework/core/saves/save_journal.h"
 #include "framework/core/saves/save_writer.h"
@@ -49,6 +52,35 @@ protected:
                                        {"gone.dat", nullptr},
                                        {"new.dat", Bytes("n")}};
 };
+
+// A flush returns once an attempt begun after it has ended, even while another thread commits without a pause, so
+// that the writer goes from one attempt straight to the next and is never idle.
+TEST_F(SaveJournalTest, AFlushEndsWhileCommitsKeepTheWriterBusy) {
+    SaveWriter writer(std::chrono::hours(1));
+    const Path busy = SaveDirectory() / "busy.dat";
+    const Path target = SaveDirectory() / "target.dat";
+    std::atomic<bool> isFlushed = false;
+    std::optional<std::thread> flusher;
+    // Past this the commits stop, so that the writer goes idle and a flush that waited for that ends too.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    for (int commit = 0; !isFlushed && std::chrono::steady_clock::now() < giveUp; ++commit) {
+        writer.Post(busy, std::to_string(commit));
+        writer.Commit();
+        // Once the writer has been at it for a while.
+        if (!flusher && std::filesystem::exists(busy)) {
+            writer.Post(target, "t");
+            flusher.emplace([&] {
+                EXPECT_TRUE(writer.Flush(target));
+                isFlushed = true;
+            });
+        }
+    }
+    const bool flushedWhileBusy = isFlushed;
+    ASSERT_TRUE(flusher);
+    flusher->join();
+    EXPECT_TRUE(flushedWhileBusy);
+    EXPECT_EQ(ReadFile(target), "t");
+}
 
 // A fault that never ends is a process that dies there; one that strikes once is a failure that the writer retries.
 TEST_F(SaveJournalTest, ACommitCutShortAtAnyOperationLeavesAllOfItOrNone) {
