@@ -15,6 +15,16 @@ double AreaOf(const PixelRect& rect) {
     return static_cast<double>(rect.Width) * rect.Height;
 }
 
+// The bits of the columns from `left` up to but not including `right` that lie in a row's `word`th word.
+std::uint64_t WordBits(int word, int left, int right) {
+    constexpr int Bits = 64;
+    const int from = std::clamp(left - word * Bits, 0, Bits);
+    const int to = std::clamp(right - word * Bits, 0, Bits);
+    if (from >= to) return 0;
+    const std::uint64_t upTo = to == Bits ? ~std::uint64_t{0} : (std::uint64_t{1} << to) - 1;
+    return upTo & ~((std::uint64_t{1} << from) - 1);
+}
+
 }  // namespace
 
 Fingerprint& Fingerprint::Add(const PixelRect& rect) {
@@ -69,29 +79,25 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
             std::fill(counts + tiles.Left + 1, counts + tiles.Right + 1, 1);
         }
     }
-    // Each marked tile is seen from the first item on; then the marks become counts of the tiles below each corner.
-    _seenFrom.resize(static_cast<std::size_t>(_columns) * _rows);
-    _markedRows.assign(_columns <= MostColumnsInBits ? _rows : 0, 0);
+    // The marks as bits of each row; then they become counts of the tiles below each corner.
+    _words = (_columns + ColumnsInWord - 1) / ColumnsInWord;
+    _markedRows.assign(static_cast<std::size_t>(_rows) * _words, 0);
     for (int row = 1; row <= _rows; ++row) {
         int* const counts = &at(0, row);
         const int* const below = &at(0, row - 1);
-        int* const from = &_seenFrom[static_cast<std::size_t>(row - 1) * _columns];
+        std::uint64_t* const bits = &_markedRows[static_cast<std::size_t>(row - 1) * _words];
         int inRow = 0;
-        std::uint64_t bits = 0;
         for (int column = 1; column <= _columns; ++column) {
             const int marked = counts[column];
-            from[column - 1] = marked ? -1 : std::numeric_limits<int>::max();
-            bits |= static_cast<std::uint64_t>(marked) << ((column - 1) & (MostColumnsInBits - 1));
+            bits[(column - 1) / ColumnsInWord] |= static_cast<std::uint64_t>(marked) << ((column - 1) % ColumnsInWord);
             inRow += marked;
             counts[column] = below[column] + inRow;
         }
-        if (!_markedRows.empty()) _markedRows[row - 1] = bits;
     }
     _hiders.clear();
     _areHidersSorted = false;
     _seenInAllFrom = -1;
     _isAnyHidden = false;
-    _areHiddenCounted = false;
 }
 
 TileMask::Span TileMask::TilesOf(const PixelRect& seen) const {
@@ -159,41 +165,25 @@ void TileMask::Hide(const PixelRect& hides, int order) {
     const int right = isWholeColumn(tiles.Right - 1) ? tiles.Right : tiles.Right - 1;
     if (bottom >= top || left >= right) return;
 
-    if (!_markedRows.empty()) {
-        const int width = right - left;
-        const std::uint64_t columns = (width >= MostColumnsInBits ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1)
-                                      << left;
-        if (std::none_of(_markedRows.data() + bottom, _markedRows.data() + top,
-                         [&](std::uint64_t marked) { return (marked & columns) != 0; })) {
-            return;
-        }
-        _hiders.push_back({order, bottom, top, columns});
-        _areHidersSorted = false;
-        _seenInAllFrom = std::max(_seenInAllFrom, order);
-        _isAnyHidden = true;
-        return;
-    }
-    for (int row = bottom; row < top; ++row) {
-        for (int column = left; column < right; ++column) {
-            int& from = _seenFrom[static_cast<std::size_t>(row) * _columns + column];
-            if (from == std::numeric_limits<int>::max()) continue;
-            from = std::max(from, order);
-            _seenInAllFrom = std::max(_seenInAllFrom, from);
-            _isAnyHidden = true;
-            _areHiddenCounted = false;
+    bool isAnyMarked = false;
+    for (int row = bottom; row < top && !isAnyMarked; ++row) {
+        const std::uint64_t* const marked = &_markedRows[static_cast<std::size_t>(row) * _words];
+        for (int word = left / ColumnsInWord; word <= (right - 1) / ColumnsInWord; ++word) {
+            isAnyMarked = isAnyMarked || (marked[word] & WordBits(word, left, right)) != 0;
         }
     }
+    if (!isAnyMarked) return;
+    _hiders.push_back({order, bottom, top, left, right});
+    _areHidersSorted = false;
+    _seenInAllFrom = std::max(_seenInAllFrom, order);
+    _isAnyHidden = true;
 }
 
 void TileMask::Unhide() {
     if (!_isAnyHidden) return;
-    // In bits the hiders alone tell what is hidden.
-    for (int& from : _markedRows.empty() ? std::span<int>(_seenFrom) : std::span<int>()) {
-        if (from != std::numeric_limits<int>::max()) from = -1;
-    }
+    // The hiders alone tell what is hidden.
     _seenInAllFrom = -1;
     _isAnyHidden = false;
-    _areHiddenCounted = false;
     _hiders.clear();
     _areHidersSorted = false;
 }
@@ -204,69 +194,45 @@ PixelRect TileMask::Reached(const PixelRect& rect, int order) const {
     if (seen.IsEmpty()) return {};
     const Span tiles = TilesOf(seen);
     if (CountWithin(tiles.Left, tiles.Bottom, tiles.Right, tiles.Top) == 0) return {};
-    if (!_markedRows.empty()) return ReachedInBits(seen, tiles, order);
-    if (!_areHiddenCounted) {
-        _hiddenCounts.assign(_counts.size(), 0);
-        for (int row = 1; row <= _rows; ++row) {
-            for (int column = 1; column <= _columns; ++column) {
-                const std::size_t at = static_cast<std::size_t>(row) * (_columns + 1) + column;
-                const int from = _seenFrom[static_cast<std::size_t>(row - 1) * _columns + column - 1];
-                _hiddenCounts[at] = (from >= 0 && from != std::numeric_limits<int>::max()) + _hiddenCounts[at - 1] +
-                                    _hiddenCounts[at - _columns - 1] - _hiddenCounts[at - _columns - 2];
-            }
-        }
-        _areHiddenCounted = true;
-    }
-    const auto hiddenBelow = [&](int column, int row) {
-        return _hiddenCounts[static_cast<std::size_t>(row) * (_columns + 1) + column];
-    };
-    if (hiddenBelow(tiles.Right, tiles.Top) - hiddenBelow(tiles.Left, tiles.Top) -
-            hiddenBelow(tiles.Right, tiles.Bottom) + hiddenBelow(tiles.Left, tiles.Bottom) ==
-        0) {
-        return Reached(rect);
-    }
-    Span found{tiles.Right, tiles.Top, tiles.Left, tiles.Bottom};
-    for (int row = tiles.Bottom; row < tiles.Top; ++row) {
-        const int* from = &_seenFrom[static_cast<std::size_t>(row) * _columns];
-        int left = tiles.Left;
-        while (left < tiles.Right && from[left] > order) ++left;
-        if (left == tiles.Right) continue;
-        int right = tiles.Right;
-        while (from[right - 1] > order) --right;
-        found = {std::min(found.Left, left), std::min(found.Bottom, row), std::max(found.Right, right),
-                 std::max(found.Top, row + 1)};
-    }
-    if (found.Left >= found.Right) return {};
-    return PixelsOf(found).Intersection(seen);
+    return ReachedInBits(seen, tiles, order);
 }
 
 PixelRect TileMask::ReachedInBits(const PixelRect& seen, const Span& tiles, int order) const {
+    const auto words = static_cast<std::size_t>(_rows) * _words;
     if (!_areHidersSorted) {
         // Each tile is hidden from the last order among the hiders that wholly cover it: at a given order, by any hider
         // that comes later.
         if (!std::ranges::is_sorted(_hiders, {}, &Hider::Order)) std::ranges::sort(_hiders, {}, &Hider::Order);
         _hiderOrders.clear();
-        const auto rows = static_cast<std::size_t>(_rows);
-        _hiddenFromHider.assign((_hiders.size() + 1) * rows, 0);
+        _hiddenFromHider.assign((_hiders.size() + 1) * words, 0);
         for (std::size_t i = _hiders.size(); i-- > 0;) {
             const Hider& hider = _hiders[i];
-            std::copy_n(&_hiddenFromHider[(i + 1) * rows], rows, &_hiddenFromHider[i * rows]);
-            for (int row = hider.Bottom; row < hider.Top; ++row) _hiddenFromHider[i * rows + row] |= hider.Columns;
+            std::uint64_t* const hidden = &_hiddenFromHider[i * words];
+            std::copy_n(hidden + words, words, hidden);
+            for (int row = hider.Bottom; row < hider.Top; ++row) {
+                for (int word = hider.Left / ColumnsInWord; word <= (hider.Right - 1) / ColumnsInWord; ++word) {
+                    hidden[static_cast<std::size_t>(row) * _words + word] |= WordBits(word, hider.Left, hider.Right);
+                }
+            }
         }
         for (const Hider& hider : _hiders) _hiderOrders.push_back(hider.Order);
         _areHidersSorted = true;
     }
     const auto later = static_cast<std::size_t>(std::ranges::upper_bound(_hiderOrders, order) - _hiderOrders.begin());
-    const std::uint64_t* hidden = &_hiddenFromHider[later * static_cast<std::size_t>(_rows)];
-    const int width = tiles.Right - tiles.Left;
-    const std::uint64_t within = (width >= MostColumnsInBits ? ~std::uint64_t{0} : (std::uint64_t{1} << width) - 1)
-                                 << tiles.Left;
+    const std::uint64_t* const hidden = &_hiddenFromHider[later * words];
+    const int firstWord = tiles.Left / ColumnsInWord;
+    const int lastWord = (tiles.Right - 1) / ColumnsInWord;
     Span found{tiles.Right, tiles.Top, tiles.Left, tiles.Bottom};
     for (int row = tiles.Bottom; row < tiles.Top; ++row) {
-        const std::uint64_t seenHere = _markedRows[row] & within & ~hidden[row];
-        if (seenHere == 0) continue;
-        found = {std::min(found.Left, std::countr_zero(seenHere)), std::min(found.Bottom, row),
-                 std::max(found.Right, MostColumnsInBits - std::countl_zero(seenHere)), row + 1};
+        const std::size_t at = static_cast<std::size_t>(row) * _words;
+        for (int word = firstWord; word <= lastWord; ++word) {
+            const std::uint64_t seenHere =
+                _markedRows[at + word] & ~hidden[at + word] & WordBits(word, tiles.Left, tiles.Right);
+            if (seenHere == 0) continue;
+            const int first = word * ColumnsInWord;
+            found = {std::min(found.Left, first + std::countr_zero(seenHere)), std::min(found.Bottom, row),
+                     std::max(found.Right, first + ColumnsInWord - std::countl_zero(seenHere)), row + 1};
+        }
     }
     if (found.Left >= found.Right) return {};
     return PixelsOf(found).Intersection(seen);

@@ -140,18 +140,17 @@ private:
     int _columns = 0;
     int _rows = 0;
     std::vector<int> _counts;
-    // For each tile, the order from which what is drawn there can be seen; none for a tile that is not marked.
-    std::vector<int> _seenFrom;
-    // While a row fits in a word (most screens), what is hidden is kept as bits instead of in _seenFrom, which answer
-    // a question of Reached with a few operations a row: the marked tiles of each row, and each hiding item's whole
-    // tiles.
+    // Each row of tiles is kept as bits, a word for each 64 columns, which answer a question of Reached with a few
+    // operations a row: the marked tiles of each row, and each hiding item's whole tiles.
+    static constexpr int ColumnsInWord = 64;
     struct Hider {
         int Order;
         int Bottom;
         int Top;
-        std::uint64_t Columns;
+        int Left;
+        int Right;
     };
-    static constexpr int MostColumnsInBits = 64;
+    int _words = 0;  // in a row
     std::vector<std::uint64_t> _markedRows;
     mutable std::vector<Hider> _hiders;  // put in order when first asked
     // The hiders by order, and for each of them and each row the tiles hidden by it or by any later in that order.
@@ -161,9 +160,6 @@ private:
     bool _isAnyHidden = false;
     // The highest order from which some marked tile is seen; what is drawn from there on is seen in every one.
     int _seenInAllFrom = -1;
-    // Counted as _counts are, of the marked tiles in which something is hidden; made again when asked after a change.
-    mutable std::vector<int> _hiddenCounts;
-    mutable bool _areHiddenCounted = false;
 };
 
 // Tells which parts of the screen must be drawn again, from what was drawn in this frame and the one before. A frame
@@ -172,8 +168,10 @@ private:
 // gone or reordered item touches is the same in both frames.
 class FrameDamage {
 public:
-    // Tiles of this many pixels square are the unit of damage.
-    static constexpr int TileSize = 16;
+    // Tiles of this many pixels square are the unit of damage. Smaller tiles follow small moving things more closely
+    // (the late main screen redraws 0.31 of itself a frame with 8, 0.38 with 16), larger ones cost less to keep
+    // count of (with 4 our own work a frame doubled).
+    static constexpr int TileSize = 8;
 
     void Begin(const PixelRect& screen);
     // `hides` are pixels that the item paints opaque whatever lay under them: a change drawn before it there, in a
