@@ -4,7 +4,10 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
+#include <thread>
 
 #include "engine/platform/screen.h"
 
@@ -36,8 +39,19 @@ void RequireADisplay() {
         "There is no display to open the window on; start the game from a desktop, or set DISPLAY.");
 }
 
+// Mesa's software GL starts a rasteriser thread for every core and wakes them all for each frame. A frame drawn only
+// where it changed gives each of them a few tiles, and what the hand-offs and the colder caches cost grows with the
+// count: the late main screen took a fifth more processor time on 15 threads than on 4, at the same 60 frames a
+// second. Four still draw a whole frame, as when a window fades in, at 52 to 60 a second; two fell to 37. A count set
+// by the user stands; other drivers read no such variable.
+void KeepSoftwareGlToFewThreads() {
+    constexpr unsigned Threads = 4;
+    if (std::thread::hardware_concurrency() > Threads) setenv("LP_NUM_THREADS", std::to_string(Threads).c_str(), 0);
+}
+
 SDL_Window* Open(const Window::Options& options) {
     if (current) throw std::logic_error("There is a window already; open yours before anything is drawn");
+    KeepSoftwareGlToFewThreads();
     if (!options.Hidden) RequireADisplay();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
