@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include <stb/stb_rect_pack.h>
@@ -22,6 +23,25 @@ constexpr float RoundingSlack = 0.01f;
 constexpr int Border = 1;  // Clear pixels round each glyph, for its edge to fade into.
 constexpr float OutlineStepsPerEm = 200;
 
+// The glyph and its copy `drop` pixels below it, as one layer of ink would cover them: where both reach, what the one
+// leaves uncovered the other covers in part.
+GlyphBitmap WithDrop(const GlyphBitmap& glyph, int drop) {
+    GlyphBitmap both{.Size = {glyph.Size.x, glyph.Size.y + drop}, .TopLeft = glyph.TopLeft, .Coverage = {}};
+    both.Coverage.assign(static_cast<std::size_t>(both.Size.x) * both.Size.y, 0);
+    const auto at = [&](int x, int y) -> int {
+        return y >= 0 && y < glyph.Size.y ? glyph.Coverage[static_cast<std::size_t>(y) * glyph.Size.x + x] : 0;
+    };
+    for (int y = 0; y < both.Size.y; ++y) {
+        for (int x = 0; x < both.Size.x; ++x) {
+            const int upper = at(x, y);
+            const int lower = at(x, y - drop);
+            both.Coverage[static_cast<std::size_t>(y) * both.Size.x + x] =
+                static_cast<uint8_t>(upper + lower - (upper * lower + 127) / 255);
+        }
+    }
+    return both;
+}
+
 }  // namespace
 
 struct GlyphPage::Packer {
@@ -41,13 +61,21 @@ int GlyphPage::PixelSizeFor(float screenPixels) {
     return *std::lower_bound(PixelSizes.begin(), PixelSizes.end() - 1, wanted - RoundingSlack);
 }
 
-const GlyphImage* GlyphPage::Find(const FontFace& face, uint32_t glyph, int pixelSize, float outline) {
-    const auto outlineSteps = static_cast<uint64_t>(std::clamp(outline, 0.0f, 1.0f) * OutlineStepsPerEm + 0.5f);
-    const uint64_t key = outlineSteps << 48 | static_cast<uint64_t>(pixelSize) << 32 | glyph;
+const GlyphImage* GlyphPage::Find(const FontFace& face, uint32_t glyph, int pixelSize, float outline, float drop) {
+    const auto steps = [](float ems) {
+        return static_cast<uint64_t>(std::clamp(ems, 0.0f, 1.0f) * OutlineStepsPerEm + 0.5f);
+    };
+    const uint64_t outlineSteps = steps(outline);
+    const uint64_t dropSteps = steps(drop);
+    const uint64_t key = dropSteps << 56 | outlineSteps << 48 | static_cast<uint64_t>(pixelSize) << 32 | glyph;
     if (const auto known = _images.find(key); known != _images.end()) return &known->second;
 
     const float outlinePixels = static_cast<float>(outlineSteps * pixelSize) / OutlineStepsPerEm;
-    return Add(key, face.Rasterise(glyph, pixelSize, outlinePixels), pixelSize);
+    GlyphBitmap bitmap = face.Rasterise(glyph, pixelSize, outlinePixels);
+    const auto dropPixels =
+        static_cast<int>(std::lround(static_cast<double>(dropSteps * pixelSize) / OutlineStepsPerEm));
+    if (dropPixels > 0 && !bitmap.Coverage.empty()) bitmap = WithDrop(bitmap, dropPixels);
+    return Add(key, bitmap, pixelSize);
 }
 
 const GlyphImage* GlyphPage::Add(uint64_t key, const GlyphBitmap& bitmap, int pixelSize) {

@@ -29,8 +29,10 @@ public:
     // similar size share their glyphs.
     static int PixelSizeFor(float screenPixels);
 
-    // `outline` is in ems; 0 gives the plain glyph. Null when the page has no room for it.
-    const GlyphImage* Find(const FontFace& face, uint32_t glyph, int pixelSize, float outline);
+    // `outline` is in ems; 0 gives the plain glyph. A `drop` in ems gives the outlined glyph together with its copy
+    // that far below, in one picture: an outline and its drop shadow in one colour, drawn once. Null when the page has
+    // no room for it.
+    const GlyphImage* Find(const FontFace& face, uint32_t glyph, int pixelSize, float outline, float drop = 0);
 
     Texture& GetTexture() { return _texture; }
 

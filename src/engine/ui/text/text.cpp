@@ -193,8 +193,13 @@ bool Text::TryBuildMesh(Mesh& mesh, float rasterScale) {
     mesh.Clear();
     const TextStyle& style = GetStyle();
     _page = style.Font->CurrentPage();
-    // All outlines come first, so that none covers the letter beside it.
+    // All outlines come first, so that none covers the letter beside it. An outline and its drop are one picture in
+    // one colour: a layer less to draw over every glyph.
     const Color ink = GetOutlineColor();
+    if (style.Outline > 0 && style.Drop > 0) {
+        return TryAddLayer(mesh, {style.Outline, style.Drop, ink, true}, rasterScale) &&
+               TryAddLayer(mesh, {}, rasterScale);
+    }
     return (style.Drop == 0 || TryAddLayer(mesh, {style.Outline, style.Drop, ink}, rasterScale)) &&
            (style.Outline == 0 || TryAddLayer(mesh, {style.Outline, 0, ink}, rasterScale)) &&
            TryAddLayer(mesh, {}, rasterScale);
@@ -209,10 +214,11 @@ bool Text::TryAddLayer(Mesh& mesh, const Layer& layer, float rasterScale) {
         const CharacterStyle& character = layout.Content().Styles[glyph.Character];
         const float size = layout.FittedSize() * character.Scale;
         const int pixelSize = GlyphPage::PixelSizeFor(size * rasterScale);
-        const GlyphImage* image = _page->Find(face, glyph.Glyph, pixelSize, layer.Outline);
+        const GlyphImage* image =
+            _page->Find(face, glyph.Glyph, pixelSize, layer.Outline, layer.WithItsDrop ? layer.Drop : 0);
         if (!image) return false;
 
-        const Vec2 pen = origin + glyph.Position - Vec2(0, layer.Drop * size);
+        const Vec2 pen = origin + glyph.Position - Vec2(0, layer.WithItsDrop ? 0 : layer.Drop * size);
         const std::optional<Color>& own = layer.Ink ? layer.Ink : character.Tint;
         mesh.AddQuad(Rect::FromMinMax(pen + image->Area.Min() * size, pen + image->Area.Max() * size), image->Uv,
                      own ? own->WithA(own->A * GetColor().A) : GetColor());

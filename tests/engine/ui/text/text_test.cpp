@@ -1,5 +1,9 @@
 #include "engine/ui/text/text.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "engine/platform/screen.h"
 #include "engine/ui/text/font.h"
 #include "engine/ui/text/glyph_page.h"
@@ -49,6 +53,44 @@ TEST_F(TextTest, NoOutlineCoversALetterAndTagsColourOnlyTheLetters) {
     EXPECT_EQ(CountPixels(Screenshot(), "#0000ff"), 0);
 }
 
+// An outline and its drop shadow are one picture of ink under the letter: it reaches as high as the outline alone, and
+// as far below as the drop, which grows downwards with the style's drop; the letter over it is the same.
+TEST_F(TextTest, AnOutlineAndItsDropAreOnePictureOfInkUnderTheLetter) {
+    const Ref<Text> label = MakeLabel("Text: HI, Size: 200");
+    struct Ink {
+        int Lowest = std::numeric_limits<int>::max();
+        int Highest = -1;
+        int Letter = 0;
+    };
+    const auto drawnWith = [&](float drop) {
+        const std::string name = fmt::format("drop{}", drop);
+        Define(name, fmt::format("{{base: text/outlined, Outline: 0.1, Drop: {}, OutlineColor: '#0000ff'}}", drop));
+        label->SetStyle(Assets::Load<TextStyle>(name));
+        EXPECT_EQ(label->GetMesh().Vertices.size(), 2u * 2 * 4) << drop;  // two glyphs, each ink and letter
+        const Bitmap shot = Screenshot();
+        Ink ink;
+        for (int y = 0; y < shot.Height(); ++y) {
+            for (int x = 0; x < shot.Width(); ++x) {
+                if (!::testing::Matches(IsColor("#0000ff"))(shot.At(x, y))) continue;
+                ink.Lowest = std::min(ink.Lowest, y);
+                ink.Highest = std::max(ink.Highest, y);
+            }
+        }
+        ink.Letter = CountPixels(shot, "#ffffff");
+        return ink;
+    };
+    const Ink alone = drawnWith(0);
+    const Ink dropped = drawnWith(0.1f);
+    const Ink further = drawnWith(0.2f);
+    ASSERT_GE(alone.Highest, 0);
+    EXPECT_NEAR(dropped.Highest, alone.Highest, 1);
+    EXPECT_NEAR(further.Highest, alone.Highest, 1);
+    const int step = alone.Lowest - dropped.Lowest;
+    EXPECT_GT(step, 3);
+    EXPECT_NEAR(dropped.Lowest - further.Lowest, step, 1);
+    EXPECT_NEAR(dropped.Letter, alone.Letter, 30);
+}
+
 TEST_F(TextTest, GlyphsFollowTheSizeOnScreenOnlyWhenTheLabelRests) {
     const Ref<Text> label = MakeLabel("Text: A, Size: 160");
     DrawFrame();
@@ -85,7 +127,7 @@ TEST_F(TextTest, AFullGlyphPageHarmsNoLabelAndIsFreedWithTheLast) {
     // More than even an empty page holds at this size.
     const std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdeghjkmnopqrsuvwxyz0123456789";
     const Ref<Text> huge = MakeLabel("Size: 600, Text: " + letters);
-    EXPECT_EQ(huge->GetMesh().Vertices.size(), letters.size() * 3 * 4);
+    EXPECT_EQ(huge->GetMesh().Vertices.size(), letters.size() * 2 * 4);  // the outline with its drop, the letter
     huge->Object().DestroyNow();
     EXPECT_TRUE(std::ranges::equal(Screenshot().Pixels(), before.Pixels()));
 
