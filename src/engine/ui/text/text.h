@@ -78,7 +78,7 @@ private:
         float Outline = 0;
         float Drop = 0;
         std::optional<Color> Ink = {};  // Empty for each character's own colour.
-        bool WithItsDrop = false;       // the outline and its drop in one picture, or the outline moved down by it
+        bool WithItsDrop = false;       // one picture of the outline with its drop below; else moved down by Drop
     };
 
     void MarkContentChanged();
