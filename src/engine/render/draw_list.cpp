@@ -160,7 +160,9 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     // Compared bit for bit, so that the same transform, even one that is not a number, finds what it made before.
     const bool isAsBefore =
         kept._holdsVertices && kept._opacity == _opacity && std::memcmp(&kept._toWorld, &toWorld, sizeof toWorld) == 0;
-    if (!isAsBefore) {
+    const bool isMoving = std::memcmp(&kept._lastToWorld, &toWorld, sizeof toWorld) != 0;
+    kept._lastToWorld = toWorld;
+    if (!isAsBefore && !(isMoving && Creeps(mesh, toWorld, kept))) {
         std::size_t used = 0;
         Append(kept._vertices, used, mesh.Vertices);
         kept._vertices.resize(used);
@@ -178,7 +180,24 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
     }
     const std::size_t first = _vertexCount;
     Append(_vertices, _vertexCount, kept._vertices);
-    Commit(mesh, toWorld, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
+    Commit(mesh, kept._toWorld, first, texture, material, {kept._min, kept._max, kept._anyAlpha}, &kept);
+}
+
+// Whether the mesh placed with `toWorld` lies within HeldCreep pixels of the kept vertices, which were placed with the
+// same opacity.
+bool DrawList::Creeps(const Mesh& mesh, const Mat4& toWorld, const KeptMesh& kept) const {
+    if (!kept._holdsVertices || kept._opacity != _opacity || _isPerspective ||
+        kept._vertices.size() != mesh.Vertices.size()) {
+        return false;
+    }
+    const Mat4 toPixels = _worldToPixels * toWorld;
+    for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
+        const Vec2 now(toPixels * Vec4(mesh.Vertices[i].Position, 1));
+        const Vec2 was(_worldToPixels * Vec4(kept._vertices[i].Position, 1));
+        // So written that a coordinate that is not a number does not creep.
+        if (!(std::abs(now.x - was.x) < HeldCreep && std::abs(now.y - was.y) < HeldCreep)) return false;
+    }
+    return true;
 }
 
 DrawList::Extent DrawList::ApplyOpacity(std::span<Vertex> vertices) const {

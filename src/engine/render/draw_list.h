@@ -17,7 +17,10 @@ class TileMask;
 
 // What a draw list made of one mesh, kept from frame to frame by whoever draws that mesh. While the mesh, its transform
 // and the opacity are those of the last time, the list takes the world-space vertices, their bounds and the keys of
-// the damage from here instead of working them out again; they are the same either way.
+// the damage from here instead of working them out again; they are the same either way. A mesh that creeps, moving
+// in each frame but by less than DrawList::HeldCreep pixels in all from where it was last drawn, is drawn there
+// again until it has gone that far or comes to rest: a tree that sways by a tenth of a pixel a frame then changes
+// the screen every few frames instead of in each, and nothing is left off its place once it stops.
 class KeptMesh {
 public:
     // The owner calls it whenever it changes the mesh.
@@ -45,7 +48,8 @@ private:
     };
 
     bool _holdsVertices = false;
-    Mat4 _toWorld{1};
+    Mat4 _toWorld{1};      // that placed the vertices
+    Mat4 _lastToWorld{0};  // the owner gave last time, which may have been held where the vertices were
     float _opacity = 1;
     std::vector<Vertex> _vertices;  // in world space, with the opacity
     Vec3 _min{0};
@@ -143,6 +147,10 @@ public:
     // With `tracksChanges`, each mesh is also kept as a Drawn, so that the frames before and after can be compared.
     void Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges = false);
 
+    // A kept mesh whose every vertex lies within this many pixels, across and up, of where it was last drawn, and
+    // whose transform changed since the frame before, is drawn where it was (KeptMesh).
+    static constexpr float HeldCreep = 0.25f;
+
     // Adds a mesh that is in world space already. No texture means white, no material the default one.
     void Add(const Mesh& mesh, Texture* texture, const Material* material = nullptr);
     void Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, const Material* material = nullptr);
@@ -226,6 +234,7 @@ private:
     static PixelRect OuterPixels(const Bounds& bounds);
     static bool ReachesAPixelsCentre(const Bounds& bounds);
     Extent ApplyOpacity(std::span<Vertex> vertices) const;
+    bool Creeps(const Mesh& mesh, const Mat4& toWorld, const KeptMesh& kept) const;
     void Commit(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVertex, Texture* texture,
                 const Material* material, const Extent& extent, KeptMesh* kept);
     void Track(const Mesh& mesh, const Mat4& toWorld, std::size_t firstVertex, const State& state, const Bounds& bounds,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/ext/matrix_transform.hpp>
@@ -409,6 +410,56 @@ TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
             EXPECT_FALSE(anew.DrawnMeshes()[1].Hides.IsEmpty()) << "nothing showed the opacity";
             EXPECT_FALSE(anew.DrawnMeshes().back().Hides.IsEmpty()) << "the panel hides nothing";
         }
+    }
+}
+
+// A kept mesh that creeps is drawn where it was until it has gone a quarter of a pixel, and where it is once it stops.
+TEST(DrawListKeptTest, AMeshThatCreepsIsDrawnWhereItWasUntilItHasGoneAQuarterOfAPixelOrStops) {
+    Texture texture((Bitmap()));
+    Mesh mesh;
+    mesh.AddQuad({10, 10, 20, 20}, {0, 0, 1, 1}, Color::White());
+    // A pixel is a unit here. Each frame: how far the mesh is across, its opacity, and where it is drawn.
+    struct Frame {
+        const char* What;
+        float At;
+        float Opacity;
+        float DrawnAt;
+    };
+    const Frame frames[] = {
+        {"first", 0, 1, 0},
+        {"crept a tenth", 0.1f, 1, 0},
+        {"crept two tenths", 0.2f, 1, 0},
+        {"gone three tenths", 0.3f, 1, 0.3f},
+        {"crept back a tenth", 0.2f, 1, 0.3f},
+        {"at rest there", 0.2f, 1, 0.2f},
+        {"crept, but faded", 0.25f, 0.5f, 0.25f},
+        {"crept on", 0.35f, 0.5f, 0.25f},
+        {"gone down", 0.25f, 0.5f, 0.25f},
+        {"not a number", NAN, 0.5f, NAN},
+    };
+    KeptMesh kept;
+    std::optional<std::uint64_t> keyBefore;
+    float drawnBefore = 0;
+    for (const Frame& frame : frames) {
+        DrawList list;
+        list.Begin(glm::ortho(0.0f, 100.0f, 0.0f, 100.0f), {0, 0, 100, 100}, true);
+        list.SetOpacity(frame.Opacity);
+        list.Add(mesh, glm::translate(Mat4(1), Vec3(frame.At, 0, 0)), &texture, nullptr, kept);
+        list.End();
+        if (std::isnan(frame.DrawnAt)) {
+            EXPECT_TRUE(list.DrawnMeshes().empty()) << frame.What;
+            continue;
+        }
+        ASSERT_EQ(list.Vertices().size(), 4u) << frame.What;
+        const float drawnAt = list.Vertices()[0].Position.x - mesh.Vertices[0].Position.x;
+        EXPECT_NEAR(drawnAt, frame.DrawnAt, 1e-4f) << frame.What;
+        ASSERT_EQ(list.DrawnMeshes().size(), 1u) << frame.What;
+        // Drawn where it was, it changes nothing on the screen.
+        if (keyBefore) {
+            EXPECT_EQ(list.DrawnMeshes()[0].Key == *keyBefore, drawnAt == drawnBefore) << frame.What;
+        }
+        keyBefore = list.DrawnMeshes()[0].Key;
+        drawnBefore = drawnAt;
     }
 }
 

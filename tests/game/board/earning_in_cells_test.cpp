@@ -506,9 +506,13 @@ TEST_F(TankCampTest, EveryTankStandsWithinItsCellsFrame) {
         ViewIn(0)->Object().SetActive(true);
         Time::SetScale(1);
 
+        // Looked for around the cell only: what the HUD animates in unscaled time goes on moving elsewhere.
+        const glm::ivec2 from = glm::max(glm::ivec2(frame.Min() - frame.Size() / 2.0f), glm::ivec2(0));
+        const glm::ivec2 to =
+            glm::min(glm::ivec2(frame.Max() + frame.Size() / 2.0f), glm::ivec2(shown.Width(), shown.Height()));
         glm::ivec2 low(shown.Width(), shown.Height()), high(-1);
-        for (int y = 0; y < shown.Height(); ++y) {
-            for (int x = 0; x < shown.Width(); ++x) {
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
                 const Color32 a = shown.At(x, y), b = hidden.At(x, y);
                 if (std::max({std::abs(a.R - b.R), std::abs(a.G - b.G), std::abs(a.B - b.B)}) < 24) continue;
                 low = glm::min(low, glm::ivec2(x, y));
