@@ -1,4 +1,5 @@
 #include "engine/render/draw_list.h"
+#include "engine/core/refill.h"
 
 #include <algorithm>
 #include <array>
@@ -162,7 +163,9 @@ void DrawList::Add(const Mesh& mesh, const Mat4& toWorld, Texture* texture, cons
         kept._holdsVertices && kept._opacity == _opacity && std::memcmp(&kept._toWorld, &toWorld, sizeof toWorld) == 0;
     const bool isMoving = std::memcmp(&kept._lastToWorld, &toWorld, sizeof toWorld) != 0;
     kept._lastToWorld = toWorld;
-    if (!isAsBefore && !(isMoving && Creeps(mesh, toWorld, kept))) {
+    const bool isHeld = !isAsBefore && isMoving && kept._framesHeld < MostFramesHeld && Creeps(mesh, toWorld, kept);
+    kept._framesHeld = isHeld ? kept._framesHeld + 1 : 0;
+    if (!isAsBefore && !isHeld) {
         std::size_t used = 0;
         Append(kept._vertices, used, mesh.Vertices);
         kept._vertices.resize(used);
@@ -190,12 +193,13 @@ bool DrawList::Creeps(const Mesh& mesh, const Mat4& toWorld, const KeptMesh& kep
         kept._vertices.size() != mesh.Vertices.size()) {
         return false;
     }
-    const Mat4 toPixels = _worldToPixels * toWorld;
+    // Placed as the kept vertices were, and measured in pixels by the view alone, which is not perspective here: a
+    // mesh that moves fast is told by its first vertex, in two products.
     for (std::size_t i = 0; i < mesh.Vertices.size(); ++i) {
-        const Vec2 now(toPixels * Vec4(mesh.Vertices[i].Position, 1));
-        const Vec2 was(_worldToPixels * Vec4(kept._vertices[i].Position, 1));
+        const Vec3 now(toWorld * Vec4(mesh.Vertices[i].Position, 1));
+        const Vec2 moved(_worldToPixels * Vec4(now - kept._vertices[i].Position, 0));
         // So written that a coordinate that is not a number does not creep.
-        if (!(std::abs(now.x - was.x) < HeldCreep && std::abs(now.y - was.y) < HeldCreep)) return false;
+        if (!(std::abs(moved.x) < HeldCreep && std::abs(moved.y) < HeldCreep)) return false;
     }
     return true;
 }
@@ -565,7 +569,7 @@ void DrawList::ShareStill(StillShare& share) const {
     FindFirstDrawn();
     const std::size_t end = share.Moving.size();
     share.Still.clear();
-    share.WhollyStill.assign(end, 1);
+    Refill(share.WhollyStill, end, std::uint8_t{1});
     std::ranges::fill(share.DrawnOverFrom, std::numeric_limits<int>::max());
     share.DrawnOverInRow.assign(share.Columns > 0 ? share.DrawnOverFrom.size() / share.Columns : 0,
                                 std::numeric_limits<int>::max());
@@ -767,7 +771,7 @@ bool DrawList::CullInPieces(const std::uint32_t* six, const PixelRect& covers, c
     const std::size_t columns = _across.size();
     // The vertex where two lines cross, made when a piece that is kept first needs it, or taken from what was made of
     // the same quad before.
-    _crossings.assign(columns * _up.size(), -1);
+    Refill(_crossings, columns * _up.size(), -1);
     CutQuad* const cut = choice.Settles || !_keepsCuts ? nullptr : CutQuadOf(corner, _crossings.size());
     const auto vertexAt = [&](std::size_t column, std::size_t row) {
         const std::size_t at = row * columns + column;

@@ -19,8 +19,10 @@ class TileMask;
 // and the opacity are those of the last time, the list takes the world-space vertices, their bounds and the keys of
 // the damage from here instead of working them out again; they are the same either way. A mesh that creeps, moving
 // in each frame but by less than DrawList::HeldCreep pixels in all from where it was last drawn, is drawn there
-// again until it has gone that far or comes to rest: a tree that sways by a tenth of a pixel a frame then changes
-// the screen every few frames instead of in each, and nothing is left off its place once it stops.
+// again until it has gone that far, comes to rest or has been held for DrawList::MostFramesHeld frames: a tree that
+// sways by a tenth of a pixel a frame then changes the screen every few frames instead of in each, nothing is left
+// off its place once it stops, and what goes on moving never looks still for long (a still picture takes in what has
+// not changed for some frames).
 class KeptMesh {
 public:
     // The owner calls it whenever it changes the mesh.
@@ -50,6 +52,7 @@ private:
     bool _holdsVertices = false;
     Mat4 _toWorld{1};      // that placed the vertices
     Mat4 _lastToWorld{0};  // the owner gave last time, which may have been held where the vertices were
+    int _framesHeld = 0;   // in a row, where the vertices were
     float _opacity = 1;
     std::vector<Vertex> _vertices;  // in world space, with the opacity
     Vec3 _min{0};
@@ -148,8 +151,10 @@ public:
     void Begin(const Mat4& worldToClip, const PixelRect& viewport, bool tracksChanges = false);
 
     // A kept mesh whose every vertex lies within this many pixels, across and up, of where it was last drawn, and
-    // whose transform changed since the frame before, is drawn where it was (KeptMesh).
+    // whose transform changed since the frame before, is drawn where it was (KeptMesh), for at most so many frames in
+    // a row.
     static constexpr float HeldCreep = 0.25f;
+    static constexpr int MostFramesHeld = 8;
 
     // Adds a mesh that is in world space already. No texture means white, no material the default one.
     void Add(const Mesh& mesh, Texture* texture, const Material* material = nullptr);

@@ -1,4 +1,5 @@
 #include "engine/render/frame_damage.h"
+#include "engine/core/refill.h"
 
 #include <algorithm>
 #include <bit>
@@ -61,7 +62,7 @@ void TileMask::Mark(const PixelRect& target, std::span<const PixelRect> areas, i
         return;
     }
     _isMarked = true;
-    _areas.assign(areas.begin(), areas.end());
+    Refill(_areas, areas);
     _target = target;
     _tileSize = tileSize;
     _columns = (target.Width + tileSize - 1) / tileSize;
@@ -204,7 +205,7 @@ PixelRect TileMask::ReachedInBits(const PixelRect& seen, const Span& tiles, int 
         // that comes later.
         if (!std::ranges::is_sorted(_hiders, {}, &Hider::Order)) std::ranges::sort(_hiders, {}, &Hider::Order);
         _hiderOrders.clear();
-        _hiddenFromHider.assign((_hiders.size() + 1) * words, 0);
+        Refill(_hiddenFromHider, (_hiders.size() + 1) * words, std::uint64_t{0});
         for (std::size_t i = _hiders.size(); i-- > 0;) {
             const Hider& hider = _hiders[i];
             std::uint64_t* const hidden = &_hiddenFromHider[i * words];
@@ -305,7 +306,7 @@ void FrameDamage::FindChanges() {
     _rows = (_screen.Height + TileSize - 1) / TileSize;
     _tiles.assign(static_cast<std::size_t>(_columns) * _rows, false);
 
-    _isKept.assign(_before.size(), false);
+    Refill(_isKept, _before.size(), std::uint8_t{0});
     _beforeByKey.Fill(_before.size(), [&](std::size_t i) { return _before[i].Key; });
 
     // Each item now takes the first equal one before that is still free.
@@ -315,7 +316,7 @@ void FrameDamage::FindChanges() {
     // The longest run of partners in rising order keeps its order; every other item has moved against it. Most items
     // keep their order, and so go on the end of the longest run.
     _runEnds.clear();
-    _previousInRun.assign(_now.size(), -1);
+    Refill(_previousInRun, _now.size(), -1);
     for (std::size_t i = 0; i < _now.size(); ++i) {
         if (_partner[i] < 0) continue;
         if (_runEnds.empty() || _partner[_runEnds.back()] < _partner[i]) {

@@ -1,4 +1,5 @@
 #include "engine/render/graphics.h"
+#include "engine/core/refill.h"
 
 #include <algorithm>
 #include <bit>
@@ -269,6 +270,7 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
     // flag waving a few times a second) so stays over the picture, rather than going into it and out again, which
     // would draw the picture again each time, in draw calls of its own.
     constexpr int FramesToSettle = 12;
+    static_assert(DrawList::MostFramesHeld < FramesToSettle, "what creeps on would settle into the picture");
     constexpr int Tile = FrameDamage::TileSize;
     still.Share.Target = WholeScreen();
     still.Share.Columns = (Screen::Width() + Tile - 1) / Tile;
@@ -276,7 +278,7 @@ void CollectStill(StillPicture& still, const std::vector<Step>& steps, std::opti
                                      ((Screen::Height() + Tile - 1) / Tile));
     still.Keys.clear();
     still.Frames.clear();
-    still.IsMoving.assign(stillEnd, 0);
+    Refill(still.IsMoving, stillEnd, std::uint8_t{0});
     for (std::size_t i = 0; i < stillEnd; ++i) {
         const std::uint64_t key = KeyOf(drawn[i], still.BatchKeys);
         // Nothing was kept before the first frame.
@@ -470,9 +472,9 @@ void DrawSteps(const std::vector<Step>& steps, std::span<const PixelRect> areas,
 
     // Keeps its memory from one frame to the next.
     static MaskFill fill;
-    fill.Areas.assign(areas.begin(), areas.end());
-    fill.Colors.assign(areas.size(), still ? std::nullopt : std::optional(Black));
-    fill.FillsAfterMask.assign(steps.size(), false);
+    Refill(fill.Areas, areas);
+    Refill(fill.Colors, areas.size(), still ? std::nullopt : std::optional(Black));
+    Refill(fill.FillsAfterMask, steps.size(), false);
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (!steps[i].Clear) continue;
         if (IsReachedBefore(steps, i, fill.FillsAfterMask)) {

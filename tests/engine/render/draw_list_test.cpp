@@ -413,7 +413,8 @@ TEST(DrawListKeptTest, AKeptMeshGivesWhatWorkingItOutAgainGives) {
     }
 }
 
-// A kept mesh that creeps is drawn where it was until it has gone a quarter of a pixel, and where it is once it stops.
+// A kept mesh that creeps is drawn where it was until it has gone a quarter of a pixel, and where it is once it stops
+// or has crept on for some frames.
 TEST(DrawListKeptTest, AMeshThatCreepsIsDrawnWhereItWasUntilItHasGoneAQuarterOfAPixelOrStops) {
     Texture texture((Bitmap()));
     Mesh mesh;
@@ -460,6 +461,18 @@ TEST(DrawListKeptTest, AMeshThatCreepsIsDrawnWhereItWasUntilItHasGoneAQuarterOfA
         }
         keyBefore = list.DrawnMeshes()[0].Key;
         drawnBefore = drawnAt;
+    }
+
+    // What goes on creeping is drawn where it is at least once in so many frames.
+    KeptMesh creeping;
+    for (int frame = 0; frame <= DrawList::MostFramesHeld + 1; ++frame) {
+        const float at = 0.01f * static_cast<float>(frame);
+        DrawList list;
+        list.Begin(glm::ortho(0.0f, 100.0f, 0.0f, 100.0f), {0, 0, 100, 100}, true);
+        list.Add(mesh, glm::translate(Mat4(1), Vec3(at, 0, 0)), &texture, nullptr, creeping);
+        list.End();
+        const bool isPlaced = frame == 0 || frame == DrawList::MostFramesHeld + 1;
+        EXPECT_NEAR(list.Vertices()[0].Position.x - mesh.Vertices[0].Position.x, isPlaced ? at : 0, 1e-4f) << frame;
     }
 }
 
