@@ -1,5 +1,4 @@
 #include "engine/render/draw_list.h"
-#include "engine/core/refill.h"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "engine/core/refill.h"
 #include "engine/render/frame_damage.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"

@@ -1,10 +1,11 @@
 #include "engine/render/frame_damage.h"
-#include "engine/core/refill.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
+
+#include "engine/core/refill.h"
 
 namespace engine {
 namespace {

@@ -1,5 +1,4 @@
 #include "engine/render/graphics.h"
-#include "engine/core/refill.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,6 +9,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/per_run.h"
+#include "engine/core/refill.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
