@@ -57,12 +57,22 @@ void Time::BeginFrame() {
     const double now = Real();
     TimeOfFrames& frame = *_frame;
     frame.RealDelta = std::max(now - frame.Last, 0.0);
-    frame.UnscaledDelta = std::min(static_cast<float>(frame.RealDelta), MaxDelta);
+    const double counted = std::max(frame.RealDelta - frame.SetAside, 0.0);
+    frame.SetAside = 0;
+    frame.UnscaledDelta = std::min(static_cast<float>(counted), MaxDelta);
     frame.Last = now;
     frame.Delta = frame.UnscaledDelta * frame.Scale;
     frame.Scaled += frame.Delta;
     frame.Unscaled += frame.UnscaledDelta;
     ++frame.Count;
+}
+
+Time::SetAside::SetAside() {
+    if (_frame->SettingAside++ == 0) _frame->SettingAsideSince = Real();
+}
+
+Time::SetAside::~SetAside() {
+    if (--_frame->SettingAside == 0) _frame->SetAside += std::max(Real() - _frame->SettingAsideSince, 0.0);
 }
 
 }  // namespace engine

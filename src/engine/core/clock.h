@@ -58,6 +58,10 @@ struct TimeOfFrames {
     double Start = 0;
     double Last = 0;
     std::int64_t Count = 0;
+    // Set aside since the last frame began, and how deep the guards that set it aside are.
+    double SetAside = 0;
+    int SettingAside = 0;
+    double SettingAsideSince = 0;
 };
 
 // Time as the game sees it. All but Real and the dates stay the same throughout a frame.
@@ -77,6 +81,17 @@ public:
     // Seconds since start-up, pauses included.
     static double Real() { return Clock::Current().SteadySeconds() - _frame->Start; }
     static std::int64_t FrameCount() { return _frame->Count; }
+
+    // For as long as one lives, time passes for the frame's real time but not for its step: work that a frame does
+    // once for what it shows first (decoding an atlas page, making a unit's picture) then does not throw forward what
+    // begins in that frame, such as a window coming in. Guards within one set their time aside once.
+    class SetAside {
+    public:
+        SetAside();
+        SetAside(const SetAside&) = delete;
+        SetAside& operator=(const SetAside&) = delete;
+        ~SetAside();
+    };
 
     static float Scale() { return _frame->Scale; }
     static void SetScale(float scale) { _frame->Scale = scale > 0 ? scale : 0; }

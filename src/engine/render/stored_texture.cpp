@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/clock.h"
 #include "engine/core/fields.h"
 #include "engine/core/mapped_file.h"
 #include "engine/core/per_run.h"
@@ -186,6 +187,7 @@ void StoredTexture::Bind() {
     const bool halve = levels > 0 && Screen::Width() <= std::max(_isFine ? WidestSmallScreen : 0, _halvedUpTo);
     if (IsResident() && halve == _isHalved) return Texture::Bind();
 
+    const Time::SetAside loading;
     BitmapUnpacker unpacker = Open(_blob, Width(), Height());
     _onDevice = {};
     _isHalved = halve;

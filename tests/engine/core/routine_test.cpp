@@ -107,5 +107,23 @@ TEST_F(RoutineTest, ALongFrameCountsInFullOnlyForRealTime) {
     EXPECT_DOUBLE_EQ(Time::Real(), 3600);
 }
 
+// Time set aside in one frame, by guards within guards, is left out of the next frame's step alone.
+TEST_F(RoutineTest, TimeSetAsideIsLeftOutOfTheNextStepOnce) {
+    RunFrames();
+    {
+        const Time::SetAside loading;
+        _clock.Advance(0.1);
+        {
+            const Time::SetAside within;
+            _clock.Advance(0.05);
+        }
+    }
+    RunFrame(0.02);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.02f);
+    EXPECT_NEAR(Time::RealDelta(), 0.17, 1e-9);
+    RunFrame(0.02);
+    EXPECT_FLOAT_EQ(Time::UnscaledDelta(), 0.02f);
+}
+
 }  // namespace
 }  // namespace test

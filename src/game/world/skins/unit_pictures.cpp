@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/clock.h"
 #include "engine/platform/screen.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
@@ -179,6 +180,7 @@ void UnitPictures::RenderWaiting() {
     // One let go before it was drawn waits to be made again with the others, unless it is on a page of its own.
     if (_isLetGo) std::erase_if(waiting, [](const Picture& picture) { return !picture.IsAlone; });
     if (waiting.empty()) return;
+    const Time::SetAside making;
     // The pictures load the pages of their units' parts, every one of them when all of a mode's are made again at once,
     // and a new unit's alone take tens of megabytes: the screen's own pages go for that moment, and come back as they
     // are drawn. A copy of a unit's sprite loads the page of every unit for it. Badges alone load no parts, and leave
