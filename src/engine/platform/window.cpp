@@ -42,7 +42,7 @@ void RequireADisplay() {
 // Mesa's software GL starts a rasteriser thread for every core and wakes them all for each frame. A frame drawn only
 // where it changed gives each of them a few tiles, and what the hand-offs and the colder caches cost grows with the
 // count: the late main screen took a seventh more processor time on 15 threads than on 4, and a sixteenth more on 8.
-// A frame drawn whole, as when a window fades in, needs the threads: on 4 it came at 49 to 60 a second and a scene
+// A frame drawn whole, as when a window fades in, needs the threads: on 4 it came at 45 to 60 a second and a scene
 // that changes everywhere took two thirds longer than on 8, which keep 60. A count set by the user stands; other
 // drivers read no such variable.
 void KeepSoftwareGlToFewThreads() {
