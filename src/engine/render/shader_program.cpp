@@ -38,10 +38,10 @@ void main() {
 }
 )";
 
-// The bias keeps art at its full resolution down to half size, where the smaller level would look soft.
 constexpr std::string_view FragmentPrelude = R"(
 precision highp float;
 uniform sampler2D _MainTex;
+uniform float _MainTex_LevelBias;  // Texture::LevelBias
 in vec4 vColor;
 in vec4 vTint;
 in vec2 vUv0;
@@ -50,7 +50,7 @@ in vec2 vUv2;
 in vec2 vUv3;
 in vec3 vWorld;
 out vec4 fragColor;
-vec4 MainTexture(vec2 uv) { return texture(_MainTex, uv, -0.75); }
+vec4 MainTexture(vec2 uv) { return texture(_MainTex, uv, _MainTex_LevelBias); }
 vec4 Premultiply(vec4 color) { return vec4(color.rgb * color.a, color.a); }
 vec4 Unpremultiply(vec4 color) { return vec4(color.rgb / max(color.a, 0.0001), color.a); }
 #line 1
@@ -165,6 +165,7 @@ void ShaderProgram::Use(const Material& material, Texture& meshTexture, const Ma
     };
     const auto valueOf = [&](std::string_view name) {
         if (name == "_MainTex_TexelSize") return TexelSize(mainTexture.Width(), mainTexture.Height());
+        if (name == "_MainTex_LevelBias") return Vec4(mainTexture.LevelBias());
         if (name == "_Target_TexelSize") return TexelSize(target.Width, target.Height);
         if (name == "_Time") return Vec4(static_cast<float>(Time::Unscaled()));
         return material.GetVector(name);

@@ -55,6 +55,10 @@ public:
     bool IsResident() const { return static_cast<bool>(_onDevice); }
     Bitmap ReadPixels() override;
     void Bind() override;
+    // Art is made for large screens and drawn smaller on small ones, down to a third of its texels at 540 pixels
+    // across: it takes the next level from about 0.6 of its size, which software GL samples at far less cost than a
+    // sparse reading of the full level, and which shows no softer at that size.
+    float LevelBias() const override { return -0.25f; }
 
 private:
     std::size_t PixelsOnDevice() const;

@@ -35,6 +35,10 @@ public:
     // Makes this the texture of the active texture unit, sending the device whatever it lacks.
     virtual void Bind();
 
+    // Added to the level of detail that the default shaders sample at. Pictures made for the size they are shown at
+    // keep their full resolution down to half size, where the smaller level would look soft.
+    virtual float LevelBias() const { return -0.75f; }
+
     // Rises whenever what the texture shows may have changed.
     std::uint64_t Version() const { return _version; }
 

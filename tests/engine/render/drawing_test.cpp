@@ -432,6 +432,26 @@ TEST_F(DrawingTest, FineArtGetsItsDetailBackOnALargeScreen) {
     EXPECT_THAT(Screenshot().At(506, 50), IsColor("#000", 30));
 }
 
+// A page's art keeps its first level down to about 0.6 of its size, and is drawn from the next below that, where
+// stripes one texel wide blend into grey. What the texels of a row across its middle span, drawn at each size.
+TEST_F(DrawingTest, ArtTakesItsSmallerLevelFromAboutSixTenthsOfItsSize) {
+    Make("components: {SpriteRenderer: {Sprite: test/render/fine_stripes.svg}}");
+    const auto spread = [&](float pixelsATexel) {
+        // The sprite is 0.64 units across, for its 64 texels; the screen shows twice the size across 100 pixels.
+        _camera->OrthographicSize = 0.5f / pixelsATexel;
+        const Bitmap shot = Screenshot();
+        int least = 255;
+        int most = 0;
+        for (int x = 40; x <= 60; ++x) {
+            least = std::min<int>(least, shot.At(x, 50).R);
+            most = std::max<int>(most, shot.At(x, 50).R);
+        }
+        return most - least;
+    };
+    EXPECT_GT(spread(0.7f), 60) << "from the first level, the stripes show";
+    EXPECT_LT(spread(0.55f), 12) << "from the second, they are grey";
+}
+
 TEST_F(DrawingTest, SpritesOfOneAtlasTakeOneDrawCall) {
     Square("Color: '#f00'");
     Make("components: {SpriteRenderer: {Sprite: test/render/quarters.svg}}");
