@@ -73,6 +73,12 @@ public:
         ForEachIn(areas, [](std::uint8_t& tile) { tile = 1; });
     }
     void Clear() { _tiles.clear(); }
+    bool AnyWithin(std::span<const PixelRect> areas) {
+        Follow();
+        bool any = false;
+        ForEachIn(areas, [&](std::uint8_t& tile) { any = any || tile != 0; });
+        return any;
+    }
     // Those within the areas, as rectangles (runs along rows) which are no longer pending.
     std::span<const PixelRect> TakeWithin(std::span<const PixelRect> areas) {
         Follow();
@@ -509,12 +515,23 @@ int CallsOf(const std::vector<Step>& steps, std::span<const PixelRect> areas) {
 bool DrawStill(StillPicture& still, std::span<const PixelRect> areas,
                const std::vector<Step>* withoutPicture = nullptr) {
     constexpr int MostDrawCalls = 25;
-    const std::span<const PixelRect> stale = still.Pending.TakeWithin(areas);
-    if (stale.empty()) return true;
-    const int calls = withoutPicture ? CallsOf(still.Steps, stale) + CallsOf(still.Above, areas) : 0;
-    if (calls > MostDrawCalls && CallsOf(*withoutPicture, areas) < calls) {
+    if (!still.Pending.AnyWithin(areas)) return true;
+    const auto isOverBudget = [&](std::span<const PixelRect> stale) {
+        const int calls = withoutPicture ? CallsOf(still.Steps, stale) + CallsOf(still.Above, areas) : 0;
+        return calls > MostDrawCalls && CallsOf(*withoutPicture, areas) < calls;
+    };
+    // Once the picture is drawn into, all of it that is pending goes in the same pass where the budget allows. Left,
+    // it would be drawn a few tiles at a time as moving things reach them, in a pass of its own in frame after frame:
+    // once a board's ground and scenery have settled into the picture, the petals on the wind did that in most frames.
+    const PixelRect whole[] = {WholeScreen()};
+    std::span<const PixelRect> stale = still.Pending.TakeWithin(whole);
+    if (isOverBudget(stale)) {
         still.Pending.Add(stale);
-        return false;
+        stale = still.Pending.TakeWithin(areas);
+        if (isOverBudget(stale)) {
+            still.Pending.Add(stale);
+            return false;
+        }
     }
     for (const PixelRect& area : stale) gl::Statistics().PixelsDrawnInStill += area.Width * area.Height;
     gl::SetTarget(&*still.Texture);

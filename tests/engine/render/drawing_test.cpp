@@ -374,6 +374,41 @@ TEST_F(DrawingTest, AStillPictureUnderWhatMovesGivesThePixelsOfDrawingEverything
     EXPECT_THAT(Screenshot().At(105, 105), IsColor("#80007f", 2)) << "the still square alone, over the background";
 }
 
+// What settles into the picture while nothing moves over it is drawn into the picture the first time that a frame
+// must copy from it there, all at once: not again and again, a few tiles at a time, as a small square moving over it
+// reaches them.
+TEST_F(DrawingTest, AStillPictureTakesAllThatSettledInOnePass) {
+    Screen::Resize({100, 100});
+    _camera->KeepsStill = true;
+    _camera->StillSortingOrder = 0;
+    Make("{scale: 9, components: {SpriteRenderer: {Sprite: test/render/stripes.svg}}}");
+    const auto settling = Square("Color: '#ff000080'");
+    settling->Object().GetTransform().SetLocalScale({7, 7, 1});
+    const auto moving = Square("Color: '#ffff00', SortingOrder: 1");
+    moving->Object().GetTransform().SetLocalScale({0.5f, 0.5f, 1});
+    const auto drawsIntoPicture = [](int& frames) {
+        Graphics::TakeStatistics();
+        Graphics::DrawFrame();
+        if (Graphics::TakeStatistics().PixelsDrawnInStill > 0) ++frames;
+    };
+    int unused = 0;
+    // The large square moves for a few frames, and then settles into the picture while nothing is drawn over it.
+    for (int frame = 0; frame < 30; ++frame) {
+        if (frame < 5) settling->Object().GetTransform().SetPosition({0.1f * frame, 0, 0});
+        drawsIntoPicture(unused);
+    }
+    int frames = 0;
+    for (int frame = 0; frame < 20; ++frame) {
+        moving->Object().GetTransform().SetPosition({-3 + 0.3f * frame, -1, 0});
+        drawsIntoPicture(frames);
+    }
+    EXPECT_EQ(frames, 1);
+    moving->Object().GetTransform().SetPosition({3.3f, -1, 0});
+    const RedrawComparison redraw = Graphics::CompareRedraw();
+    EXPECT_EQ(redraw.DifferingPixels, 0);
+    EXPECT_EQ(redraw.DifferingWithoutStill, 0);
+}
+
 // Bringing the picture up to date takes draw calls of its own. In a frame in which that and what goes over the picture
 // would take more than a frame may, and drawing without the picture fewer, the frame is drawn without it, with the
 // same pixels, and the picture waits.
